@@ -1,0 +1,104 @@
+#include "catalog/entry_list.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/winstr.h"
+
+void EntryList::Reserve() {
+    if (Count() < capacity_) return;
+    // First growth 1000 slots, then 500 or half the capacity, whichever is more,
+    // so that building big lists stays linear.
+    int32_t grown = capacity_ == 0 ? 1000 : capacity_ + std::max<int32_t>(500, capacity_ / 2);
+    items_.reserve(static_cast<size_t>(grown));
+    capacity_ = grown;
+}
+
+char* EntryList::Allocate(size_t bytes) {
+    if (bytes > freeBytes_) {
+        size_t size = std::max(bytes, nextBlock_);
+        if (nextBlock_ < (1u << 22)) nextBlock_ *= 2;
+        blocks_.emplace_back(new char[size]);
+        free_ = blocks_.back().get();
+        freeBytes_ = size;
+    }
+    char* p = free_;
+    free_ += bytes;
+    freeBytes_ -= bytes;
+    return p;
+}
+
+void EntryList::Add(std::string_view text) {
+    Reserve();
+    char* copy = Allocate(text.size() + 1);
+    std::memcpy(copy, text.data(), text.size());
+    copy[text.size()] = 0;
+    items_.push_back(copy);
+}
+
+void EntryList::Add(const char* text) { Add(std::string_view(text ? text : "")); }
+
+void EntryList::AddShared(const char* text) {
+    Reserve();
+    items_.push_back(text);
+}
+
+void EntryList::KeepAlive(std::shared_ptr<const void> storage) { shared_.push_back(std::move(storage)); }
+
+std::string_view EntryList::FieldOf(const char* item, int n) {
+    const char* end = std::strchr(item, kSeparator);
+    std::string_view first(item, end ? static_cast<size_t>(end - item) : std::strlen(item));
+    if (n < 2 || !end) return first;
+    const char* start = end + 1;
+    for (int k = 2; k < n; ++k) {
+        const char* next = std::strchr(start, kSeparator);
+        if (!next) return first;
+        start = next + 1;
+    }
+    const char* stop = std::strchr(start, kSeparator);
+    return std::string_view(start, stop ? static_cast<size_t>(stop - start) : std::strlen(start));
+}
+
+void EntryList::GetField(int32_t i, int n, char* out, size_t outSize) const {
+    if (outSize == 0) return;
+    std::string_view field = Field(i, n);
+    size_t len = std::min(field.size(), outSize - 1);
+    std::memcpy(out, field.data(), len);
+    out[len] = 0;
+}
+
+void EntryList::AddFields(const char* f1, const char* f2, const char* f3, const char* f4, const char* f5,
+                          const char* f6, const char* f7, const char* f8, const char* f9, const char* f10) {
+    const char* fields[] = {f1, f2, f3, f4, f5, f6, f7, f8, f9, f10};
+    char record[kMaxRecord + 1];
+    size_t len = 0;
+    bool first = true;
+    for (const char* field : fields) {
+        if (!field) continue;
+        if (!first && len < kMaxRecord) record[len++] = kSeparator;
+        first = false;
+        for (const char* p = field; *p && len < kMaxRecord; ++p) record[len++] = *p;
+    }
+    Add(std::string_view(record, len));
+}
+
+void EntryList::Sort(bool ascending) {
+    if (items_.size() < 2) return;
+    if (ascending)
+        std::stable_sort(items_.begin(), items_.end(),
+                         [](const char* a, const char* b) { return CompareNoCaseAscii(a, b) < 0; });
+    else
+        std::stable_sort(items_.begin(), items_.end(),
+                         [](const char* a, const char* b) { return CompareBytes(a, b) > 0; });
+}
+
+void EntryList::Clear() {
+    items_.clear();
+    items_.shrink_to_fit();
+    capacity_ = 0;
+    blocks_.clear();
+    free_ = nullptr;
+    freeBytes_ = 0;
+    nextBlock_ = 64 * 1024;
+    shared_.clear();
+}

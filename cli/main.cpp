@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("usage: tembroline-cli COMMAND ...");
+    return 0;
+}

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "catalog/entry_list.h"
+#include "platform/encoding.h"
+#include "platform/profile.h"
+#include "platform/winstr.h"
+#include "resources/string_table.h"
+#include "tests/unit/temp_dir.h"
+
+TEST(WinStr, MulDivRoundsHalvesAwayFromZero) {
+    EXPECT_EQ(MulDiv(8, 96, 72), 11);     // 10.67
+    EXPECT_EQ(MulDiv(11, 600, 96), 69);   // 68.75
+    EXPECT_EQ(MulDiv(-16, 72, 96), -12);
+    EXPECT_EQ(MulDiv(3, 1, 2), 2);        // 1.5
+    EXPECT_EQ(MulDiv(-3, 1, 2), -2);
+    EXPECT_EQ(MulDiv(2000000000, 3, 4), 1500000000);  // 64-bit intermediate
+    EXPECT_EQ(MulDiv(1, 1, 0), -1);
+}
+
+TEST(WinStr, ParseDecimalLikeTheClassicRule) {
+    struct Case {
+        const char* text;
+        int64_t value;
+    } cases[] = {{"12pt", 12}, {"  -5", -5}, {"+7x", 7}, {"abc", 0}, {"", 0}, {" 1", 1}, {"--1", 0},
+                 {"99999999999999999999999", INT64_MAX}};
+    for (const Case& c : cases) EXPECT_EQ(ParseDecimal(c.text), c.value) << c.text;
+    EXPECT_DOUBLE_EQ(ParseDecimalFloat("118.7mm"), 118.7);
+    EXPECT_DOUBLE_EQ(ParseDecimalFloat("-5"), -5.0);
+    EXPECT_DOUBLE_EQ(ParseDecimalFloat("x1"), 0.0);
+}
+
+TEST(WinStr, CaseInsensitiveCompareFoldsOnlyAscii) {
+    EXPECT_EQ(CompareNoCaseAscii("abc", "ABC"), 0);
+    EXPECT_LT(CompareNoCaseAscii("Data\x01", "Database"), 0);
+    EXPECT_NE(CompareNoCaseAscii("\xE4", "\xC4"), 0);  // ä and Ä are not folded
+    char buf[4];
+    CopyCut(buf, "12345");
+    EXPECT_STREQ(buf, "123");
+}
+
+TEST(Encoding, Utf8AndCp1252) {
+    EXPECT_EQ(Utf8ToCp1252("\xC3\xBC" "ber \xE2\x82\xAC"), "\xFC" "ber \x80");
+    EXPECT_EQ(Utf8ToCp1252("\xE6\x97\xA5"), "?");            // not in CP1252
+    EXPECT_EQ(Utf8ToCp1252("a\xFC" "b"), "a\xFC" "b");       // not UTF-8: bytes kept
+    EXPECT_EQ(Cp1252ToUtf8("\xFC\x80"), "\xC3\xBC\xE2\x82\xAC");
+    std::string s = "a\x01" "b\rc\nd";
+    ReplaceRecordBreakers(s);
+    EXPECT_EQ(s, "a?b?c?d");
+}
+
+TEST(EntryListTest, GrowthAndFields) {
+    EntryList list;
+    EXPECT_EQ(list.Capacity(), 0);
+    list.AddFields("0", "1", "Images");
+    EXPECT_EQ(list.Capacity(), 1000);
+    char out[64];
+    list.GetField(0, 3, out);
+    EXPECT_STREQ(out, "Images");
+    list.GetField(0, 4, out);  // missing field gives field 1
+    EXPECT_STREQ(out, "0");
+    list.GetField(0, 0, out);
+    EXPECT_STREQ(out, "0");
+    for (int i = 1; i < 1000; ++i) list.Add("x");
+    EXPECT_EQ(list.Capacity(), 1000);
+    list.Add("x");
+    EXPECT_EQ(list.Capacity(), 1500);
+    for (int i = list.Count(); i < 1500; ++i) list.Add("x");
+    list.Add("x");
+    EXPECT_EQ(list.Capacity(), 2250);
+    EXPECT_EQ(list.Get(-1), nullptr);
+    EXPECT_EQ(list.Get(list.Count()), nullptr);
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(list.Capacity(), 0);
+}
+
+TEST(EntryListTest, SortOrdersLikeTheStableAdjacentSwapSort) {
+    EntryList list;
+    for (const char* t : {"b", "A", "a"}) list.Add(t);
+    list.Sort(true);
+    EXPECT_STREQ(list.Get(0), "A");
+    EXPECT_STREQ(list.Get(1), "a");
+    EXPECT_STREQ(list.Get(2), "b");
+    list.Sort(false);
+    EXPECT_STREQ(list.Get(0), "b");
+    EXPECT_STREQ(list.Get(1), "a");
+    EXPECT_STREQ(list.Get(2), "A");
+    EntryList records;
+    records.AddFields("0", "1", "Database");
+    records.AddFields("0", "1", "Data");
+    records.Sort(true);
+    EXPECT_EQ(records.Field(0, 3), "Data");
+}
+
+TEST(Profile, ReadWriteKeepsOtherLines) {
+    TempDir dir;
+    std::string file = dir.path() + "/T.INI";
+    char buf[8];
+    EXPECT_EQ(ReadProfileString("S", "k", "def", buf, sizeof buf, file.c_str()), 3u);
+    EXPECT_STREQ(buf, "def");
+    {
+        std::ofstream f(file);
+        f << "; comment\n[Other]\nk=o\n\n[s]\nK = 12345678901\nz=1\n";
+    }
+    ReadProfileString("S", "K", "", buf, sizeof buf, file.c_str());
+    EXPECT_STREQ(buf, "1234567");  // cut to the buffer, section and key without case
+    ASSERT_TRUE(WriteProfileString("S", "k", "new", file.c_str()));
+    ASSERT_TRUE(WriteProfileString("S", "added", "a", file.c_str()));
+    ASSERT_TRUE(WriteProfileString("Fresh", "x", "y", file.c_str()));
+    std::ifstream in(file);
+    std::stringstream all;
+    all << in.rdbuf();
+    EXPECT_EQ(all.str(),
+              "; comment\r\n[Other]\r\nk=o\r\n\r\n[s]\r\nk=new\r\nz=1\r\nadded=a\r\n\r\n[Fresh]\r\nx=y\r\n");
+    ReadProfileString("other", "K", "", buf, sizeof buf, file.c_str());
+    EXPECT_STREQ(buf, "o");
+}
+
+TEST(Profile, BareNameLivesInTheConfigFolder) {
+    TempDir dir;
+    setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
+    EXPECT_EQ(ProfilePath("ZINDO.INI"), dir.path() + "/tembroline/ZINDO.INI");
+    ASSERT_TRUE(WriteProfileString("ZINDO", "BookletX", "17.0", "ZINDO.INI"));  // makes the folder
+    struct stat st;
+    EXPECT_EQ(stat((dir.path() + "/tembroline/ZINDO.INI").c_str(), &st), 0);
+    unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(StringTable, FormatsWithTextArguments) {
+    EXPECT_EQ(FormatResourceString(414, 255, "Photos"), "Shall disc 'Photos' really be removed from catalog ?");
+    EXPECT_EQ(FormatResourceString(416, 255, "A", "B"), "A (B)");
+    EXPECT_EQ(FormatResourceString(428, 255, "12"), "12 entries found");
+    EXPECT_EQ(FormatResourceString(411, 255), "This name already exists !");
+    EXPECT_STREQ(ResourceString(99999), "");
+}
