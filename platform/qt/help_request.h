@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// Every window asks for help through here; the application installs the
+// handler that shows the help window. Context 0 means the contents.
+using HelpHandler = std::function<void(QWidget* requester, int context)>;
+
+namespace HelpContext {
+enum : int { Contents = 0 };
+}
+
+void RequestHelp(QWidget* requester, int context);
+HelpHandler SetHelpHandler(HelpHandler handler);  // returns the previous one
