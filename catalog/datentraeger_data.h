@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "catalog/entry_list.h"
+#include "settings/st_fonts.h"
+#include "settings/st_print_default.h"
+
+class TStructWindow;
+
+// One disc of a catalogue. Copies share the entry list.
+struct SDatentraegerData {
+    SDatentraegerData() {
+        BookletFormat.Kind = 2;
+        InlayFormat.Kind = 1;
+        BookletFonts.Kind = 2;
+        InlayFonts.Kind = 1;
+    }
+
+    uint8_t Deleted = 0;
+    TStructWindow* OpenView = nullptr;  // run-time only, never saved
+    char Name[31] = "";
+    char Description[31] = "";
+    char Date[9] = "";  // YYYYMMDD
+    char Used[21] = "";
+    char Free[21] = "";
+    char Id[31] = "";
+    std::shared_ptr<EntryList> Entries;  // null for a removed disc or one without an entries section
+    STPrintDefault BookletFormat;
+    STPrintDefault InlayFormat;
+    STFonts BookletFonts;
+    STFonts InlayFonts;
+    uint8_t Modified = 0;
+};
