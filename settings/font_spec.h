@@ -10,7 +10,7 @@
 struct FontSpec {
     uint32_t Flags = 0;  // chooser option flags, stored and handed back
     uint32_t Error = 0;  // chooser result code; not stored
-    LogFont LogFont;
+    ::LogFont LogFont;
     int32_t PointSize = 0;  // tenths of a point
     uint32_t Color = 0;     // RGB, red in the low byte; top byte 0x80 = system colour index in the low 16 bits
     std::optional<std::string> Style;  // none, or the style name (possibly empty)
