@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+// Nominal label sizes and the printer offsets of the three sheet positions, in
+// millimetres as decimal text (at most 5 characters), plus two flags. Kept as
+// text exactly as read or typed; converted to numbers where a sheet is laid out.
+struct SheetSettings {
+    static constexpr int kTextCount = 11;
+    static constexpr int kTextSize = 6;
+    static constexpr int kFirstControl = 230;  // edit ids 230..240 of the form setup dialog
+
+    char Booklet_W[kTextSize] = "118.5";
+    char Booklet_H[kTextSize] = "120.0";
+    char Inlay_W[kTextSize] = "151.0";
+    char Inlay_H[kTextSize] = "117.5";
+    char InlayEdge_W[kTextSize] = "7.0";
+    char BookletX[kTextSize] = "17.0";
+    char BookletY[kTextSize] = "37.0";
+    char InlayX[kTextSize] = "24.0";
+    char InlayY[kTextSize] = "9.0";
+    char Inlay2X[kTextSize] = "24.0";
+    char Inlay2Y[kTextSize] = "147.0";
+    int32_t PrintFrame = 0;
+    int32_t BookletTwoPages = 1;
+
+    // Field i (0..10) in the order above; null when out of range.
+    char* Text(int index);
+    const char* Text(int index) const;
+    // The text shown by edit control id (230..240); null for any other id.
+    char* TextByControl(int controlId);
+    const char* TextByControl(int controlId) const;
+    // Key name of field i in the settings file.
+    static const char* Key(int index);
+
+    // Section "ZINDO" of file; missing keys keep the defaults, ',' becomes '.'.
+    void Load(const char* file = "ZINDO.INI");
+    // Writes the thirteen keys; false when a key could not be written.
+    bool Save(const char* file = "ZINDO.INI") const;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "catalog/entry_list.h"
+#include "render/label_print_job.h"
+
+struct SDatentraegerData;
+
+// The label design window's tree of a disc: the disc item with its directories
+// and files, the files filtered by the label's patterns, every level sorted
+// without case. The window's tree view mirrors it. Node 0 is the disc item;
+// an empty tree has no nodes.
+class LabelTree {
+public:
+    struct Node {
+        std::string text;  // CP1252
+        ListingLineKind image = ListingLineKind::File;
+        bool expanded = false;
+        int32_t parent = -1;
+        int32_t firstChild = 0;  // index into the child table
+        int32_t childCount = 0;
+    };
+
+    bool Empty() const { return nodes_.empty(); }
+    int32_t NodeCount() const { return static_cast<int32_t>(nodes_.size()); }
+    const Node& GetNode(int32_t id) const { return nodes_[id]; }
+    int32_t ChildCount(int32_t id) const { return nodes_[id].childCount; }
+    int32_t Child(int32_t id, int32_t k) const { return children_[nodes_[id].firstChild + k]; }
+    // Number of ancestors: 0 for the disc item.
+    int32_t Depth(int32_t id) const;
+
+    // A hand change of one branch (the tree view's expand button).
+    void SetExpanded(int32_t id, bool expanded);
+
+    // Builds the tree anew from the entry records (null: only the disc item),
+    // with the disc item expanded.
+    void Rebuild(const EntryList* entries, const char* discName, const char* filterText);
+    void Rebuild(const SDatentraegerData& disc, const char* filterText);
+    void Clear();
+
+    // Collapses every node.
+    void CollapseAll();
+    // Expands the disc item (level 1) and every node down to level n.
+    void ExpandToLevel(int64_t n);
+
+    // The visible items in pre-order as listing lines (level, image, text cut to
+    // 255 characters, marker), starting with the disc item at level 0.
+    void ExportTree(EntryList& listing) const;
+
+    // The design window's refresh: rebuilds when the filter text (first 30
+    // characters) differs from the last one, re-applies the levels when the
+    // levels text differs from the last one or the tree was rebuilt. Returns
+    // true when the levels value was below 1 and the Levels box must show "1".
+    bool Refresh(const EntryList* entries, const char* discName, const char* filterText,
+                 const char* levelsText);
+    bool Refresh(const SDatentraegerData& disc, const char* filterText, const char* levelsText);
+
+    const std::string& LastFilter() const { return lastFilter_; }
+    const std::string& LastLevels() const { return lastLevels_; }
+
+private:
+    std::vector<Node> nodes_;
+    std::vector<int32_t> children_;
+    std::string lastFilter_;
+    std::string lastLevels_;
+};
