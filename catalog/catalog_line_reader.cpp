@@ -1,0 +1,74 @@
+#include "catalog/catalog_line_reader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+bool ReadAll(int fd, size_t& size, std::shared_ptr<char[]>& buffer) {
+    struct stat st;
+    if (fstat(fd, &st) != 0) return false;
+    // One spare byte terminates a last line without a line end.
+    size_t capacity = S_ISREG(st.st_mode) ? static_cast<size_t>(st.st_size) + 1 : 65536;
+    std::shared_ptr<char[]> data(new char[capacity]);
+    size_t used = 0;
+    for (;;) {
+        if (used + 1 >= capacity) {
+            // The file grew, or it is no regular file: enlarge.
+            size_t bigger = capacity * 2;
+            std::shared_ptr<char[]> grown(new char[bigger]);
+            std::memcpy(grown.get(), data.get(), used);
+            data = std::move(grown);
+            capacity = bigger;
+        }
+        ssize_t n = ::read(fd, data.get() + used, capacity - 1 - used);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        used += static_cast<size_t>(n);
+    }
+    size = used;
+    buffer = std::move(data);
+    return true;
+}
+
+}  // namespace
+
+bool CatalogLineReader::Open(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    size_t size = 0;
+    std::shared_ptr<char[]> buffer;
+    bool ok = ReadAll(fd, size, buffer);
+    ::close(fd);
+    if (!ok) return false;
+    buffer_ = std::move(buffer);
+    size_ = size;
+    pos_ = 0;
+    return true;
+}
+
+void CatalogLineReader::OpenText(std::string_view text) {
+    buffer_.reset(new char[text.size() + 1]);
+    std::memcpy(buffer_.get(), text.data(), text.size());
+    size_ = text.size();
+    pos_ = 0;
+}
+
+const char* CatalogLineReader::ReadLine(size_t limit, size_t* length) {
+    if (pos_ >= size_) return nullptr;
+    char* start = buffer_.get() + pos_;
+    size_t rest = size_ - pos_;
+    char* lf = static_cast<char*>(std::memchr(start, '\n', rest));
+    size_t len = lf ? static_cast<size_t>(lf - start) : rest;
+    pos_ += lf ? len + 1 : len;
+    if (len > 0 && start[len - 1] == '\r') --len;
+    if (len > limit) len = limit;
+    start[len] = 0;
+    if (length) *length = len;
+    return start;
+}

@@ -1,0 +1,31 @@
+#include "catalog/catalog_line_writer.h"
+
+#include <cstring>
+#include <string>
+
+#include "platform/atomic_file.h"
+
+namespace {
+
+bool NeedsCleaning(const char* text, size_t length, bool separatorsAllowed) {
+    return std::memchr(text, '\n', length) || std::memchr(text, '\r', length) ||
+           (!separatorsAllowed && std::memchr(text, '\x01', length));
+}
+
+}  // namespace
+
+bool WriteCatalogLine(AtomicFileWriter& out, const char* text, size_t length, bool separatorsAllowed) {
+    if (!NeedsCleaning(text, length, separatorsAllowed)) {
+        return out.Write(text, length) && out.Write("\r\n", 2);
+    }
+    std::string clean(text, length);
+    for (char& c : clean) {
+        if (c == '\r' || c == '\n' || (!separatorsAllowed && c == '\x01')) c = '?';
+    }
+    clean += "\r\n";
+    return out.Write(clean);
+}
+
+bool WriteCatalogLine(AtomicFileWriter& out, const char* text, bool separatorsAllowed) {
+    return WriteCatalogLine(out, text, std::strlen(text), separatorsAllowed);
+}
