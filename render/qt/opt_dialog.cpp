@@ -1,0 +1,170 @@
+#include "render/qt/opt_dialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "platform/qt/help_request.h"
+#include "platform/qt/qt_text.h"
+#include "render/printout_zindo_test.h"
+#include "render/qt/print_engine.h"
+
+namespace {
+
+constexpr int kHelpContext = 107;
+constexpr int kMaxChars = SheetSettings::kTextSize - 1;
+
+struct EditRow {
+    int id;
+    const char* label;
+    const char* hint;  // range of a size, null for an offset
+};
+
+// Sizes first, then offsets: the order of the record and of the tab chain.
+const EditRow kSizeRows[] = {
+    {236, "Booklet width (mm)", "(118.0 mm - 122.0 mm)"},
+    {237, "Booklet height (mm)", "(118.0 mm - 122.0 mm)"},
+    {238, "Inlay width (mm)", "(148.0 mm - 154.0 mm)"},
+    {239, "Inlay height (mm)", "(116.0 mm - 120.0 mm)"},
+    {240, "Inlay border width (mm)", "(6.0 mm - 8.0 mm)"},
+};
+const EditRow kOffsetRows[] = {
+    {230, "Booklet offset X (mm)", nullptr}, {231, "Booklet offset Y (mm)", nullptr},
+    {232, "Inlay offset 1 X (mm)", nullptr}, {233, "Inlay offset 1 Y (mm)", nullptr},
+    {234, "Inlay offset 2 X (mm)", nullptr}, {235, "Inlay offset 2 Y (mm)", nullptr},
+};
+
+QString ControlName(int id) {
+    return QStringLiteral("ctl%1").arg(id);
+}
+
+}  // namespace
+
+TOptDialog::TOptDialog(QWidget* parent, SheetSettings& settings, QPrinter& printer)
+    : QDialog(parent), settings_(settings), printer_(printer) {
+    setWindowTitle(QStringLiteral("Properties"));
+
+    const int editWidth = fontMetrics().horizontalAdvance(QStringLiteral("-000.00")) + 12;
+    auto makeRows = [&](const EditRow* rows, int count, QGridLayout* grid) {
+        for (int r = 0; r < count; ++r) {
+            auto* edit = new QLineEdit(this);
+            edit->setObjectName(ControlName(rows[r].id));
+            edit->setMaxLength(kMaxChars);
+            edit->setFixedWidth(editWidth);
+            edits_[rows[r].id - SheetSettings::kFirstControl] = edit;
+            auto* label = new QLabel(QString::fromLatin1(rows[r].label), this);
+            label->setBuddy(edit);
+            grid->addWidget(label, r, 0);
+            grid->addWidget(edit, r, 1);
+            if (rows[r].hint) grid->addWidget(new QLabel(QString::fromLatin1(rows[r].hint), this), r, 2);
+        }
+    };
+    auto* sizes = new QGridLayout;
+    makeRows(kSizeRows, 5, sizes);
+    auto* offsets = new QGridLayout;
+    makeRows(kOffsetRows, 6, offsets);
+
+    printFrame_ = new QCheckBox(QStringLiteral("Print frame"), this);
+    printFrame_->setObjectName(ControlName(250));
+    twoPages_ = new QCheckBox(QStringLiteral("Double sided booklet (landscape)"), this);
+    twoPages_->setObjectName(ControlName(251));
+    sizes->addWidget(printFrame_, 6, 0, 1, 3);
+    sizes->addWidget(twoPages_, 7, 0, 1, 3);
+    sizes->setRowStretch(8, 1);
+    offsets->setRowStretch(6, 1);
+
+    auto* separator = new QFrame(this);
+    separator->setFrameShape(QFrame::VLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    auto* fields = new QHBoxLayout;
+    fields->addLayout(sizes);
+    fields->addSpacing(8);
+    fields->addWidget(separator);
+    fields->addSpacing(8);
+    fields->addLayout(offsets);
+
+    auto* testButtons = new QHBoxLayout;
+    const std::pair<TestSheet, const char*> tests[] = {{TestSheet::Booklet, "Print test booklet"},
+                                                       {TestSheet::Inlay1, "Print test inlay 1"},
+                                                       {TestSheet::Inlay2, "Print test inlay 2"}};
+    for (const auto& [sheet, text] : tests) {
+        auto* button = new QPushButton(QString::fromLatin1(text), this);
+        button->setObjectName(ControlName(static_cast<int>(sheet)));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, sheet = sheet] { PrintTestSheet(sheet); });
+        testButtons->addWidget(button);
+    }
+    testButtons->addStretch(1);
+
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(ControlName(1));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(ControlName(2));
+    buttons->button(QDialogButtonBox::Help)->setObjectName(ControlName(9));
+    connect(buttons, &QDialogButtonBox::accepted, this, &TOptDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TOptDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, &TOptDialog::Help);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, &TOptDialog::Help);
+
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(line);
+    layout->addLayout(testButtons);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    ShowTexts(SheetTextsByControl(settings_));
+    printFrame_->setChecked(settings_.PrintFrame == 1);
+    twoPages_->setChecked(settings_.BookletTwoPages == 1);
+}
+
+SheetFieldTexts TOptDialog::CurrentTexts() const {
+    SheetFieldTexts texts;
+    for (int i = 0; i < SheetSettings::kTextCount; ++i) texts[i] = ToCp1252(edits_[i]->text());
+    return texts;
+}
+
+void TOptDialog::ShowTexts(const SheetFieldTexts& texts) {
+    for (int i = 0; i < SheetSettings::kTextCount; ++i) edits_[i]->setText(FromCp1252(texts[i]));
+}
+
+void TOptDialog::NormaliseSheetFields() {
+    SheetFieldTexts texts = CurrentTexts();
+    ::NormaliseSheetFields(texts);
+    ShowTexts(texts);
+}
+
+void TOptDialog::PrintTestSheet(TestSheet sheet) {
+    NormaliseSheetFields();
+    const bool twoPanels = sheet == TestSheet::Booklet && twoPages_->isChecked();
+    RecommendOrientation(this, printer_, twoPanels ? QPageLayout::Landscape : QPageLayout::Portrait);
+    TPrintoutZindoTest printout(TestSheetTitle(sheet),
+                                TestSheetGeometryFromTexts(CurrentTexts(), sheet, twoPanels));
+    Print(this, printer_, printout, true);
+}
+
+void TOptDialog::accept() {
+    NormaliseSheetFields();
+    StoreSheetTexts(CurrentTexts(), settings_);
+    settings_.PrintFrame = printFrame_->isChecked() ? 1 : 0;
+    settings_.BookletTwoPages = twoPages_->isChecked() ? 1 : 0;
+    QDialog::accept();
+}
+
+void TOptDialog::Help() {
+    NormaliseSheetFields();
+    RequestHelp(this, kHelpContext);
+}

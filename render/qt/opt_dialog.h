@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+#include "render/sheet_fields.h"
+#include "render/sheet_settings.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPrinter;
+
+// The form setup dialog: nominal label sizes, the printer offsets of the three
+// sheet positions, the two flags, and test sheets to calibrate the offsets.
+// On OK the record holds the normalised texts; the caller saves it.
+class TOptDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    TOptDialog(QWidget* parent, SheetSettings& settings, QPrinter& printer);
+
+    // Normalises the eleven edits in place.
+    void NormaliseSheetFields();
+    // Test sheet 210, 211 or 212 on the current (not saved) texts.
+    void PrintTestSheet(TestSheet sheet);
+
+    void accept() override;
+
+private:
+    SheetFieldTexts CurrentTexts() const;
+    void ShowTexts(const SheetFieldTexts& texts);
+    void Help();
+
+    SheetSettings& settings_;
+    QPrinter& printer_;
+    QLineEdit* edits_[SheetSettings::kTextCount] = {};  // by control id - 230
+    QCheckBox* printFrame_ = nullptr;
+    QCheckBox* twoPages_ = nullptr;
+};

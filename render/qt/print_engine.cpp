@@ -1,0 +1,74 @@
+#include "render/qt/print_engine.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPrinter>
+#include <QWidget>
+
+#include "platform/message_box.h"
+#include "platform/qt/qt_text.h"
+#include "render/printout.h"
+#include "render/qt/print_dialog_stand_in.h"
+#include "render/qt/print_progress_dialog.h"
+#include "render/qt/printout_page_loop.h"
+#include "resources/string_table.h"
+
+namespace {
+
+// Wait cursor from construction until Release or destruction, whichever is first.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { Release(); }
+    void Release() {
+        if (active_) QApplication::restoreOverrideCursor();
+        active_ = false;
+    }
+
+private:
+    bool active_ = true;
+};
+
+}  // namespace
+
+bool Print(QWidget* parent, QPrinter& printer, Printout& printout, bool prompt) {
+    if (prompt && !RunPrintDialog(parent, printer, printout)) return false;
+
+    const QString title = FromCp1252(printout.Title());
+    printer.setDocName(title);
+    WaitCursor waitCursor;
+
+    QPointer<QWidget> disabled = parent;
+    TPrintProgressDialog progress(parent, title, printer);
+    if (disabled) disabled->setEnabled(false);
+    progress.setEnabled(true);
+    progress.show();
+    QApplication::processEvents();
+
+    const bool sent = RunPrintoutPages(printer, printout, [&](int) {
+        waitCursor.Release();  // preparation is over once the first page goes out
+        QApplication::processEvents();
+        return !progress.Cancelled();
+    });
+
+    waitCursor.Release();
+    progress.hide();
+    if (disabled) disabled->setEnabled(true);
+
+    if (!sent && !progress.Cancelled()) {
+        const std::string text =
+            "Unable to print '" + printout.Title() + "' on " + ToCp1252(PrinterDeviceName(printer)) + ".";
+        ShowMessageBox(text, ResourceString(StringId::ProgramTitle),
+                       MessageBoxFlags::Ok | MessageBoxFlags::IconStop);
+    }
+    return sent;
+}
+
+void RecommendOrientation(QWidget*, QPrinter& printer, QPageLayout::Orientation wanted) {
+    if (printer.pageLayout().orientation() == wanted) return;
+    const int text =
+        wanted == QPageLayout::Portrait ? StringId::RecommendPortrait : StringId::RecommendLandscape;
+    const int answer = ShowMessageBox(ResourceString(text), ResourceString(StringId::ProgramTitle),
+                                      MessageBoxFlags::YesNo | MessageBoxFlags::IconQuestion);
+    if (answer == IdYes) printer.setPageOrientation(wanted);
+}

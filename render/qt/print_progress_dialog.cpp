@@ -1,0 +1,68 @@
+#include "render/qt/print_progress_dialog.h"
+
+#include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QString PrinterDeviceName(const QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat) return QStringLiteral("PDF");
+    return printer.printerName();
+}
+
+QString PrinterPortName(const QPrinter& printer) {
+    if (!printer.outputFileName().isEmpty()) return printer.outputFileName();
+    const QString location = QPrinterInfo::printerInfo(printer.printerName()).location();
+    return location.isEmpty() ? QStringLiteral("spooler") : location;
+}
+
+TPrintProgressDialog::TPrintProgressDialog(QWidget* parent, const QString& documentTitle,
+                                           const QPrinter& printer)
+    : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Print"));
+    setModal(false);
+
+    auto* heading = new QLabel(QStringLiteral("Currently printing"), this);
+    document_ = new QLabel(QStringLiteral("'%1' on").arg(documentTitle), this);
+    document_->setObjectName(QStringLiteral("document"));
+    device_ = new QLabel(QStringLiteral("%1 on %2").arg(PrinterDeviceName(printer), PrinterPortName(printer)),
+                         this);
+    device_->setObjectName(QStringLiteral("device"));
+    for (QLabel* label : {heading, document_, device_}) label->setAlignment(Qt::AlignHCenter);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    buttons->setCenterButtons(true);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TPrintProgressDialog::Cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addWidget(document_);
+    layout->addWidget(device_);
+    layout->addSpacing(6);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TPrintProgressDialog::Cancel() {
+    cancelled_ = true;
+    hide();
+}
+
+QString TPrintProgressDialog::DocumentLine() const {
+    return document_->text();
+}
+QString TPrintProgressDialog::DeviceLine() const {
+    return device_->text();
+}
+
+void TPrintProgressDialog::reject() {
+    Cancel();
+}
+
+void TPrintProgressDialog::closeEvent(QCloseEvent* event) {
+    Cancel();
+    event->accept();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+// A push button that shows a bitmap resource instead of a caption and draws
+// its own normal, pressed and focused states. A click is also reported as the
+// command carrying the button's control id.
+class TBitmapButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    TBitmapButton(QWidget* parent, int id, int bitmapId);
+
+    int Id() const { return id_; }
+    const QPixmap& Bitmap() const { return bitmap_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+signals:
+    void command(int id);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int id_;
+    QPixmap bitmap_;
+};
