@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class EntryList;
+
+// What a long walk reports while it runs. The Qt layer shows it in the status
+// bar; the command line prints it. Every call happens on the walking thread.
+class ScanProgress {
+public:
+    virtual ~ScanProgress() = default;
+    // A directory is about to be read (native path); entries written so far.
+    virtual void Reading(const std::string& folder, int32_t entries) = 0;
+    // A status text in CP1252, such as "Sorting ...".
+    virtual void Status(const char* text) = 0;
+    // Called once for every entry of each directory pass; keep it cheap.
+    virtual void ProcessPendingEvents() = 0;
+};
+
+// Appends the records of folder and everything below it to out, in pre-order:
+// per directory its subdirectories (each DirNode followed by its subtree),
+// then its files, both groups in ascending Sort order. depth goes into the
+// records of folder's own entries. The walk stays on folder's file system,
+// never follows symbolic links (a link is a file entry), skips "RECYCLED" in
+// any letter case and silently leaves out what it cannot read. Returns false
+// when folder itself cannot be opened as a directory.
+bool ScanDirectory(const std::string& folder, EntryList& out, int depth = 0,
+                   ScanProgress* progress = nullptr);

@@ -1,0 +1,51 @@
+#include "catalog/new_disc.h"
+
+#include <cstdio>
+#include <ctime>
+#include <memory>
+
+#include "catalog/datentraeger_list.h"
+#include "catalog/disc_scanner.h"
+#include "platform/disk_space.h"
+#include "platform/winstr.h"
+#include "resources/string_table.h"
+#include "settings/label_defaults.h"
+
+int CheckNewDiscName(const TDatentraegerList& catalog, const char* name) {
+    if (!name || !name[0]) return StringId::EnterName;
+    if (catalog.NameInUse(name)) return StringId::NameExists;
+    return 0;
+}
+
+bool MakeNewDisc(const std::string& folder, const char* name, const char* description,
+                 const LabelDefaults& defaults, SDatentraegerData& disc, ScanProgress* progress) {
+    CopyCut(disc.Name, name ? name : "");
+    CopyCut(disc.Description, description ? description : "");
+    time_t now = time(nullptr);
+    struct tm today;
+    if (localtime_r(&now, &today)) {
+        char date[40];
+        std::snprintf(date, sizeof date, "%04d%02d%02d", today.tm_year + 1900, today.tm_mon + 1,
+                      today.tm_mday);
+        CopyCut(disc.Date, date);
+    }
+    std::string used, freeBytes;
+    GetDiskSpace(folder, used, freeBytes);
+    CopyCut(disc.Used, used.c_str());
+    CopyCut(disc.Free, freeBytes.c_str());
+    CopyCut(disc.Id, "no_id");
+    disc.Entries = std::make_shared<EntryList>();
+    bool read = ScanDirectory(folder, *disc.Entries, 0, progress);
+    disc.BookletFormat = defaults.BookletFormat;
+    disc.InlayFormat = defaults.InlayFormat;
+    disc.BookletFonts = defaults.BookletFonts;
+    disc.InlayFonts = defaults.InlayFonts;
+    disc.BookletFormat.Kind = disc.BookletFonts.Kind = 2;
+    disc.InlayFormat.Kind = disc.InlayFonts.Kind = 1;
+    disc.BookletFormat.Loaded = 1;
+    disc.InlayFormat.Loaded = 1;
+    disc.BookletFonts.Loaded = 1;
+    disc.InlayFonts.Loaded = 1;
+    disc.Modified = 1;
+    return read;
+}

@@ -1,0 +1,22 @@
+#include "cli/cli_catalog.h"
+
+#include <cstdio>
+
+#include "catalog/datentraeger_list.h"
+#include "platform/encoding.h"
+
+bool LoadCatalogFile(const std::string& path, TDatentraegerList& catalog) {
+    if (catalog.Load(path) == 0) return true;
+    std::fprintf(stderr, "tembroline-cli: cannot read catalog '%s'\n", path.c_str());
+    return false;
+}
+
+std::string StoredText(const char* utf8) {
+    std::string text = Utf8ToCp1252(utf8 ? utf8 : "");
+    ReplaceRecordBreakers(text);
+    return text;
+}
+
+void PrintMessage(const std::string& cp1252) {
+    std::fprintf(stderr, "%s\n", Cp1252ToUtf8(cp1252).c_str());
+}

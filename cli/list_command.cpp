@@ -1,0 +1,38 @@
+#include <cstdio>
+#include <string>
+
+#include "catalog/datentraeger_list.h"
+#include "cli/cli_catalog.h"
+#include "cli/cli_command.h"
+#include "cli/cli_output.h"
+
+namespace {
+
+int RunList(int argc, char** argv) {
+    if (argc != 2 || argv[1][0] == '-') {
+        std::fprintf(stderr, "usage: tembroline-cli list CATALOG.cat\n");
+        return 2;
+    }
+    TDatentraegerList catalog;
+    if (!LoadCatalogFile(argv[1], catalog)) return 1;
+    CliOutput out;
+    SDatentraegerData disc;
+    for (int32_t i = 0; i < catalog.Count(); ++i) {
+        if (catalog.GetDiscCopy(i, disc) < 0 || disc.Deleted || !disc.Name[0]) continue;
+        for (const char* field : {disc.Name, disc.Description, disc.Date, disc.Used, disc.Free}) {
+            out.Text(field);
+            out.Tab();
+        }
+        out.Text(std::to_string(disc.Entries ? disc.Entries->Count() : 0));
+        out.EndLine();
+    }
+    if (!out.Flush()) {
+        std::fprintf(stderr, "tembroline-cli: cannot write the listing\n");
+        return 1;
+    }
+    return 0;
+}
+
+const CliCommandRegistration kList({"list", "list CATALOG.cat", RunList});
+
+}  // namespace

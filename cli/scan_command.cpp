@@ -1,0 +1,128 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "catalog/datentraeger_list.h"
+#include "catalog/disc_scanner.h"
+#include "catalog/name_case.h"
+#include "catalog/new_disc.h"
+#include "cli/cli_catalog.h"
+#include "cli/cli_command.h"
+#include "platform/volume_label.h"
+#include "resources/string_table.h"
+#include "settings/label_defaults.h"
+
+namespace {
+
+const char kUsage[] = "scan DIR -o CATALOG.cat [--name NAME] [--description TEXT]";
+
+int Usage() {
+    std::fprintf(stderr, "usage: tembroline-cli %s\n", kUsage);
+    return 2;
+}
+
+// Progress on a terminal: the folder being read and the records so far, at
+// most ten times a second.
+class TerminalProgress : public ScanProgress {
+public:
+    ~TerminalProgress() override {
+        if (shown_) std::fputs("\r\033[K", stderr);
+    }
+    void Reading(const std::string& folder, int32_t entries) override {
+        struct timespec now;
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        double seconds = static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
+        if (shown_ && seconds - last_ < 0.1) return;
+        last_ = seconds;
+        shown_ = true;
+        std::fprintf(stderr, "\r\033[K%d entries, reading %.200s", entries, folder.c_str());
+        std::fflush(stderr);
+    }
+    void Status(const char*) override {}
+    void ProcessPendingEvents() override {}
+
+private:
+    double last_ = 0;
+    bool shown_ = false;
+};
+
+int RunScan(int argc, char** argv) {
+    const char* folder = nullptr;
+    const char* catalogPath = nullptr;
+    const char* nameArg = nullptr;
+    const char* descriptionArg = "";
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        bool hasValue = i + 1 < argc;
+        if ((std::strcmp(arg, "-o") == 0 || std::strcmp(arg, "--output") == 0) && hasValue)
+            catalogPath = argv[++i];
+        else if (std::strcmp(arg, "--name") == 0 && hasValue)
+            nameArg = argv[++i];
+        else if (std::strcmp(arg, "--description") == 0 && hasValue)
+            descriptionArg = argv[++i];
+        else if (arg[0] == '-' || folder)
+            return Usage();
+        else
+            folder = arg;
+    }
+    if (!folder || !catalogPath || !catalogPath[0]) return Usage();
+
+    TDatentraegerList catalog;
+    struct stat st;
+    if (stat(catalogPath, &st) == 0) {
+        if (!LoadCatalogFile(catalogPath, catalog)) return 1;
+    } else if (errno != ENOENT) {
+        std::fprintf(stderr, "tembroline-cli: cannot read catalog '%s': %s\n", catalogPath,
+                     std::strerror(errno));
+        return 1;
+    }
+
+    std::string name;
+    if (nameArg) {
+        name = StoredText(nameArg);
+    } else {
+        name = VolumeLabel(folder);
+        NormalizeNameCase(name.data());
+    }
+    if (name.size() > 30) name.resize(30);
+    if (int message = CheckNewDiscName(catalog, name.c_str())) {
+        PrintMessage(ResourceString(message));
+        return 1;
+    }
+    if (stat(folder, &st) != 0 || !S_ISDIR(st.st_mode)) {
+        std::fprintf(stderr, "tembroline-cli: '%s' is not a readable directory\n", folder);
+        return 1;
+    }
+
+    LabelDefaults defaults;
+    defaults.Load();
+    SDatentraegerData disc;
+    bool read;
+    if (isatty(STDERR_FILENO)) {
+        TerminalProgress progress;
+        read =
+            MakeNewDisc(folder, name.c_str(), StoredText(descriptionArg).c_str(), defaults, disc, &progress);
+    } else {
+        read = MakeNewDisc(folder, name.c_str(), StoredText(descriptionArg).c_str(), defaults, disc);
+    }
+    if (!read) {
+        std::fprintf(stderr, "tembroline-cli: cannot read directory '%s': %s\n", folder,
+                     std::strerror(errno));
+        return 1;
+    }
+    catalog.AddDisc(disc);
+    if (catalog.Save(catalogPath) != 0) {
+        std::fprintf(stderr, "tembroline-cli: cannot write catalog '%s'\n", catalogPath);
+        return 1;
+    }
+    return 0;
+}
+
+const CliCommandRegistration kScan({"scan", kUsage, RunScan});
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "catalog/datentraeger_list.h"
+#include "catalog/entry_list.h"
+#include "cli/cli_catalog.h"
+#include "cli/cli_command.h"
+#include "cli/cli_output.h"
+#include "resources/string_table.h"
+#include "ui/catalog_search.h"
+
+namespace {
+
+const char kUsage[] = "search CATALOG.cat TEXT [--files] [--dirs]";
+
+int Usage() {
+    std::fprintf(stderr, "usage: tembroline-cli %s\n", kUsage);
+    return 2;
+}
+
+int RunSearch(int argc, char** argv) {
+    bool files = false;
+    bool dirs = false;
+    std::vector<const char*> positional;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--files") == 0)
+            files = true;
+        else if (std::strcmp(argv[i], "--dirs") == 0)
+            dirs = true;
+        else if (std::strcmp(argv[i], "--") == 0 && i + 1 < argc)
+            positional.push_back(argv[++i]);
+        else if (argv[i][0] == '-' && argv[i][1])
+            return Usage();
+        else
+            positional.push_back(argv[i]);
+    }
+    if (positional.size() != 2 || !positional[1][0]) return Usage();
+    if (!files && !dirs) files = true;
+
+    TDatentraegerList catalog;
+    if (!LoadCatalogFile(positional[0], catalog)) return 1;
+    CatalogSearch search(StoredText(positional[1]).c_str(), files, dirs);
+    EntryList results;
+    int32_t found = search.Run(catalog, results);
+
+    CliOutput out;
+    for (int32_t i = 0; i < results.Count(); ++i) {
+        out.Text(results.Get(i));
+        out.EndLine();
+    }
+    out.Text(FormatResourceString(StringId::EntriesFound, 255, std::to_string(found).c_str()));
+    out.EndLine();
+    if (!out.Flush()) {
+        std::fprintf(stderr, "tembroline-cli: cannot write the results\n");
+        return 1;
+    }
+    return 0;
+}
+
+const CliCommandRegistration kSearch({"search", kUsage, RunSearch});
+
+}  // namespace

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <dirent.h>
+#include <sys/types.h>
+
+#include <cstdint>
+#include <ctime>
+
+#include "platform/dos_attributes.h"
+
+// Broken-down local time of an entry's last write.
+struct LocalFileTime {
+    int Year = 1980;
+    int Month = 1;
+    int Day = 1;
+    int Hour = 0;
+    int Minute = 0;
+    int Second = 0;
+};
+
+struct DirListEntry {
+    const char* Name = nullptr;  // valid until the next call of Next
+    uint64_t Size = 0;
+    uint32_t Attributes = 0;  // DosAttr bits, Directory included
+    LocalFileTime Modified;
+    dev_t Device = 0;
+    bool IsDirectory = false;  // a symbolic link is never a directory
+};
+
+// One pass over a directory: readdir plus fstatat(AT_SYMLINK_NOFOLLOW) relative
+// to the directory's own fd, so names never have to be joined into long paths.
+// "." and ".." are not returned; entries that vanish before they are looked at
+// are skipped.
+class DirList {
+public:
+    explicit DirList(DosAttributes attributes = DosAttributes()) : attributes_(attributes) {}
+    ~DirList() { Close(); }
+    DirList(const DirList&) = delete;
+    DirList& operator=(const DirList&) = delete;
+
+    // Opens name relative to the directory fd at (AT_FDCWD for a plain path).
+    // Symbolic links are not followed.
+    bool Open(int at, const char* name);
+    bool Next(DirListEntry& entry);
+    // The fd of the open directory, valid until Close.
+    int Fd() const { return dir_ ? dirfd(dir_) : -1; }
+    // A duplicate of Fd() that the caller owns and closes; -1 on failure.
+    int DuplicateFd() const;
+    void Close();
+
+    void SetAttributes(DosAttributes attributes) { attributes_ = attributes; }
+
+    // Local time of t, with the last answer remembered: the files of one tree
+    // very often share their times.
+    void ToLocalTime(time_t t, LocalFileTime& out);
+
+private:
+    DIR* dir_ = nullptr;
+    DosAttributes attributes_;
+    time_t lastTime_ = 0;
+    bool haveLast_ = false;
+    LocalFileTime last_;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The label of the device that holds folder, in CP1252 and at most 30
+// characters; empty when none can be read (no message).
+std::string VolumeLabel(const std::string& folder);
+
+// The mount source (device path) of the mount with device number
+// major:minor in a /proc/self/mountinfo text; empty when none matches.
+std::string MountSourceOf(std::string_view mountinfo, unsigned major, unsigned minor);
+
+// A /dev/disk/by-label name with its \xHH escapes decoded.
+std::string DecodeLabelName(std::string_view name);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class EntryList;
+class TDatentraegerList;
+
+// The search over all discs of one catalogue. Each hit is one record of
+// three fields: disc name, file name (lower case; empty for a directory hit)
+// and the disc-relative path (lower case, "/" separated, empty for the top
+// directory's files).
+class CatalogSearch {
+public:
+    static constexpr size_t kMaxText = 30;
+
+    // text is lower-cased (A to Z only) and cut to kMaxText characters.
+    CatalogSearch(const char* text, bool fileNames, bool directoryNames);
+
+    const char* Text() const { return text_; }
+
+    // Searches every disc that is not removed, in slot order; perDisc is
+    // called with each disc's name before it is searched. Returns the number
+    // of records appended to results.
+    int32_t Run(const TDatentraegerList& catalog, EntryList& results,
+                const std::function<void(const char* discName)>& perDisc = {}) const;
+
+    // One disc's entry records.
+    void SearchDisc(const char* discName, const EntryList& entries, EntryList& results) const;
+
+private:
+    bool Contains(const char* lower, size_t length) const;
+
+    char text_[kMaxText + 1] = "";
+    size_t length_ = 0;
+    bool fileNames_;
+    bool directoryNames_;
+};
