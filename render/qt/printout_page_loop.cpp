@@ -1,0 +1,40 @@
+#include "render/qt/printout_page_loop.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+#include "platform/qt/qt_text.h"
+#include "render/printout.h"
+#include "render/qt/qpainter_surface.h"
+
+bool RunPrintoutPages(QPrinter& printer, Printout& printout, const PageCallback& onPage) {
+    if (printer.docName().isEmpty()) printer.setDocName(FromCp1252(printout.Title()));
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    QPainterSurface surface(painter);
+    const DeviceCaps caps = surface.Caps();
+    printout.SetSurface(&surface, caps.horzRes, caps.vertRes);
+    int minPage = 0, maxPage = 0, fromPage = 0, toPage = 0;
+    printout.GetPageRange(minPage, maxPage, fromPage, toPage);
+    printout.StartJob();
+    int lastPage = 1;
+    while (printout.PageExists(lastPage + 1)) ++lastPage;
+    printout.StartDocument(1, lastPage, Printout::kFlags);
+
+    bool completed = true;
+    const DeviceRect page{0, 0, caps.horzRes, caps.vertRes};
+    for (int n = 1; printout.PageExists(n); ++n) {
+        if ((onPage && !onPage(n)) || (n > 1 && !printer.newPage())) {
+            completed = false;
+            break;
+        }
+        printout.DrawPage(n, page, Printout::kFlags);
+    }
+    printout.FinishDocument();
+    printout.FinishJob();
+    if (!completed) {
+        printer.abort();
+        return false;
+    }
+    return painter.end();
+}
