@@ -22,7 +22,8 @@ LabelPrintJob BuildLabelPrintJob(const PrintFormat& format, FontSet& fonts, Labe
                                  const SheetSettings& sheet, std::shared_ptr<const EntryList> listing,
                                  int32_t screenDpi, int32_t printerDpi, bool offset2);
 
-// The same from a disc's own format and fonts of the kind.
+// The job a freshly opened design window with untouched controls prints: the
+// disc's own format of the kind as its boxes show it, and a copy of its fonts.
 LabelPrintJob BuildLabelPrintJob(const SDatentraegerData& disc, LabelKind kind, const SheetSettings& sheet,
                                  std::shared_ptr<const EntryList> listing, int32_t screenDpi,
                                  int32_t printerDpi, bool offset2);

@@ -60,7 +60,6 @@ private:
     void DrawLine(int32_t idx, int32_t colLeft, int32_t y, int32_t colW, int32_t w, int32_t lh,
                   const DeviceScale& scale);
     void DrawTree(int32_t idx, int32_t colLeft, int32_t y, int32_t w, int32_t lh);
-    bool MoreAtLevel(int32_t idx, int64_t level) const;
     void Segment(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
     LabelPrintJob job_;

@@ -1,0 +1,108 @@
+#include "render/sheet_fields.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "platform/winstr.h"
+
+namespace {
+
+constexpr int kSizeControl = 236;  // 230..235 offsets, 236..240 sizes
+constexpr size_t kReadLimit = 29;
+
+struct Range {
+    double minimum;
+    double maximum;
+};
+const Range kSizeRanges[5] = {{118.0, 122.0}, {118.0, 122.0}, {148.0, 154.0}, {116.0, 120.0}, {6.0, 8.0}};
+
+double ReadNumber(const std::string& text) {
+    std::string cut = text.substr(0, kReadLimit);
+    for (char& c : cut)
+        if (c == ',') c = '.';
+    return ParseDecimalFloat(cut.c_str());
+}
+
+double TextNumber(const SheetFieldTexts& texts, int controlId) {
+    return ParseDecimalFloat(texts[controlId - SheetSettings::kFirstControl].c_str());
+}
+
+}  // namespace
+
+std::string FormatOneDecimal(double v) {
+    if (!std::isfinite(v)) v = 0.0;
+    // The C library's own rounding to one place, then only its digits.
+    int length = std::snprintf(nullptr, 0, "%.1f", std::fabs(v));
+    std::vector<char> buffer(static_cast<size_t>(length) + 1);
+    std::snprintf(buffer.data(), buffer.size(), "%.1f", std::fabs(v));
+    std::string digits;
+    for (const char* p = buffer.data(); *p; ++p)
+        if (*p >= '0' && *p <= '9' && !(digits.empty() && *p == '0')) digits += *p;
+    if (digits.empty()) digits = "00";
+    if (digits.size() == 1) digits.insert(digits.begin(), '0');
+    digits.insert(digits.end() - 1, '.');
+    if (v < 0) digits.insert(digits.begin(), '-');
+    return digits;
+}
+
+bool SheetSizeRange(int controlId, double& minimum, double& maximum) {
+    int i = controlId - kSizeControl;
+    if (i < 0 || i >= 5) return false;
+    minimum = kSizeRanges[i].minimum;
+    maximum = kSizeRanges[i].maximum;
+    return true;
+}
+
+void NormaliseSheetFields(SheetFieldTexts& textsByControl) {
+    for (int i = 0; i < SheetSettings::kTextCount; ++i) {
+        double value = ReadNumber(textsByControl[i]);
+        double minimum, maximum;
+        if (SheetSizeRange(SheetSettings::kFirstControl + i, minimum, maximum)) {
+            if (value < minimum) value = minimum;
+            if (value > maximum) value = maximum;
+        }
+        textsByControl[i] = FormatOneDecimal(value);
+    }
+}
+
+SheetFieldTexts SheetTextsByControl(const SheetSettings& settings) {
+    SheetFieldTexts texts;
+    for (int i = 0; i < SheetSettings::kTextCount; ++i)
+        texts[i] = settings.TextByControl(SheetSettings::kFirstControl + i);
+    return texts;
+}
+
+void StoreSheetTexts(const SheetFieldTexts& textsByControl, SheetSettings& settings) {
+    for (int i = 0; i < SheetSettings::kTextCount; ++i)
+        CopyCut(settings.TextByControl(SheetSettings::kFirstControl + i), SheetSettings::kTextSize,
+                textsByControl[i].c_str());
+}
+
+const char* TestSheetTitle(TestSheet sheet) {
+    switch (sheet) {
+        case TestSheet::Booklet:
+            return "Booklet Test";
+        case TestSheet::Inlay1:
+            return "Inlay 1 Test";
+        case TestSheet::Inlay2:
+            return "Inlay 2 Test";
+    }
+    return "";
+}
+
+TestSheetGeometry TestSheetGeometryFromTexts(const SheetFieldTexts& textsByControl, TestSheet sheet,
+                                             bool twoPanels) {
+    int offsetControl = sheet == TestSheet::Booklet ? 230 : sheet == TestSheet::Inlay1 ? 232 : 234;
+    TestSheetGeometry g;
+    g.Kind = sheet == TestSheet::Booklet ? LabelKind::Booklet : LabelKind::Inlay;
+    g.TwoPanels = sheet == TestSheet::Booklet && twoPanels;
+    g.OffsetX = TextNumber(textsByControl, offsetControl);
+    g.OffsetY = TextNumber(textsByControl, offsetControl + 1);
+    g.BookletW = TextNumber(textsByControl, 236);
+    g.BookletH = TextNumber(textsByControl, 237);
+    g.InlayW = TextNumber(textsByControl, 238);
+    g.InlayH = TextNumber(textsByControl, 239);
+    g.EdgeW = TextNumber(textsByControl, 240);
+    return g;
+}

@@ -1,0 +1,11 @@
+#include "settings/font_height.h"
+
+#include "platform/winstr.h"
+
+int32_t PointsToHeight(int32_t points, int32_t dpi) {
+    return -MulDiv(points, dpi, 72);
+}
+
+int32_t HeightToPoints(int32_t height, int32_t dpi) {
+    return -MulDiv(height, 72, dpi);
+}
