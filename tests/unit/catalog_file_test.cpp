@@ -1,0 +1,580 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalog/catalog_line_reader.h"
+#include "catalog/datentraeger_list.h"
+#include "platform/message_box.h"
+#include "platform/winstr.h"
+#include "settings/label_defaults.h"
+#include "tests/unit/record_compare.h"
+
+namespace {
+
+const char kEnd[] = "EndOfSection";
+const char kSettingsMagic[] = "Tembroline1.2 Formatinformationen";
+
+std::vector<std::string> SplitLines(const std::string& text, const char* end = "\r\n") {
+    std::vector<std::string> lines;
+    size_t start = 0, stop;
+    while ((stop = text.find(end, start)) != std::string::npos) {
+        lines.push_back(text.substr(start, stop - start));
+        start = stop + std::strlen(end);
+    }
+    EXPECT_EQ(start, text.size()) << "text after the last line end";
+    return lines;
+}
+
+std::string Join(const std::vector<std::string>& lines, const char* end = "\r\n") {
+    std::string text;
+    for (const std::string& line : lines) text += line + end;
+    return text;
+}
+
+// Records the messages the code under test shows.
+class MessageRecorder {
+public:
+    MessageRecorder() {
+        previous_ =
+            SetMessageBoxHandler([this](const std::string& text, const std::string& caption, unsigned) {
+                shown.push_back(caption + "|" + text);
+                return int(IdOk);
+            });
+    }
+    ~MessageRecorder() { SetMessageBoxHandler(previous_); }
+    std::vector<std::string> shown;
+
+private:
+    MessageBoxHandler previous_;
+};
+
+class CatalogFile : public SettingsFileTest {
+protected:
+    std::string CatPath(const char* name = "test.cat") const { return Dir() + "/" + name; }
+
+    SDatentraegerData Disc(const char* name, int seed) {
+        SDatentraegerData d;
+        CopyCut(d.Name, name);
+        CopyCut(d.Description, ("Description " + std::to_string(seed)).c_str());
+        CopyCut(d.Date, "19971103");
+        CopyCut(d.Used, "52428800000");
+        CopyCut(d.Free, std::to_string(seed).c_str());
+        CopyCut(d.Id, "no_id");
+        for (STPrintDefault* f : {&d.BookletFormat, &d.InlayFormat}) {
+            CopyCut(f->Titel, (std::string(name) + " title " + std::to_string(f->Kind)).c_str());
+            CopyCut(f->Titel2, "Second \xE4");
+            CopyCut(f->Fusszeile, "");
+            CopyCut(f->Schriftgrad, "9");
+            CopyCut(f->Spalten, std::to_string(seed + f->Kind).c_str());
+            CopyCut(f->Dateien, "*.jpg;*.png");
+            CopyCut(f->Tiefe, "10");
+            f->Linien = f->Kind == 1;
+            f->Loaded = 1;
+        }
+        for (STFonts* set : {&d.BookletFonts, &d.InlayFonts}) {
+            for (int e = 0; e < FontElementCount; ++e)
+                set->Fonts[e] = DistinctFont(seed * 10 + set->Kind * 4 + e);
+            set->Loaded = 1;
+        }
+        d.BookletFonts.Fonts[Title2].Style.reset();
+        d.InlayFonts.Fonts[Footer].Style = std::string();
+        d.Entries = std::make_shared<EntryList>();
+        d.Entries->Add(
+            "0\x01"
+            "1\x01"
+            "Images");
+        d.Entries->Add(
+            "1\x01"
+            "0\x01"
+            "Beach.jpg\x01"
+            "113\x01"
+            "19970812\x01"
+            "143012\x01"
+            "A");
+        d.Entries->Add(
+            "0\x01"
+            "0\x01"
+            "Readme.txt\x01"
+            "2\x01"
+            "19971101\x01"
+            "090000\x01"
+            "RA");
+        return d;
+    }
+
+    static void ExpectSameDisc(const SDatentraegerData& a, const SDatentraegerData& b) {
+        SCOPED_TRACE(a.Name);
+        EXPECT_STREQ(a.Name, b.Name);
+        EXPECT_STREQ(a.Description, b.Description);
+        EXPECT_STREQ(a.Date, b.Date);
+        EXPECT_STREQ(a.Used, b.Used);
+        EXPECT_STREQ(a.Free, b.Free);
+        EXPECT_STREQ(a.Id, b.Id);
+        ASSERT_TRUE(a.Entries && b.Entries);
+        ASSERT_EQ(a.Entries->Count(), b.Entries->Count());
+        for (int32_t i = 0; i < a.Entries->Count(); ++i) EXPECT_STREQ(a.Entries->Get(i), b.Entries->Get(i));
+        ExpectSameFormat(a.BookletFormat, b.BookletFormat, "booklet");
+        ExpectSameFormat(a.InlayFormat, b.InlayFormat, "inlay");
+        ExpectSameFonts(a.BookletFonts, b.BookletFonts, "booklet");
+        ExpectSameFonts(a.InlayFonts, b.InlayFonts, "inlay");
+    }
+
+    static void ExpectLoadedState(TDatentraegerList& list) {
+        for (int32_t i = 0; i < list.Count(); ++i) {
+            SDatentraegerData* d = nullptr;
+            list.GetDiscPtr(i, d);
+            EXPECT_EQ(d->BookletFormat.Loaded + d->InlayFormat.Loaded + d->BookletFonts.Loaded +
+                          d->InlayFonts.Loaded,
+                      4);
+            EXPECT_EQ(d->BookletFormat.Kind, 2);
+            EXPECT_EQ(d->InlayFormat.Kind, 1);
+            EXPECT_EQ(d->BookletFonts.Kind, 2);
+            EXPECT_EQ(d->InlayFonts.Kind, 1);
+            EXPECT_EQ(d->Deleted, 0);
+            EXPECT_EQ(d->OpenView, nullptr);
+        }
+    }
+
+    // The catalogue text of one disc with an optional settings tail.
+    static std::vector<std::string> OneDiscFile() {
+        return {"Tembroline1.1",
+                "Photos\x01"
+                "Holiday\x01"
+                "19971103\x01"
+                "100\x01"
+                "0\x01"
+                "no_id",
+                kEnd,
+                "0\x01"
+                "0\x01"
+                "a.txt\x01"
+                "1\x01"
+                "19971101\x01"
+                "090000\x01",
+                kEnd};
+    }
+};
+
+TEST_F(CatalogFile, EmptyCatalogueIsThreeLines) {
+    TDatentraegerList list;
+    ASSERT_EQ(list.Save(CatPath()), 0);
+    EXPECT_EQ(ReadWholeFile(CatPath()),
+              "Tembroline1.1\r\nEndOfSection\r\nTembroline1.2 Formatinformationen\r\n");
+    list.AddDisc(Disc("Stale", 1));
+    ASSERT_EQ(list.Load(CatPath()), 0);
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_FALSE(list.IsModified());
+}
+
+TEST_F(CatalogFile, TwoDiscsRoundTripEveryField) {
+    TDatentraegerList list;
+    SDatentraegerData photos = Disc("Photos", 1), music = Disc("Music", 2);
+    music.Entries->Clear();  // a disc with an empty entry list
+    list.AddDisc(photos);
+    list.AddDisc(music);
+    ASSERT_EQ(list.Save(CatPath()), 0);
+    EXPECT_FALSE(list.IsModified());
+
+    TDatentraegerList loaded;
+    ASSERT_EQ(loaded.Load(CatPath()), 0);
+    ASSERT_EQ(loaded.Count(), 2);
+    EXPECT_FALSE(loaded.IsModified());
+    ExpectLoadedState(loaded);
+    SDatentraegerData a, b;
+    loaded.GetDiscCopy(0, a);
+    loaded.GetDiscCopy(1, b);
+    ExpectSameDisc(a, photos);
+    ExpectSameDisc(b, music);
+
+    // Saving what was loaded reproduces the file byte for byte.
+    std::string first = ReadWholeFile(CatPath());
+    ASSERT_EQ(loaded.Save(CatPath("again.cat")), 0);
+    EXPECT_EQ(ReadWholeFile(CatPath("again.cat")), first);
+}
+
+TEST_F(CatalogFile, FileLayoutOfOneDisc) {
+    TDatentraegerList list;
+    list.AddDisc(Disc("Photos", 1));
+    ASSERT_EQ(list.Save(CatPath()), 0);
+    std::vector<std::string> lines = SplitLines(ReadWholeFile(CatPath()));
+    ASSERT_EQ(lines.size(), 3u + 4u + 1u + 2u * 17u + 2u * 4u * 41u);
+    EXPECT_EQ(lines[0], "Tembroline1.1");
+    EXPECT_EQ(lines[1],
+              "Photos\x01"
+              "Description 1\x01"
+              "19971103\x01"
+              "52428800000\x01"
+              "1\x01"
+              "no_id");
+    EXPECT_EQ(lines[2], kEnd);
+    EXPECT_EQ(lines[3],
+              "0\x01"
+              "1\x01"
+              "Images");
+    EXPECT_EQ(lines[6], kEnd);
+    EXPECT_EQ(lines[7], kSettingsMagic);
+    std::vector<std::string> booklet(lines.begin() + 8, lines.begin() + 25);
+    EXPECT_EQ(booklet,
+              (std::vector<std::string>{"BOOKLET_FORMAT_Photos", "Titel", "Photos title 2", "Titel2",
+                                        "Second \xE4", "Fusszeile", "", "Schriftgrad", "9", "Spalten", "3",
+                                        "Dateien", "*.jpg;*.png", "Tiefe", "10", "Linien", "0"}));
+    EXPECT_EQ(lines[25], "INLAY_FORMAT_Photos");
+    EXPECT_EQ(lines[41], "1");  // inlay Linien
+    const size_t fonts = 42;
+    const char* const suffixes[] = {"_TITLE", "_TITLE2", "_FOOTER", "_STRUCTURE"};
+    for (int e = 0; e < 4; ++e) {
+        EXPECT_EQ(lines[fonts + 41 * e], std::string("BOOKLET_FONT_Photos") + suffixes[e]);
+        EXPECT_EQ(lines[fonts + 41 * (4 + e)], std::string("INLAY_FONT_Photos") + suffixes[e]);
+    }
+    std::vector<std::string> font(lines.begin() + fonts + 1, lines.begin() + fonts + 41);
+    EXPECT_EQ(font, (std::vector<std::string>{"ValidFontData",
+                                              "1",
+                                              "lfHeight",
+                                              "-31",
+                                              "lfWidth",
+                                              "25",
+                                              "lfEscapement",
+                                              "900",
+                                              "lfOrientation",
+                                              "-900",
+                                              "lfWeight",
+                                              "700",
+                                              "lfItalic",
+                                              "255",
+                                              "lfUnderline",
+                                              "1",
+                                              "lfStrikeOut",
+                                              "1",
+                                              "lfCharSet",
+                                              "238",
+                                              "lfOutPrecision",
+                                              "4",
+                                              "lfClipPrecision",
+                                              "5",
+                                              "lfQuality",
+                                              "6",
+                                              "lfPitchAndFamily",
+                                              "18",
+                                              "lfFaceName",
+                                              "Face \xE4 18",
+                                              "Flags",
+                                              "536871259",
+                                              "FontType",
+                                              "9220",
+                                              "PointSize",
+                                              "113",
+                                              "Style",
+                                              "Bold 18",
+                                              "Color",
+                                              "3368619"}));
+    EXPECT_EQ(lines[fonts + 41 + 38], "NULL");  // booklet Title2 without style
+    EXPECT_EQ(lines[fonts + 41 * 6 + 38], "");  // inlay Footer with an empty style
+}
+
+TEST_F(CatalogFile, OldFormatAndMissingBlocksTakeTheSettingsFile) {
+    WriteIni("[BOOKLET]\nTitel=Default booklet\n[INLAY_STRUCTURE]\nlfFaceName=Courier\n");
+    // A version 1.1 file with LF line ends and an arbitrary first line.
+    std::vector<std::string> lines = OneDiscFile();
+    lines[0] = "anything at all";
+    lines.push_back("");  // an empty line where the settings magic would be
+    WriteWholeFile(CatPath(), Join(lines, "\n"));
+    TDatentraegerList list;
+    ASSERT_EQ(list.Load(CatPath()), 0);
+    ASSERT_EQ(list.Count(), 1);
+    ExpectLoadedState(list);
+    SDatentraegerData d;
+    list.GetDiscCopy(0, d);
+    EXPECT_EQ(d.Modified, 0);
+    EXPECT_STREQ(d.Name, "Photos");
+    ASSERT_TRUE(d.Entries);
+    EXPECT_EQ(d.Entries->Count(), 1);
+    EXPECT_STREQ(d.Entries->Get(0),
+                 "0\x01"
+                 "0\x01"
+                 "a.txt\x01"
+                 "1\x01"
+                 "19971101\x01"
+                 "090000\x01");
+    EXPECT_STREQ(d.BookletFormat.Titel, "Default booklet");
+    EXPECT_STREQ(d.InlayFormat.Titel, "");
+    EXPECT_STREQ(d.InlayFonts.Fonts[Structure].LogFont.lfFaceName, "Courier");
+    EXPECT_STREQ(d.BookletFonts.Fonts[Structure].LogFont.lfFaceName, "Arial");
+
+    // Saving adds the settings section with those defaults.
+    ASSERT_EQ(list.Save(CatPath()), 0);
+    std::string saved = ReadWholeFile(CatPath());
+    EXPECT_NE(saved.find("BOOKLET_FORMAT_Photos\r\nTitel\r\nDefault booklet\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("lfFaceName\r\nCourier\r\n"), std::string::npos);
+
+    // A disc whose blocks were never filled is written with the defaults too.
+    TDatentraegerList fresh;
+    SDatentraegerData blank;
+    CopyCut(blank.Name, "Blank");
+    fresh.AddDisc(blank);
+    ASSERT_EQ(fresh.Save(CatPath("blank.cat")), 0);
+    ASSERT_EQ(fresh.Load(CatPath("blank.cat")), 0);
+    fresh.GetDiscCopy(0, d);
+    EXPECT_STREQ(d.BookletFormat.Titel, "Default booklet");
+    EXPECT_STREQ(d.BookletFormat.Spalten, "3");
+}
+
+TEST_F(CatalogFile, TruncatedFilesKeepWhatWasRead) {
+    WriteIni("[INLAY]\nTitel=From settings\n");
+    TDatentraegerList full;
+    full.AddDisc(Disc("One", 1));
+    full.AddDisc(Disc("Two", 2));
+    ASSERT_EQ(full.Save(CatPath()), 0);
+    std::vector<std::string> lines = SplitLines(ReadWholeFile(CatPath()));
+    // Line numbers of the full file: 0 magic, 1-2 discs, 3 end, 4-7 entries One, 8-11 entries Two,
+    // 12 settings magic, 13.. booklet formats, 47.. inlay formats.
+    ASSERT_EQ(lines[12], kSettingsMagic);
+    ASSERT_EQ(lines[47], "INLAY_FORMAT_One");
+
+    struct Case {
+        size_t keep;  // number of lines left in the file
+        bool entriesOne, entriesTwo;
+        int32_t entriesTwoCount;
+        bool inlayOneFromFile;
+    } cases[] = {
+        {4, false, false, 0, false},  // only the disc section
+        {6, true, false, 0, false},   // inside the first entries section
+        {10, true, true, 2, false},   // inside the second
+        {55, true, true, 3, false},   // inside the first inlay block
+        {64, true, true, 3, true},    // inside the second inlay block
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keep);
+        WriteWholeFile(CatPath("cut.cat"),
+                       Join(std::vector<std::string>(lines.begin(), lines.begin() + c.keep)));
+        TDatentraegerList list;
+        ASSERT_EQ(list.Load(CatPath("cut.cat")), 0);
+        ASSERT_EQ(list.Count(), 2);
+        ExpectLoadedState(list);
+        SDatentraegerData one, two;
+        list.GetDiscCopy(0, one);
+        list.GetDiscCopy(1, two);
+        EXPECT_EQ(one.Entries != nullptr, c.entriesOne);
+        EXPECT_EQ(one.Modified, c.entriesOne ? 0 : 1);
+        EXPECT_EQ(two.Entries != nullptr, c.entriesTwo);
+        EXPECT_EQ(two.Modified, c.entriesTwo ? 0 : 1);
+        if (two.Entries) EXPECT_EQ(two.Entries->Count(), c.entriesTwoCount);
+        bool settingsRead = c.keep > 47;
+        EXPECT_STREQ(one.BookletFormat.Titel, settingsRead ? "One title 2" : "");
+        EXPECT_STREQ(two.BookletFormat.Titel, settingsRead ? "Two title 2" : "");
+        EXPECT_STREQ(one.InlayFormat.Titel, c.inlayOneFromFile ? "One title 1" : "From settings");
+        EXPECT_STREQ(two.InlayFormat.Titel, "From settings");
+        EXPECT_STREQ(two.InlayFonts.Fonts[Title].LogFont.lfFaceName, "Arial");
+    }
+}
+
+TEST_F(CatalogFile, MissingFontDataStopsTheSettingsButKeepsDiscs) {
+    TDatentraegerList full;
+    full.AddDisc(Disc("One", 1));
+    full.AddDisc(Disc("Two", 2));
+    ASSERT_EQ(full.Save(CatPath()), 0);
+    std::vector<std::string> lines = SplitLines(ReadWholeFile(CatPath()));
+    // The second booklet font set of disc Two: its Title2 block says there is no font data.
+    size_t bookletFonts = 12 + 1 + 4 * 17;
+    size_t twoTitle2 = bookletFonts + 4 * 41 + 41;
+    ASSERT_EQ(lines[twoTitle2], "BOOKLET_FONT_Two_TITLE2");
+    ASSERT_EQ(lines[twoTitle2 + 2], "1");
+    lines[twoTitle2 + 2] = "0";
+    WriteWholeFile(CatPath(), Join(lines));
+
+    MessageRecorder messages;
+    TDatentraegerList list;
+    ASSERT_EQ(list.Load(CatPath()), 0);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0], "Fehler:|Es werden Fontdaten erwartet, die nicht vorliegen.");
+    ASSERT_EQ(list.Count(), 2);
+    ExpectLoadedState(list);
+    SDatentraegerData one, two, original;
+    list.GetDiscCopy(0, one);
+    list.GetDiscCopy(1, two);
+    EXPECT_EQ(two.Entries->Count(), 3);
+    EXPECT_STREQ(two.InlayFormat.Titel, "Two title 1");  // read before the fault
+    full.GetDiscCopy(0, original);
+    ExpectSameFonts(one.BookletFonts, original.BookletFonts, "one");
+    LabelDefaults defaults;
+    defaults.Load();
+    ExpectSameFonts(two.BookletFonts, defaults.BookletFonts, "two");
+    ExpectSameFonts(one.InlayFonts, defaults.InlayFonts, "one inlay");
+}
+
+TEST_F(CatalogFile, OverlongLinesAreCutAndTheirRestSkipped) {
+    std::string longName(300, 'N');
+    std::string longRecord =
+        "0\x01"
+        "0\x01" +
+        std::string(3000, 'r');
+    std::vector<std::string> lines = {std::string(400, 'M'),
+                                      longName +
+                                          "\x01"
+                                          "desc",
+                                      "",
+                                      kEnd,
+                                      longRecord,
+                                      "0\x01"
+                                      "1\x01"
+                                      "next",
+                                      kEnd,
+                                      kEnd,
+                                      kSettingsMagic};
+    std::vector<std::string> format = {"BOOKLET_FORMAT_" + std::string(300, 'x'),
+                                       "Titel",
+                                       std::string(250, 't'),
+                                       "Titel2",
+                                       "",
+                                       "Fusszeile",
+                                       "f",
+                                       "Schriftgrad",
+                                       "12345",
+                                       "Spalten",
+                                       "123",
+                                       "Dateien",
+                                       std::string(40, 'd'),
+                                       "Tiefe",
+                                       "4",
+                                       "Linien",
+                                       "1"};
+    lines.insert(lines.end(), format.begin(), format.end());
+    WriteWholeFile(CatPath(), Join(lines));
+
+    TDatentraegerList list;
+    ASSERT_EQ(list.Load(CatPath()), 0);
+    ASSERT_EQ(list.Count(), 2);  // the long line and the empty one; no disc from the rest of a long line
+    SDatentraegerData d, empty;
+    list.GetDiscCopy(0, d);
+    list.GetDiscCopy(1, empty);
+    EXPECT_STREQ(d.Name, std::string(30, 'N').c_str());
+    EXPECT_STREQ(d.Description, std::string(30, 'N').c_str());  // the field after the cut is gone
+    EXPECT_STREQ(empty.Name, "");
+    ASSERT_TRUE(d.Entries);
+    ASSERT_EQ(d.Entries->Count(), 2);
+    EXPECT_EQ(std::strlen(d.Entries->Get(0)), 2048u);
+    EXPECT_STREQ(d.Entries->Get(1),
+                 "0\x01"
+                 "1\x01"
+                 "next");
+    ASSERT_TRUE(empty.Entries);
+    EXPECT_EQ(empty.Entries->Count(), 0);
+    EXPECT_STREQ(d.BookletFormat.Titel, std::string(200, 't').c_str());
+    EXPECT_STREQ(d.BookletFormat.Fusszeile, "f");
+    EXPECT_STREQ(d.BookletFormat.Schriftgrad, "123");
+    EXPECT_STREQ(d.BookletFormat.Spalten, "12");
+    EXPECT_STREQ(d.BookletFormat.Dateien, std::string(30, 'd').c_str());
+    EXPECT_STREQ(d.BookletFormat.Tiefe, "4");
+    EXPECT_EQ(d.BookletFormat.Linien, 1);
+    EXPECT_STREQ(empty.BookletFormat.Spalten, "3");  // the file ends before its block
+}
+
+TEST_F(CatalogFile, RemovedAndRenamedDiscsStayAligned) {
+    TDatentraegerList list;
+    list.AddDisc(Disc("First", 1));
+    list.AddDisc(Disc("Gone", 2));
+    list.AddDisc(Disc("Third", 3));
+    list.ReleaseDisc(1);
+    SDatentraegerData* third = nullptr;
+    list.GetDiscPtr(2, third);
+    CopyCut(third->Name, "Renamed");
+    // Bytes that would break a line or a record are written as '?'.
+    CopyCut(third->Description,
+            "a\x01"
+            "b\r\nc");
+    CopyCut(third->BookletFormat.Titel, "line\nbreak");
+    third->BookletFonts.Fonts[Title].Style = std::string("x\ry");
+    ASSERT_EQ(list.Save(CatPath()), 0);
+
+    std::string text = ReadWholeFile(CatPath());
+    EXPECT_EQ(text.find("Gone"), std::string::npos);
+    EXPECT_NE(text.find("BOOKLET_FORMAT_Renamed\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("_Third"), std::string::npos);  // section names follow the new name
+    TDatentraegerList loaded;
+    ASSERT_EQ(loaded.Load(CatPath()), 0);
+    ASSERT_EQ(loaded.Count(), 2);
+    SDatentraegerData a, b;
+    loaded.GetDiscCopy(0, a);
+    loaded.GetDiscCopy(1, b);
+    EXPECT_STREQ(a.BookletFormat.Titel, "First title 2");
+    EXPECT_STREQ(b.Name, "Renamed");
+    EXPECT_STREQ(b.Description, "a?b??c");
+    EXPECT_STREQ(b.BookletFormat.Titel, "line?break");
+    EXPECT_EQ(b.BookletFonts.Fonts[Title].Style, std::string("x?y"));
+    EXPECT_STREQ(b.InlayFormat.Spalten, "4");  // Third's own blocks, not Gone's
+    EXPECT_EQ(b.Entries->Count(), 3);
+}
+
+TEST_F(CatalogFile, UnreadableFileChangesNothing) {
+    TDatentraegerList list;
+    list.AddDisc(Disc("Kept", 1));
+    EXPECT_EQ(list.Load(CatPath("missing.cat")), -1);
+    EXPECT_EQ(list.Load(Dir()), -1);  // a folder
+    ASSERT_EQ(list.Count(), 1);
+    SDatentraegerData d;
+    list.GetDiscCopy(0, d);
+    EXPECT_STREQ(d.Name, "Kept");
+    EXPECT_TRUE(list.IsModified());
+}
+
+TEST_F(CatalogFile, FailedSaveLeavesTheOldFile) {
+    const std::string old = "Tembroline1.1\r\nOld\r\nEndOfSection\r\n";
+    WriteWholeFile(CatPath(), old);
+    TDatentraegerList list;
+    SDatentraegerData big = Disc("Big", 1);
+    for (int i = 0; i < 2000; ++i)
+        big.Entries->Add(("0\x01"
+                          "0\x01"
+                          "file" +
+                          std::to_string(i))
+                             .c_str());
+    list.AddDisc(big);
+
+    EXPECT_EQ(list.Save(Dir()), -1);  // the target is a folder
+    EXPECT_EQ(list.Save(Dir() + "/no/such/folder/x.cat"), -1);
+    EXPECT_TRUE(std::filesystem::is_directory(Dir()));
+
+    // Writing stops half-way: the file size limit makes every write past 4 KiB fail.
+    struct rlimit saved;
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &small);
+    int result = list.Save(CatPath());
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousSignal);
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(ReadWholeFile(CatPath()), old);
+    EXPECT_TRUE(list.IsModified());
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Dir())) files += entry.is_regular_file();
+    EXPECT_EQ(files, 1u) << "no temporary file is left behind";
+}
+
+TEST(CatalogLineReaderTest, LineEndsAndLimits) {
+    CatalogLineReader reader;
+    reader.OpenText(
+        "a\r\nbb\n\r\n"
+        "cccccc\r\n"
+        "dd\r"
+        "x\n"
+        "last");
+    size_t length = 99;
+    std::vector<std::string> got;
+    while (const char* line = reader.ReadLine(4, &length)) {
+        EXPECT_EQ(std::strlen(line), length);
+        got.push_back(line);
+    }
+    EXPECT_EQ(got, (std::vector<std::string>{"a", "bb", "", "cccc", "dd\rx", "last"}));
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_EQ(reader.ReadLine(4), nullptr);
+}
+
+}  // namespace

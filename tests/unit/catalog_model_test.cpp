@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "catalog/datentraeger_list.h"
+#include "platform/winstr.h"
+
+namespace {
+
+SDatentraegerData Disc(const char* name) {
+    SDatentraegerData d;
+    CopyCut(d.Name, name);
+    CopyCut(d.Id, "no_id");
+    return d;
+}
+
+TEST(Catalogue, AddDiscCopiesAndMarksTheRecord) {
+    TDatentraegerList list;
+    SDatentraegerData d = Disc("Photos");
+    CopyCut(d.BookletFormat.Titel, "Booklet title");
+    d.InlayFonts.Fonts[Footer].Style = std::string("Bold");
+    d.Entries = std::make_shared<EntryList>();
+    d.Entries->Add(
+        "0\x01"
+        "1\x01"
+        "Images");
+    d.Modified = 0;
+    d.Deleted = 1;
+    d.OpenView = reinterpret_cast<TStructWindow*>(0x10);
+    EXPECT_EQ(list.AddDisc(d), 0);
+
+    SDatentraegerData* stored = nullptr;
+    ASSERT_EQ(list.GetDiscPtr(0, stored), 0);
+    EXPECT_EQ(stored->Modified, 1);
+    EXPECT_EQ(stored->Deleted, 0);
+    EXPECT_EQ(stored->OpenView, nullptr);
+    EXPECT_STREQ(stored->Name, "Photos");
+    EXPECT_STREQ(stored->BookletFormat.Titel, "Booklet title");
+    EXPECT_EQ(stored->InlayFonts.Fonts[Footer].Style, std::string("Bold"));
+    EXPECT_EQ(stored->Entries, d.Entries);  // the list is handed over, not copied
+    EXPECT_TRUE(list.IsModified());
+}
+
+TEST(Catalogue, SlotsGrowByAHundred) {
+    TDatentraegerList list;
+    EXPECT_EQ(list.Capacity(), 0);
+    for (int i = 0; i < 100; ++i) list.AddDisc(Disc(std::to_string(i).c_str()));
+    EXPECT_EQ(list.Capacity(), 100);
+    list.AddDisc(Disc("one more"));
+    EXPECT_EQ(list.Count(), 101);
+    EXPECT_EQ(list.Capacity(), 200);
+}
+
+TEST(Catalogue, OutOfRangeIndexesLeaveOutputsAlone) {
+    TDatentraegerList list;
+    list.AddDisc(Disc("A"));
+    SDatentraegerData out = Disc("untouched");
+    SDatentraegerData* ptr = &out;
+    for (int32_t i : {-1, 1, 1000}) {
+        EXPECT_EQ(list.GetDiscCopy(i, out), -1);
+        EXPECT_EQ(list.GetDiscPtr(i, ptr), -1);
+        EXPECT_EQ(list.PutDisc(i, Disc("X")), -1);
+        list.ReleaseDisc(i);
+    }
+    EXPECT_STREQ(out.Name, "untouched");
+    EXPECT_EQ(ptr, &out);
+    EXPECT_EQ(list.Count(), 1);
+    ASSERT_EQ(list.GetDiscCopy(0, out), 0);
+    EXPECT_STREQ(out.Name, "A");
+    EXPECT_EQ(out.Deleted, 0);
+}
+
+TEST(Catalogue, RemovedDiscKeepsItsSlotAndFreesItsName) {
+    TDatentraegerList list;
+    SDatentraegerData d = Disc("Music");
+    d.Entries = std::make_shared<EntryList>();
+    d.Entries->Add(
+        "0\x01"
+        "0\x01"
+        "a.mp3\x01"
+        "1\x01"
+        "20000101\x01"
+        "000000\x01"
+        "A");
+    list.AddDisc(d);
+    list.AddDisc(Disc("Other"));
+    SDatentraegerData view;
+    ASSERT_EQ(list.GetDiscCopy(0, view), 0);  // a window's copy sharing the list
+
+    SDatentraegerData* p = nullptr;
+    for (int32_t i = 0; i < list.Count(); ++i) {
+        list.GetDiscPtr(i, p);
+        p->Modified = 0;
+    }
+    EXPECT_FALSE(list.IsModified());
+    list.ReleaseDisc(0);
+    EXPECT_EQ(list.Count(), 2);
+    list.GetDiscPtr(0, p);
+    EXPECT_EQ(p->Deleted, 1);
+    EXPECT_EQ(p->Entries, nullptr);
+    ASSERT_NE(view.Entries, nullptr);  // the copy can never dangle
+    EXPECT_STREQ(view.Entries->Get(0),
+                 "0\x01"
+                 "0\x01"
+                 "a.mp3\x01"
+                 "1\x01"
+                 "20000101\x01"
+                 "000000\x01"
+                 "A");
+
+    EXPECT_FALSE(list.IsModified());
+    p->Modified = 1;  // the removal is a change; a removed slot still counts
+    EXPECT_TRUE(list.IsModified());
+
+    EXPECT_FALSE(list.NameInUse("Music"));
+    EXPECT_TRUE(list.NameInUse("Other"));
+    EXPECT_FALSE(list.NameInUse("other"));  // case-sensitive
+    EXPECT_FALSE(list.NameInUse("Other", 1));
+    list.AddDisc(Disc("Music"));
+    EXPECT_TRUE(list.NameInUse("Music"));
+}
+
+TEST(Catalogue, PutDiscStoresEveryField) {
+    TDatentraegerList list;
+    list.AddDisc(Disc("A"));
+    SDatentraegerData d;
+    list.GetDiscCopy(0, d);
+    d.OpenView = reinterpret_cast<TStructWindow*>(0x20);
+    CopyCut(d.Description, "described");
+    d.BookletFonts.Fonts[Title].LogFont.lfWeight = 700;
+    EXPECT_EQ(list.PutDisc(0, d), 0);
+    SDatentraegerData* p = nullptr;
+    list.GetDiscPtr(0, p);
+    EXPECT_EQ(p->OpenView, d.OpenView);
+    EXPECT_STREQ(p->Description, "described");
+    EXPECT_EQ(p->BookletFonts.Fonts[Title].LogFont.lfWeight, 700);
+}
+
+TEST(Catalogue, DiscLineFieldsFollowTheFieldRule) {
+    struct Case {
+        const char* line;
+        const char* name;
+        const char* description;
+        const char* date;
+        const char* used;
+        const char* free;
+        const char* id;
+    } cases[] = {
+        {"Photos\x01"
+         "Holiday 1997\x01"
+         "19971103\x01"
+         "52428800\x01"
+         "0\x01"
+         "no_id",
+         "Photos", "Holiday 1997", "19971103", "52428800", "0", "no_id"},
+        {"", "", "", "", "", "", ""},
+        // Fewer fields than asked for give field 1.
+        {"Solo", "Solo", "Solo", "Solo", "Solo", "Solo", "Solo"},
+        {"N\x01"
+         "D",
+         "N", "D", "N", "N", "N", "N"},
+        // Every field is cut to its width.
+        {"1234567890123456789012345678901234\x01"
+         "d\x01"
+         "2024010199\x01"
+         "123456789012345678901234\x01"
+         "5\x01"
+         "id",
+         "123456789012345678901234567890", "d", "20240101", "12345678901234567890", "5", "id"},
+    };
+    TDatentraegerList list;
+    for (const Case& c : cases) {
+        int32_t i = list.AddDiscFromLine(c.line);
+        SDatentraegerData d;
+        ASSERT_EQ(list.GetDiscCopy(i, d), i);
+        SCOPED_TRACE(c.line);
+        EXPECT_STREQ(d.Name, c.name);
+        EXPECT_STREQ(d.Description, c.description);
+        EXPECT_STREQ(d.Date, c.date);
+        EXPECT_STREQ(d.Used, c.used);
+        EXPECT_STREQ(d.Free, c.free);
+        EXPECT_STREQ(d.Id, c.id);
+        EXPECT_EQ(d.Entries, nullptr);
+        EXPECT_EQ(d.Modified, 1);
+    }
+}
+
+}  // namespace
