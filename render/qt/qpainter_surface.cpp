@@ -164,9 +164,19 @@ void QPainterSurface::DrawText(int32_t x, int32_t y, const DeviceRect& clip, con
 }
 
 void QPainterSurface::ApplyPen() {
-    QPen pen(Qt::black, current_.pen == PenKind::Dotted ? 1 : 0,
-             current_.pen == PenKind::Dotted ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap);
+    if (current_.pen == PenKind::Black) {
+        QPen pen(Qt::black, 0, Qt::SolidLine, Qt::FlatCap);
+        pen.setCosmetic(true);
+        painter_.setPen(pen);
+        return;
+    }
+    // Dots of one printer pixel vanish into a solid line at 1200 dpi; keep them
+    // as large as a screen's so the guides still read as dotted on paper.
+    QPen pen(Qt::black, 1, Qt::CustomDashLine, Qt::FlatCap);
     pen.setCosmetic(true);
+    const int dpi = painter_.device() ? painter_.device()->logicalDpiY() : 96;
+    const qreal dot = std::max(1, (dpi + 48) / 96);
+    pen.setDashPattern({dot, dot});
     painter_.setPen(pen);
 }
 
