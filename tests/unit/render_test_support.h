@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalog/entry_list.h"
+#include "render/label_print_job.h"
+#include "render/recording_surface.h"
+
+// One line of a test listing.
+struct TestLine {
+    int level;
+    ListingLineKind kind;
+    std::string text;
+    const char* marker;
+};
+
+inline std::shared_ptr<EntryList> MakeListing(const std::vector<TestLine>& lines) {
+    auto listing = std::make_shared<EntryList>();
+    for (const TestLine& l : lines) AddListingLine(*listing, l.level, l.kind, l.text, l.marker);
+    return listing;
+}
+
+// A line segment a LineTo drew.
+struct Segment {
+    int32_t x1, y1, x2, y2;
+    RecordingSurface::Pen pen;
+    bool operator==(const Segment& o) const {
+        return x1 == o.x1 && y1 == o.y1 && x2 == o.x2 && y2 == o.y2 && pen == o.pen;
+    }
+};
+
+inline std::vector<Segment> Segments(const RecordingSurface& surface) {
+    std::vector<Segment> out;
+    for (const RecordingSurface::Op& op : surface.OpsOfKind(RecordingSurface::OpKind::LineTo))
+        out.push_back({op.fromX, op.fromY, op.x, op.y, op.pen});
+    return out;
+}
+
+inline bool HasSegment(const RecordingSurface& surface, const Segment& s) {
+    for (const Segment& got : Segments(surface))
+        if (got == s) return true;
+    return false;
+}
+
+inline std::vector<RecordingSurface::Op> TextsDrawn(const RecordingSurface& surface) {
+    return surface.OpsOfKind(RecordingSurface::OpKind::DrawText);
+}
