@@ -1,0 +1,61 @@
+#pragma once
+
+// Menu, tool bar and dialog command ids. They double as the ids of the status
+// bar hint strings, so they keep the numbers the program has always used.
+namespace CommandId {
+enum : int {
+    // Dialog buttons.
+    Ok = 1,
+    Cancel = 2,
+    DialogHelp = 9,
+
+    NewCatalog = 100,
+    Open = 101,
+    Save = 102,
+    SaveAs = 103,
+    PageSetup = 104,
+    PrintPreview = 105,
+    Print = 106,
+    NewDisc = 110,
+    OpenDisc = 111,
+    RenameDisc = 112,
+    RemoveDisc = 113,
+    Search = 120,
+    Booklet = 121,
+    Inlay = 122,
+    FormSetup = 123,
+    Help = 130,
+    About = 132,
+    VersionInfo = 133,
+    FirstPage = 140,
+    PreviousPage = 141,
+    NextPage = 142,
+    LastPage = 143,
+    ZoomIn = 144,
+    ZoomOut = 145,
+    ClosePageView = 150,
+    InlayProperties = 151,
+    BookletProperties = 152,
+    Exit = 24310,
+    Cut = 24322,
+    Copy = 24323,
+    Paste = 24324,
+    Cascade = 24361,
+    Tile = 24362,
+    ArrangeIcons = 24364,
+    CloseAll = 24365,
+};
+}
+
+// Help context numbers of the windows and dialogs.
+namespace HelpTopic {
+enum : int {
+    CatalogWindow = 101,
+    StructureWindow = 102,
+    Search = 103,
+    LabelDesign = 104,
+    PagePreview = 105,
+    DiscDialog = 106,
+    LabelProperties = 107,
+};
+}

@@ -1,0 +1,115 @@
+#include "app/key_indicators.h"
+
+#include <dlfcn.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QStatusBar>
+
+// Only the few libX11 entry points needed, looked up with dlsym.
+struct TKeyIndicators::X11Keyboard {
+    using OpenDisplay = void* (*)(const char*);
+    using CloseDisplay = int (*)(void*);
+    using InternAtom = unsigned long (*)(void*, const char*, int);
+    using GetNamedIndicator = int (*)(void*, unsigned long, int*, int*, void*, int*);
+
+    void* library = nullptr;
+    void* display = nullptr;
+    CloseDisplay closeDisplay = nullptr;
+    GetNamedIndicator getNamedIndicator = nullptr;
+    unsigned long capsAtom = 0;
+    unsigned long numAtom = 0;
+
+    static X11Keyboard* Open() {
+        if (QGuiApplication::platformName() != "xcb") return nullptr;
+        void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
+        if (!library) return nullptr;
+        auto open = reinterpret_cast<OpenDisplay>(dlsym(library, "XOpenDisplay"));
+        auto intern = reinterpret_cast<InternAtom>(dlsym(library, "XInternAtom"));
+        auto close = reinterpret_cast<CloseDisplay>(dlsym(library, "XCloseDisplay"));
+        auto named = reinterpret_cast<GetNamedIndicator>(dlsym(library, "XkbGetNamedIndicator"));
+        void* display = (open && intern && close && named) ? open(nullptr) : nullptr;
+        if (!display) {
+            dlclose(library);
+            return nullptr;
+        }
+        auto* keyboard = new X11Keyboard;
+        keyboard->library = library;
+        keyboard->display = display;
+        keyboard->closeDisplay = close;
+        keyboard->getNamedIndicator = named;
+        keyboard->capsAtom = intern(display, "Caps Lock", 0);
+        keyboard->numAtom = intern(display, "Num Lock", 0);
+        return keyboard;
+    }
+
+    ~X11Keyboard() {
+        closeDisplay(display);
+        dlclose(library);
+    }
+
+    bool State(unsigned long atom, bool fallback) const {
+        int index = 0, state = 0, real = 0;
+        if (!getNamedIndicator(display, atom, &index, &state, nullptr, &real)) return fallback;
+        return state != 0;
+    }
+};
+
+TKeyIndicators::TKeyIndicators(QObject* parent) : QObject(parent), x11_(X11Keyboard::Open()) {
+    qApp->installEventFilter(this);
+}
+
+TKeyIndicators::~TKeyIndicators() { delete x11_; }
+
+void TKeyIndicators::AddTo(QStatusBar* bar) {
+    auto makeLabel = [bar](const char* widest) {
+        auto* label = new QLabel(bar);
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setAlignment(Qt::AlignCenter);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QString::fromLatin1(widest)) + 10);
+        bar->addPermanentWidget(label);
+        return label;
+    };
+    capsLabel_ = makeLabel("CAPS");
+    numLabel_ = makeLabel("NUM");
+    overtypeLabel_ = makeLabel("OVR");
+    Refresh();
+}
+
+bool TKeyIndicators::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // A key event that nobody takes is offered to each parent in turn; count it once.
+        bool seen = key == lastKey_ && key->timestamp() == lastTimestamp_;
+        lastKey_ = key;
+        lastTimestamp_ = key->timestamp();
+        if (!key->isAutoRepeat() && watched->isWidgetType() && !seen) {
+            if (key->key() == Qt::Key_CapsLock && !x11_) caps_ = !caps_;
+            if (key->key() == Qt::Key_NumLock && !x11_) num_ = !num_;
+            if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier) overtype_ = !overtype_;
+            if (key->key() == Qt::Key_CapsLock || key->key() == Qt::Key_NumLock || key->key() == Qt::Key_Insert)
+                Refresh();
+        }
+    } else if (event->type() == QEvent::ApplicationActivate) {
+        Refresh();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TKeyIndicators::Refresh() {
+    if (x11_) {
+        caps_ = x11_->State(x11_->capsAtom, caps_);
+        num_ = x11_->State(x11_->numAtom, num_);
+    }
+    Show();
+}
+
+void TKeyIndicators::Show() {
+    if (!capsLabel_) return;
+    capsLabel_->setText(caps_ ? "CAPS" : "");
+    numLabel_->setText(num_ ? "NUM" : "");
+    overtypeLabel_->setText(overtype_ ? "OVR" : "");
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+
+class QLabel;
+class QStatusBar;
+
+// The Caps Lock, Num Lock and Overtype indicators of the status bar. On X11
+// the lock states are read from the keyboard's indicator LEDs (libX11 is
+// loaded at run time, so nothing links against it); elsewhere they follow
+// the lock keys pressed while the program runs. Overtype toggles with Insert.
+class TKeyIndicators : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TKeyIndicators(QObject* parent);
+    ~TKeyIndicators() override;
+
+    void AddTo(QStatusBar* bar);
+
+    bool CapsLock() const { return caps_; }
+    bool NumLock() const { return num_; }
+    bool Overtype() const { return overtype_; }
+    bool ReadsKeyboard() const { return x11_ != nullptr; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct X11Keyboard;
+    void Refresh();
+    void Show();
+
+    QLabel* capsLabel_ = nullptr;
+    QLabel* numLabel_ = nullptr;
+    QLabel* overtypeLabel_ = nullptr;
+    bool caps_ = false;
+    bool num_ = false;
+    bool overtype_ = false;
+    X11Keyboard* x11_ = nullptr;
+    const QEvent* lastKey_ = nullptr;
+    quint64 lastTimestamp_ = 0;
+};

@@ -1,0 +1,254 @@
+#include "app/main_frame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/command_ids.h"
+#include "app/key_indicators.h"
+#include "app/main_win.h"
+#include "app/my_app.h"
+#include "platform/qt/qt_text.h"
+#include "resources/qt/resource_icons.h"
+#include "resources/string_table.h"
+
+namespace {
+
+struct MenuItem {
+    int id;
+    const char* text;
+};
+
+// Texts as the menu shows them; a tab separates the shortcut text.
+const MenuItem kMenuTexts[] = {
+    {CommandId::Booklet, "CD-&Booklet..."},
+    {CommandId::Inlay, "CD-&Inlay..."},
+    {CommandId::NewCatalog, "&New catalog"},
+    {CommandId::Open, "&Open..."},
+    {CommandId::Save, "&Save"},
+    {CommandId::SaveAs, "Save &as..."},
+    {CommandId::FormSetup, "&Form setup..."},
+    {CommandId::PageSetup, "Pa&ge setup..."},
+    {CommandId::PrintPreview, "Print Pre&view..."},
+    {CommandId::Print, "&Print..."},
+    {CommandId::Exit, "&Exit"},
+    {CommandId::NewDisc, "&New disc..."},
+    {CommandId::OpenDisc, "&Open disc"},
+    {CommandId::RenameDisc, "&Rename disc..."},
+    {CommandId::RemoveDisc, "Re&move disc..."},
+    {CommandId::Cut, "&Cut\tStrg+X"},
+    {CommandId::Copy, "Cop&y\tStrg+C"},
+    {CommandId::Paste, "&Paste\tStrg+V"},
+    {CommandId::Search, "&Search..."},
+    {CommandId::BookletProperties, "&Booklet properties..."},
+    {CommandId::InlayProperties, "&Inlay properties..."},
+    {CommandId::Cascade, "&Cascade\tUmschalt+F4"},
+    {CommandId::Tile, "&Tile\tUmschalt+F5"},
+    {CommandId::ArrangeIcons, "Arrange &icons"},
+    {CommandId::CloseAll, "Close &all"},
+    {CommandId::Help, "&Help\tF1"},
+    {CommandId::VersionInfo, "&Version info..."},
+    {CommandId::About, "&About Tembroline..."},
+    // Preview tool bar commands, never in the menu.
+    {CommandId::FirstPage, "First page"},
+    {CommandId::PreviousPage, "Previous page"},
+    {CommandId::NextPage, "Next page"},
+    {CommandId::LastPage, "Last page"},
+    {CommandId::ZoomIn, "Zoom in"},
+    {CommandId::ZoomOut, "Zoom out"},
+    {CommandId::ClosePageView, "Close page view"},
+};
+
+// Tool bar glyph of each command that has a button.
+const std::map<int, int> kButtonBitmaps = {
+    {CommandId::Booklet, 513},     {CommandId::Inlay, 514},        {CommandId::NewCatalog, 500},
+    {CommandId::Open, 501},        {CommandId::Save, 502},         {CommandId::NewDisc, 503},
+    {CommandId::OpenDisc, 504},    {CommandId::RemoveDisc, 505},   {CommandId::PrintPreview, 508},
+    {CommandId::Print, 507},       {CommandId::Cut, 509},          {CommandId::Copy, 510},
+    {CommandId::Paste, 511},       {CommandId::Search, 512},       {CommandId::Help, 515},
+    {CommandId::ZoomIn, 516},      {CommandId::ZoomOut, 517},      {CommandId::FirstPage, 518},
+    {CommandId::LastPage, 519},    {CommandId::NextPage, 520},     {CommandId::PreviousPage, 521},
+    {CommandId::ClosePageView, 558},
+};
+
+const char* MenuText(int id) {
+    for (const MenuItem& item : kMenuTexts)
+        if (item.id == id) return item.text;
+    return "";
+}
+
+// The menu text without mnemonic and shortcut, for tool tips.
+QString PlainText(const char* text) {
+    QString plain = QString::fromLatin1(text).section('\t', 0, 0);
+    plain.remove('&');
+    if (plain.endsWith("...")) plain.chop(3);
+    return plain;
+}
+
+}  // namespace
+
+TMainFrame::TMainFrame(TMyApp& app, TMainWin* client) : app_(app), client_(client) {
+    setWindowTitle(FromCp1252(ResourceString(StringId::ProgramTitle)));
+    setWindowIcon(NamedIcon("ICON_APP"));
+    resize(640, 480);
+    setCentralWidget(client_);
+
+    toolBar_ = new QToolBar(this);
+    toolBar_->setObjectName("ControlBar");
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    toolBar_->setContextMenuPolicy(Qt::PreventContextMenu);
+    QFont gadgetFont = toolBar_->font();
+    gadgetFont.setPointSize(10);
+    toolBar_->setFont(gadgetFont);
+    toolBar_->setIconSize(QSize(20, 20));
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    BuildMenu();
+    RestoreStandardToolBar();
+    BuildStatusBar();
+
+    connect(client_, &QMdiArea::subWindowActivated, this, [this] { UpdateCommandStates(); });
+    UpdateCommandStates();
+}
+
+TMainFrame::~TMainFrame() = default;
+
+QAction* TMainFrame::Action(int id) {
+    auto found = actions_.find(id);
+    if (found != actions_.end()) return found->second;
+    const char* text = MenuText(id);
+    auto* action = new QAction(QString::fromLatin1(text), this);
+    action->setToolTip(PlainText(text));
+    action->setStatusTip(FromCp1252(ResourceString(id)));
+    auto bitmap = kButtonBitmaps.find(id);
+    if (bitmap != kButtonBitmaps.end()) action->setIcon(ToolBarGlyph(bitmap->second));
+    action->setEnabled(false);
+    connect(action, &QAction::triggered, this, [this, id] { DispatchCommand(id); });
+    actions_[id] = action;
+    return action;
+}
+
+QMenu* TMainFrame::AddPopup(const char* title, const std::vector<int>& items) {
+    QMenu* menu = menuBar()->addMenu(QString::fromLatin1(title));
+    for (int id : items) {
+        if (id == 0) menu->addSeparator();
+        else menu->addAction(Action(id));
+    }
+    connect(menu, &QMenu::aboutToShow, this, &TMainFrame::UpdateCommandStates);
+    return menu;
+}
+
+void TMainFrame::BuildMenu() {
+    using namespace CommandId;
+    AddPopup("&File", {Booklet, Inlay, 0, NewCatalog, Open, Save, SaveAs, 0, FormSetup, PageSetup, PrintPreview,
+                       Print, 0, Exit});
+    AddPopup("&Edit", {NewDisc, OpenDisc, RenameDisc, RemoveDisc, 0, Cut, Copy, Paste});
+    AddPopup("&Extras", {Search, 0, BookletProperties, InlayProperties});
+    AddPopup("&Window", {Cascade, Tile, ArrangeIcons, CloseAll});
+    AddPopup("&Help", {Help, 0, VersionInfo, About});
+    // The shortcut texts of the menu are fixed; these two are the real keys.
+    Action(Cascade)->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F4));
+    Action(Tile)->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
+}
+
+const std::vector<int>& TMainFrame::StandardToolBarLayout() {
+    using namespace CommandId;
+    static const std::vector<int> layout = {
+        Booklet, Inlay, 0, NewCatalog, Open, Save, 0, NewDisc, OpenDisc, RemoveDisc, 0,
+        PrintPreview, Print, 0, Cut, Copy, Paste, 0, Search, 0, Help,
+    };
+    return layout;
+}
+
+void TMainFrame::SetToolBarLayout(const std::vector<int>& layout) {
+    toolBar_->clear();
+    for (int id : layout) {
+        if (id == 0) {
+            auto* gap = new QWidget(toolBar_);
+            gap->setFixedWidth(6);
+            toolBar_->addWidget(gap);
+        } else {
+            toolBar_->addAction(Action(id));
+        }
+    }
+    UpdateCommandStates();
+}
+
+void TMainFrame::BuildStatusBar() {
+    QStatusBar* bar = statusBar();
+    indicators_ = new TKeyIndicators(bar);
+    indicators_->AddTo(bar);
+}
+
+std::vector<CommandTarget*> TMainFrame::Route() const {
+    std::vector<CommandTarget*> route;
+    if (QMdiSubWindow* child = client_->currentSubWindow()) {
+        route.push_back(dynamic_cast<CommandTarget*>(child->widget()));
+        route.push_back(dynamic_cast<CommandTarget*>(child));
+    }
+    route.push_back(client_);
+    route.push_back(const_cast<TMainFrame*>(this));
+    return route;
+}
+
+bool TMainFrame::DispatchCommand(int id) {
+    bool ran = ExecuteRoute(Route(), id);
+    UpdateCommandStates();
+    return ran;
+}
+
+void TMainFrame::UpdateCommandStates() {
+    std::vector<CommandTarget*> route = Route();
+    for (auto& [id, action] : actions_) action->setEnabled(QueryRoute(route, id) == CommandState::Enabled);
+}
+
+const CommandTable<TMainFrame>& TMainFrame::Commands() {
+    using namespace CommandId;
+    static const CommandTable<TMainFrame> table = {
+        {Exit, &TMainFrame::CmExit},
+        {Cascade, &TMainFrame::CmCascade, &TMainFrame::HasChildren},
+        {Tile, &TMainFrame::CmTile, &TMainFrame::HasChildren},
+        {ArrangeIcons, &TMainFrame::CmArrangeIcons, &TMainFrame::HasChildren},
+        {CloseAll, &TMainFrame::CmCloseAll, &TMainFrame::HasChildren},
+    };
+    return table;
+}
+
+CommandState TMainFrame::QueryCommand(int id) { return Commands().Query(*this, id); }
+
+bool TMainFrame::ExecuteCommand(int id) { return Commands().Execute(*this, id); }
+
+bool TMainFrame::HasChildren() const { return !client_->subWindowList().isEmpty(); }
+
+void TMainFrame::CmExit() { close(); }
+
+void TMainFrame::CmCascade() { client_->cascadeSubWindows(); }
+
+void TMainFrame::CmTile() { client_->tileSubWindows(); }
+
+void TMainFrame::CmArrangeIcons() { client_->ArrangeIcons(); }
+
+void TMainFrame::CmCloseAll() { client_->CloseChildren(); }
+
+void TMainFrame::closeEvent(QCloseEvent* event) {
+    if (!client_->CloseChildren()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void TMainFrame::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        client_->ExecuteCommand(CommandId::Help);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}

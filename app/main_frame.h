@@ -1,0 +1,74 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include <QMainWindow>
+
+#include "ui/qt/command_table.h"
+
+class QAction;
+class QMenu;
+class QToolBar;
+class TKeyIndicators;
+class TMainWin;
+class TMyApp;
+
+// The frame window: menu, tool bar, status bar and the MDI client TMainWin.
+// Every command id has one QAction shared by menu and tool bar; its enabled
+// state is whatever the route (active child, its hosted dialog, TMainWin, the
+// frame) says about the id.
+class TMainFrame : public QMainWindow, public CommandTarget {
+    Q_OBJECT
+
+public:
+    // Takes ownership of client.
+    TMainFrame(TMyApp& app, TMainWin* client);
+    ~TMainFrame() override;
+
+    TMainWin* Client() const { return client_; }
+    QToolBar* ControlBar() const { return toolBar_; }
+
+    // The action of a command id, made on first use for ids outside the menu
+    // (the preview's tool bar buttons).
+    QAction* Action(int id);
+
+    // Tool bar buttons by command id, 0 for a 6-pixel gap. Child windows with a
+    // tool bar of their own swap it in and restore the standard one.
+    static const std::vector<int>& StandardToolBarLayout();
+    void SetToolBarLayout(const std::vector<int>& layout);
+    void RestoreStandardToolBar() { SetToolBarLayout(StandardToolBarLayout()); }
+
+    // The targets a command visits, in order.
+    std::vector<CommandTarget*> Route() const;
+    CommandState RouteState(int id) const { return QueryRoute(Route(), id); }
+    // Sends id along the route, then brings every action's state up to date.
+    bool DispatchCommand(int id);
+    void UpdateCommandStates();
+
+    CommandState QueryCommand(int id) override;
+    bool ExecuteCommand(int id) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildMenu();
+    void BuildStatusBar();
+    QMenu* AddPopup(const char* title, const std::vector<int>& items);  // 0 = separator
+
+    bool HasChildren() const;
+    void CmExit();
+    void CmCascade();
+    void CmTile();
+    void CmArrangeIcons();
+    void CmCloseAll();
+    static const CommandTable<TMainFrame>& Commands();
+
+    TMyApp& app_;
+    TMainWin* client_;
+    QToolBar* toolBar_ = nullptr;
+    TKeyIndicators* indicators_ = nullptr;
+    std::map<int, QAction*> actions_;
+};

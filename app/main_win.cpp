@@ -1,0 +1,127 @@
+#include "app/main_win.h"
+
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
+#include <QToolBar>
+
+#include "app/command_ids.h"
+#include "app/my_app.h"
+#include "platform/message_box.h"
+#include "platform/qt/help_request.h"
+#include "render/qt/opt_dialog.h"
+#include "render/qt/page_setup.h"
+#include "resources/string_table.h"
+#include "resources/version_table.h"
+#include "settings/qt/default_dialog.h"
+#include "ui/qt/base_mdi_child.h"
+#include "ui/qt/info_dialog.h"
+
+TMainWin::TMainWin(TMyApp& app) : app_(app) {
+    setObjectName("MainWin");
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+TMainWin::~TMainWin() = default;
+
+void TMainWin::SetupWindow(bool postAboutBox) {
+    sheet_.Load();
+    defaults_.Load();
+    if (postAboutBox) QTimer::singleShot(0, this, [this] { ExecuteCommand(CommandId::About); });
+}
+
+const CommandTable<TMainWin>& TMainWin::Commands() {
+    using namespace CommandId;
+    static const CommandTable<TMainWin> table = {
+        {Help, &TMainWin::CmHelp},
+        {PageSetup, &TMainWin::CmPageSetup},
+        {FormSetup, &TMainWin::CmFormSetup},
+        {InlayProperties, &TMainWin::CmInlayProperties},
+        {BookletProperties, &TMainWin::CmBookletProperties},
+        {VersionInfo, &TMainWin::CmVersionInfo},
+        {About, &TMainWin::CmAbout},
+    };
+    return table;
+}
+
+CommandState TMainWin::QueryCommand(int id) { return Commands().Query(*this, id); }
+
+bool TMainWin::ExecuteCommand(int id) { return Commands().Execute(*this, id); }
+
+bool TMainWin::CanCloseChildren() {
+    for (QMdiSubWindow* child : subWindowList()) {
+        auto* base = qobject_cast<TBaseMDIChild*>(child);
+        if (base && !base->CanClose()) return false;
+    }
+    return true;
+}
+
+bool TMainWin::CloseChildren() {
+    if (!CanCloseChildren()) return false;
+    for (QMdiSubWindow* child : subWindowList()) {
+        QPointer<QMdiSubWindow> guard(child);
+        if (auto* base = qobject_cast<TBaseMDIChild*>(child)) base->CloseApproved();
+        else child->close();
+        if (guard && guard->isVisible()) return false;
+    }
+    return true;
+}
+
+void TMainWin::ArrangeIcons() {
+    int x = 0;
+    int bottom = viewport()->height();
+    for (QMdiSubWindow* child : subWindowList(QMdiArea::CreationOrder)) {
+        if (!child->isMinimized()) continue;
+        QSize size = child->size();
+        child->move(x, bottom - size.height());
+        x += size.width();
+    }
+}
+
+void TMainWin::focusInEvent(QFocusEvent* event) {
+    if (QToolBar* bar = app_.GetControlBar()) bar->update();
+    QMdiArea::focusInEvent(event);
+}
+
+void TMainWin::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        CmHelp();
+        return;
+    }
+    QMdiArea::keyPressEvent(event);
+}
+
+void TMainWin::CmHelp() { RequestHelp(this, HelpContext::Contents); }
+
+void TMainWin::CmPageSetup() { RunPageSetup(this, app_.GetPrinter()); }
+
+void TMainWin::CmFormSetup() {
+    TOptDialog dialog(this, sheet_, app_.GetPrinter());
+    if (dialog.exec() == QDialog::Accepted && !sheet_.Save())
+        ShowMessageBox(ResourceString(StringId::UnableToSave), ResourceString(StringId::ProgramTitle),
+                       MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
+}
+
+void TMainWin::CmInlayProperties() {
+    TDefaultDialog dialog(this, LabelKind::Inlay, &defaults_.InlayFonts, defaults_.InlayFormat);
+    if (dialog.exec() != QDialog::Accepted) return;
+    defaults_.InlayFormat.SaveDefaults("INLAY");
+    defaults_.InlayFonts.SaveDefaults("INLAY");
+}
+
+void TMainWin::CmBookletProperties() {
+    TDefaultDialog dialog(this, LabelKind::Booklet, &defaults_.BookletFonts, defaults_.BookletFormat);
+    if (dialog.exec() != QDialog::Accepted) return;
+    defaults_.BookletFormat.SaveDefaults("BOOKLET");
+    defaults_.BookletFonts.SaveDefaults("BOOKLET");
+}
+
+void TMainWin::CmVersionInfo() {
+    ShowMessageBox(VersionBoxText(), VersionBoxCaption(), MessageBoxFlags::Ok | MessageBoxFlags::IconInformation);
+}
+
+void TMainWin::CmAbout() {
+    TInfoDialog dialog(this);
+    dialog.exec();
+}

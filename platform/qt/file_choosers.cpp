@@ -1,0 +1,83 @@
+#include "platform/qt/file_choosers.h"
+
+#include <QFileDialog>
+#include <QStringList>
+
+#include "platform/qt/qt_text.h"
+
+namespace {
+
+FileChooserScript& Script() {
+    static FileChooserScript script;
+    return script;
+}
+
+QStringList NameFilterList(const std::string& filter) {
+    QStringList parts = FromCp1252(filter).split('|');
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
+        for (QString& pattern : patterns) {
+            pattern = pattern.trimmed();
+            if (pattern == "*.*") pattern = "*";
+        }
+        if (patterns.isEmpty()) continue;
+        // The description usually ends in its own "(patterns)"; show the Qt ones there instead.
+        int open = description.lastIndexOf('(');
+        if (open > 0 && description.endsWith(')')) description = description.left(open).trimmed();
+        filters << QString("%1 (%2)").arg(description, patterns.join(' '));
+    }
+    return filters;
+}
+
+ChooserResult RunFileDialog(QWidget* owner, const FileChooserRequest& request, bool save, std::string* path) {
+    QFileDialog dialog(owner, FromCp1252(request.title), FromNativePath(request.initialFolder));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile
+                            : (request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
+    QStringList filters = NameFilterList(request.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        int index = request.filterIndex - 1;
+        if (index >= 0 && index < filters.size()) dialog.selectNameFilter(filters[index]);
+    }
+    if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(FromCp1252(request.defaultExtension));
+    if (dialog.exec() != QDialog::Accepted) return ChooserResult::Cancel;
+    QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return ChooserResult::Cancel;
+    *path = ToNativePath(chosen.first());
+    return ChooserResult::Ok;
+}
+
+}  // namespace
+
+FileChooserScript SetFileChooserScript(FileChooserScript script) {
+    FileChooserScript previous = std::move(Script());
+    Script() = std::move(script);
+    return previous;
+}
+
+std::string QtNameFilters(const std::string& filter) {
+    return NameFilterList(filter).join(";;").toStdString();
+}
+
+ChooserResult ChooseOpenFile(QWidget* owner, const FileChooserRequest& request, std::string* path) {
+    if (Script()) return Script()(ChooserKind::OpenFile, request, path);
+    return RunFileDialog(owner, request, false, path);
+}
+
+ChooserResult ChooseSaveFile(QWidget* owner, const FileChooserRequest& request, std::string* path) {
+    if (Script()) return Script()(ChooserKind::SaveFile, request, path);
+    return RunFileDialog(owner, request, true, path);
+}
+
+ChooserResult ChooseFolder(QWidget* owner, const FileChooserRequest& request, std::string* path) {
+    if (Script()) return Script()(ChooserKind::Folder, request, path);
+    QString folder = QFileDialog::getExistingDirectory(owner, FromCp1252(request.title),
+                                                       FromNativePath(request.initialFolder),
+                                                       QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty()) return ChooserResult::Cancel;
+    *path = ToNativePath(folder);
+    return ChooserResult::Ok;
+}

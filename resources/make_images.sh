@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Draws the program's glyphs, icons, cursor and about picture with ImageMagick.
+# Each image is drawn at four times its size in a coordinate space of its own
+# size, then scaled down, which gives smooth edges. Re-run after a change:
+#   resources/make_images.sh
+set -euo pipefail
+cd "$(dirname "$0")"
+command -v convert >/dev/null || { echo "needs ImageMagick (convert)" >&2; exit 1; }
+
+# draw OUT SIZE MVG
+draw() {
+    local out=$1 size=$2 mvg=$3 big=$(($2 * 4))
+    convert -size ${big}x${big} xc:none -draw "scale 4,4 $mvg" -resize ${size}x${size} "$out"
+}
+
+# Shared pieces, in a 20-unit space unless noted.
+page="fill #ffffff stroke #4b5563 stroke-width 1 path 'M 4.5,1.5 L 12.5,1.5 L 16.5,5.5 L 16.5,18.5 L 4.5,18.5 Z'
+      fill #d1d5db path 'M 12.5,1.5 L 12.5,5.5 L 16.5,5.5 Z'"
+lines="stroke #9ca3af stroke-width 1 line 7,9 14,9 line 7,12 14,12 line 7,15 12,15"
+# disc CX CY R
+disc() {
+    local cx=$1 cy=$2 r=$3
+    echo "fill #e5e9ef stroke #4b5563 stroke-width 0.9 circle $cx,$cy $(echo "$cx + $r" | bc),$cy
+          fill none stroke #93c5fd stroke-width 1.2 arc $(echo "$cx - $r * 0.72" | bc),$(echo "$cy - $r * 0.72" | bc) $(echo "$cx + $r * 0.72" | bc),$(echo "$cy + $r * 0.72" | bc) 200,290
+          stroke #f9a8d4 arc $(echo "$cx - $r * 0.72" | bc),$(echo "$cy - $r * 0.72" | bc) $(echo "$cx + $r * 0.72" | bc),$(echo "$cy + $r * 0.72" | bc) 20,110
+          fill #ffffff stroke #4b5563 stroke-width 0.8 circle $cx,$cy $(echo "$cx + $r * 0.3" | bc),$cy
+          fill #9ca3af stroke none circle $cx,$cy $(echo "$cx + $r * 0.12" | bc),$cy"
+}
+# lens CX CY R (magnifier with handle to the lower right)
+lens() {
+    local cx=$1 cy=$2 r=$3
+    local hx=$(echo "$cx + $r * 0.72" | bc) hy=$(echo "$cy + $r * 0.72" | bc)
+    local ex=$(echo "$cx + $r * 1.9" | bc) ey=$(echo "$cy + $r * 1.9" | bc)
+    echo "stroke #374151 stroke-width 2.6 stroke-linecap round line $hx,$hy $ex,$ey
+          fill #dbeafe stroke #374151 stroke-width 1.4 circle $cx,$cy $(echo "$cx + $r" | bc),$cy
+          fill none stroke #ffffff stroke-width 1 arc $(echo "$cx - $r * 0.6" | bc),$(echo "$cy - $r * 0.6" | bc) $(echo "$cx + $r * 0.6" | bc),$(echo "$cy + $r * 0.6" | bc) 190,260"
+}
+plus="stroke #15803d stroke-width 2.4 line 15.5,11 15.5,19 line 11.5,15 19.5,15"
+cross="stroke #dc2626 stroke-width 2.4 stroke-linecap round line 12,12 18.5,18.5 line 18.5,12 12,18.5"
+
+draw bitmaps/bitmap_500.png 20 "$page stroke #f59e0b stroke-width 1.3 line 3,3 7,7 line 7,3 3,7 line 5,2 5,8 line 2,5 8,5"
+draw bitmaps/bitmap_501.png 20 "fill #fbbf24 stroke #92400e stroke-width 1 path 'M 1.5,5.5 L 7,5.5 L 8.5,7 L 15.5,7 L 15.5,16.5 L 1.5,16.5 Z'
+      fill #fde68a path 'M 4,9.5 L 19,9.5 L 15.5,16.5 L 1.5,16.5 Z'"
+draw bitmaps/bitmap_502.png 20 "fill #2563eb stroke #1e3a8a stroke-width 1 path 'M 2.5,2.5 L 15.5,2.5 L 17.5,4.5 L 17.5,17.5 L 2.5,17.5 Z'
+      fill #ffffff stroke none rectangle 5,3 15,9 fill #cbd5e1 rectangle 6,12 14,17 fill #1e3a8a rectangle 11,4 13,8"
+draw bitmaps/bitmap_503.png 20 "$(disc 9 9 8) $plus"
+draw bitmaps/bitmap_504.png 20 "$(disc 9 9 8) fill #fde68a stroke #92400e stroke-width 1 path 'M 10.5,11.5 L 14,11.5 L 15,12.5 L 19.5,12.5 L 19.5,18.5 L 10.5,18.5 Z'"
+draw bitmaps/bitmap_505.png 20 "$(disc 9 9 8) $cross"
+draw bitmaps/bitmap_507.png 20 "fill #ffffff stroke #4b5563 stroke-width 1 rectangle 5.5,1.5 14.5,8
+      fill #9ca3af stroke #374151 path 'M 2.5,8.5 L 17.5,8.5 L 17.5,15.5 L 2.5,15.5 Z'
+      fill #ffffff stroke #4b5563 rectangle 5.5,13.5 14.5,18.5 fill #22c55e stroke none circle 15,10.8 15.8,10.8"
+draw bitmaps/bitmap_508.png 20 "$page $(lens 9.5 11 3.6)"
+draw bitmaps/bitmap_509.png 20 "stroke #4b5563 stroke-width 1.4 line 6,1.5 12.5,12 line 14,1.5 7.5,12
+      fill none stroke #dc2626 stroke-width 1.6 circle 6,15 8.6,15 circle 14,15 16.6,15"
+draw bitmaps/bitmap_510.png 20 "fill #ffffff stroke #4b5563 stroke-width 1 rectangle 2.5,1.5 11.5,13.5 rectangle 8.5,6.5 17.5,18.5
+      stroke #9ca3af line 10.5,10 15.5,10 line 10.5,13 15.5,13 line 10.5,16 14,16"
+draw bitmaps/bitmap_511.png 20 "fill #b45309 stroke #78350f stroke-width 1 rectangle 3.5,3.5 15.5,18.5
+      fill #d1d5db stroke #374151 rectangle 7,1.5 12,5 fill #ffffff stroke #4b5563 rectangle 9.5,8.5 18.5,18.5
+      stroke #9ca3af line 11.5,12 16.5,12 line 11.5,15 16.5,15"
+draw bitmaps/bitmap_512.png 20 "$(lens 8 8 5.5)"
+# Booklet: the square lid insert, a disc printed on it, listing lines.
+draw bitmaps/bitmap_513.png 20 "fill #ffffff stroke #1f2937 stroke-width 1 rectangle 1.5,1.5 18.5,18.5
+      stroke #2563eb stroke-width 1.4 line 4,5 13,5 $(disc 13.5 13.5 4.6) stroke #9ca3af stroke-width 1 line 4,8.5 9,8.5 line 4,11 7.5,11"
+# Inlay: the back tray sheet with its two spine strips.
+draw bitmaps/bitmap_514.png 20 "fill #ffffff stroke #1f2937 stroke-width 1 rectangle 0.5,3.5 19.5,16.5
+      fill #bfdbfe rectangle 0.5,3.5 3,16.5 rectangle 17,3.5 19.5,16.5
+      stroke #2563eb stroke-width 1.2 line 5.5,6.5 14.5,6.5 stroke #9ca3af stroke-width 1 line 5.5,9.5 14.5,9.5 line 5.5,12 12,12"
+draw bitmaps/bitmap_515.png 20 "fill #2563eb stroke #1e3a8a stroke-width 1 circle 10,10 18.5,10
+      fill #ffffff stroke none font DejaVu-Sans-Bold font-size 13 text 6.2,15 '?'"
+draw bitmaps/bitmap_516.png 20 "$(lens 8 8 5.5) stroke #15803d stroke-width 1.6 line 5.3,8 10.7,8 line 8,5.3 8,10.7"
+draw bitmaps/bitmap_517.png 20 "$(lens 8 8 5.5) stroke #dc2626 stroke-width 1.6 line 5.3,8 10.7,8"
+arrow="fill #2563eb stroke #1e3a8a stroke-width 0.8"
+draw bitmaps/bitmap_518.png 20 "$arrow rectangle 3.5,4 5.5,16 polygon 16,4 16,16 7,10"
+draw bitmaps/bitmap_519.png 20 "$arrow rectangle 14.5,4 16.5,16 polygon 4,4 4,16 13,10"
+draw bitmaps/bitmap_520.png 20 "$arrow polygon 6,4 6,16 15,10"
+draw bitmaps/bitmap_521.png 20 "$arrow polygon 14,4 14,16 5,10"
+draw bitmaps/bitmap_558.png 20 "$page stroke #dc2626 stroke-width 2.2 stroke-linecap round line 7,8 14,15 line 14,8 7,15"
+
+# Icons, 32 x 32: the same motifs in a 32-unit space.
+s32="scale 1.6,1.6"
+draw icons/icon_app.png 32 "$s32 fill #ffffff stroke #1f2937 stroke-width 1 rectangle 1.5,1.5 14.5,14.5
+      stroke #2563eb stroke-width 1.4 line 3.5,4.5 11,4.5 stroke #9ca3af stroke-width 1 line 3.5,7.5 8,7.5 $(disc 12.5 12.5 7)"
+draw icons/icon_mdiwin.png 32 "$s32 fill #ffffff stroke #1f2937 stroke-width 1 rectangle 1.5,2.5 18.5,17.5
+      fill #2563eb stroke none rectangle 2,3 18,6 stroke #9ca3af stroke-width 1 line 4,9 16,9 line 4,12 16,12 line 4,15 13,15"
+draw icons/icon_search.png 32 "$s32 $(lens 8 8 5.5)"
+draw icons/icon_preview.png 32 "$s32 $page $(lens 9.5 11 3.6)"
+draw icons/icon_booklet.png 32 "$s32 fill #ffffff stroke #1f2937 stroke-width 1 rectangle 1.5,1.5 18.5,18.5
+      stroke #2563eb stroke-width 1.4 line 4,5 13,5 $(disc 13.5 13.5 4.6)"
+draw icons/icon_inlay.png 32 "$s32 fill #ffffff stroke #1f2937 stroke-width 1 rectangle 0.5,3.5 19.5,16.5
+      fill #bfdbfe rectangle 0.5,3.5 3,16.5 rectangle 17,3.5 19.5,16.5 stroke #2563eb stroke-width 1.2 line 5.5,6.5 14.5,6.5"
+
+# The magnifier cursor: lens centre at (6, 6) of 32 x 32 is the hot spot.
+convert -size 128x128 xc:none -draw "scale 4,4 $(lens 6 6 4.6)" -resize 32x32 cursors/idc_lupe.png
+
+# Program picture for the about box, 372 x 170.
+convert -size 372x170 gradient:'#0f2a4a'-'#1d6f8c' \
+    -draw "fill #e5e9ef stroke #cbd5e1 stroke-width 2 circle 85,85 147,85" \
+    -draw "fill none stroke #bfdbfe stroke-width 14 arc 47,47 123,123 195,255" \
+    -draw "fill none stroke #fbcfe8 stroke-width 14 arc 47,47 123,123 15,75" \
+    -draw "fill none stroke #fef3c7 stroke-width 8 arc 61,61 109,109 285,335" \
+    -draw "fill #1d4e6e stroke #cbd5e1 stroke-width 2 circle 85,85 104,85" \
+    -draw "fill #0f2a4a stroke none circle 85,85 92,85" \
+    -fill white -font DejaVu-Sans-Bold -pointsize 30 -draw "text 166,78 'Tembroline'" \
+    -fill '#bfdbfe' -font DejaVu-Sans -pointsize 14 -draw "text 168,102 'Version 1.2'" \
+    -fill '#e0f2fe' -font DejaVu-Sans -pointsize 12 -draw "text 168,128 'Disc catalogues and'" \
+    -draw "text 168,144 'CD jewel-case labels'" \
+    -fill none -stroke '#0b1d33' -strokewidth 2 -draw "rectangle 1,1 370,168" \
+    bitmaps/bitmap_551.png
+echo "images written"

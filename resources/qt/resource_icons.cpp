@@ -1,0 +1,51 @@
+#include "resources/qt/resource_icons.h"
+
+#include <map>
+
+#include <QFile>
+#include <QString>
+
+namespace {
+
+QString BitmapPath(int id) {
+    for (const char* ext : {"png", "xpm"}) {
+        QString path = QString(":/resources/bitmaps/bitmap_%1.%2").arg(id).arg(ext);
+        if (QFile::exists(path)) return path;
+    }
+    return QString();
+}
+
+// Standard actions take the theme's icon; the program's own glyphs have none.
+const std::map<int, const char*> kThemeNames = {
+    {500, "document-new"},  {501, "document-open"},  {502, "document-save"},          {507, "document-print"},
+    {508, "document-print-preview"}, {509, "edit-cut"}, {510, "edit-copy"},           {511, "edit-paste"},
+    {515, "help-contents"}, {516, "zoom-in"},        {517, "zoom-out"},               {518, "go-first"},
+    {519, "go-last"},       {520, "go-next"},        {521, "go-previous"},
+};
+
+}  // namespace
+
+QIcon NamedIcon(const char* name) {
+    QString path = QString(":/resources/icons/%1.png").arg(QString::fromLatin1(name).toLower());
+    return QFile::exists(path) ? QIcon(path) : QIcon();
+}
+
+QPixmap BitmapResource(int id) {
+    QString path = BitmapPath(id);
+    return path.isEmpty() ? QPixmap() : QPixmap(path);
+}
+
+QIcon ToolBarGlyph(int bitmapId) {
+    QString path = BitmapPath(bitmapId);
+    QIcon own = path.isEmpty() ? QIcon() : QIcon(path);
+    auto theme = kThemeNames.find(bitmapId);
+    if (theme == kThemeNames.end()) return own;
+    return QIcon::fromTheme(QString::fromLatin1(theme->second), own);
+}
+
+QCursor LupeCursor() {
+    QPixmap pixmap(":/resources/cursors/idc_lupe.png");
+    if (pixmap.isNull()) return QCursor(Qt::CrossCursor);
+    // The hot spot is the centre of the lens.
+    return QCursor(pixmap, 6, 6);
+}

@@ -1,0 +1,88 @@
+#include "ui/qt/disc_dialog.h"
+
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/command_ids.h"
+#include "platform/encoding.h"
+#include "platform/qt/help_request.h"
+#include "platform/qt/qt_text.h"
+#include "platform/winstr.h"
+
+namespace {
+
+QLineEdit* MakeEdit(QWidget* parent, int id, const char* text) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString("edit%1").arg(id));
+    edit->setMaxLength(DiscTransfer::kMaxLength);
+    edit->setText(FromCp1252(text));
+    return edit;
+}
+
+// One edit's text into a 31-byte field: CP1252, no record breakers, cut to 30.
+template <size_t N>
+void StoreText(const QLineEdit* edit, char (&field)[N]) {
+    std::string text = ToCp1252(edit->text());
+    ReplaceRecordBreakers(text);
+    CopyCut(field, N, text.c_str());
+}
+
+}  // namespace
+
+TDiscDialog::TDiscDialog(QWidget* parent, DiscTransfer& transfer) : QDialog(parent), transfer_(transfer) {
+    setObjectName("DLG_DT");
+    setWindowTitle("Edit Disc");
+
+    auto* frame = new QFrame(this);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Sunken);
+    auto* fields = new QFormLayout(frame);
+    name_ = MakeEdit(frame, 230, transfer.Name);
+    description_ = MakeEdit(frame, 231, transfer.Description);
+    fields->addRow(new QLabel("Name", frame), name_);
+    fields->addRow(new QLabel("Description", frame), description_);
+    name_->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
+
+    auto* ok = new QPushButton("OK", this);
+    auto* cancel = new QPushButton("Cancel", this);
+    auto* help = new QPushButton("Help", this);
+    ok->setObjectName("button1");
+    cancel->setObjectName("button2");
+    help->setObjectName("button9");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &TDiscDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &TDiscDialog::reject);
+    connect(help, &QPushButton::clicked, this, &TDiscDialog::Help);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addWidget(help);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(frame, 1);
+    layout->addLayout(buttons);
+    setFixedSize(sizeHint());
+}
+
+void TDiscDialog::accept() {
+    StoreText(name_, transfer_.Name);
+    StoreText(description_, transfer_.Description);
+    QDialog::accept();
+}
+
+void TDiscDialog::Help() { RequestHelp(this, HelpTopic::DiscDialog); }
+
+void TDiscDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        Help();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

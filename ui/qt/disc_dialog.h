@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+
+#include "ui/disc_transfer.h"
+
+class QLineEdit;
+
+// The "Edit Disc" dialog: the disc's name (edit 230) and description (edit
+// 231), at most 30 characters each, with OK, Cancel and Help. OK copies both
+// edits into the transfer record; Cancel leaves it as it was.
+class TDiscDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    TDiscDialog(QWidget* parent, DiscTransfer& transfer);
+
+    QLineEdit* NameEdit() const { return name_; }
+    QLineEdit* DescriptionEdit() const { return description_; }
+
+    void accept() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Help();
+
+    DiscTransfer& transfer_;
+    QLineEdit* name_ = nullptr;
+    QLineEdit* description_ = nullptr;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/qt/disc_dialog.h"
+
+// The disc dialog for renaming a disc: the edits start with the disc's
+// current name and description as the caller put them into the transfer record.
+class TDTAendernDialog : public TDiscDialog {
+    Q_OBJECT
+
+public:
+    TDTAendernDialog(QWidget* parent, DiscTransfer& transfer);
+};

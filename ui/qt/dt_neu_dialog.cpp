@@ -1,0 +1,40 @@
+#include "ui/qt/dt_neu_dialog.h"
+
+#include <QLineEdit>
+
+#include "catalog/name_case.h"
+#include "platform/qt/qt_text.h"
+#include "platform/volume_label.h"
+#include "platform/winstr.h"
+#include "resources/string_table.h"
+
+namespace {
+TDTNeuDialog::VolumeLabelReader& Reader() {
+    static TDTNeuDialog::VolumeLabelReader reader = VolumeLabel;
+    return reader;
+}
+}  // namespace
+
+TDTNeuDialog::VolumeLabelReader TDTNeuDialog::SetVolumeLabelReader(VolumeLabelReader reader) {
+    VolumeLabelReader previous = std::move(Reader());
+    Reader() = reader ? std::move(reader) : VolumeLabelReader(VolumeLabel);
+    return previous;
+}
+
+TDTNeuDialog::TDTNeuDialog(QWidget* parent, const std::string& rootPath, DiscTransfer& transfer)
+    : TDiscDialog(parent, transfer), rootPath_(rootPath) {
+    setWindowTitle(FromCp1252(ResourceString(StringId::NewDiscCaption)) + FromNativePath(rootPath_));
+    // The name is proposed anew each time the dialog comes up; the description stays.
+    NameEdit()->clear();
+    char label[DiscTransfer::kMaxLength + 1];
+    CopyCut(label, Reader()(rootPath_).c_str());
+    if (label[0]) {
+        NormalizeNameCase(label);
+        NameEdit()->setText(FromCp1252(label));
+    }
+}
+
+void TDTNeuDialog::showEvent(QShowEvent* event) {
+    TDiscDialog::showEvent(event);
+    NameEdit()->setFocus();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ui/qt/disc_dialog.h"
+
+// The disc dialog for a new disc read from rootPath: captioned "New: " and the
+// path, the name proposed from the volume label of the path's device.
+class TDTNeuDialog : public TDiscDialog {
+    Q_OBJECT
+
+public:
+    TDTNeuDialog(QWidget* parent, const std::string& rootPath, DiscTransfer& transfer);
+
+    // Where the proposed name comes from (CP1252, empty when there is no label);
+    // the device's volume label unless replaced. Returns the previous reader.
+    using VolumeLabelReader = std::function<std::string(const std::string& path)>;
+    static VolumeLabelReader SetVolumeLabelReader(VolumeLabelReader reader);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::string rootPath_;
+};

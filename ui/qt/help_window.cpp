@@ -1,0 +1,61 @@
+#include "ui/qt/help_window.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "resources/qt/resource_icons.h"
+
+THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("HelpWindow");
+    setWindowTitle("Tembroline Help");
+    setWindowIcon(NamedIcon("ICON_APP"));
+    browser_ = new QTextBrowser(this);
+    browser_->setOpenExternalLinks(true);
+    browser_->setSearchPaths({":/resources/help"});
+
+    auto* contents = new QPushButton("&Contents", this);
+    auto* back = new QPushButton("&Back", this);
+    auto* forward = new QPushButton("&Forward", this);
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(contents, &QPushButton::clicked, this, [this] { ShowTopic(0); });
+    connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
+    connect(browser_, &QTextBrowser::sourceChanged, this,
+            [this] { setWindowTitle("Tembroline Help - " + browser_->documentTitle()); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(contents);
+    buttons->addWidget(back);
+    buttons->addWidget(forward);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(browser_);
+    resize(560, 480);
+}
+
+THelpWindow* THelpWindow::Instance(QWidget* owner) {
+    static QPointer<THelpWindow> window;
+    if (!window) window = new THelpWindow(owner ? owner->window() : nullptr);
+    return window;
+}
+
+QUrl THelpWindow::TopicUrl(int context) {
+    QString topic = QString(":/resources/help/topic_%1.html").arg(context);
+    if (context > 0 && QFile::exists(topic)) return QUrl("qrc" + topic);
+    return QUrl("qrc:/resources/help/contents.html");
+}
+
+void THelpWindow::ShowTopic(int context) {
+    browser_->setSource(TopicUrl(context));
+    show();
+    raise();
+    activateWindow();
+}

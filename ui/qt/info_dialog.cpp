@@ -1,0 +1,42 @@
+#include "ui/qt/info_dialog.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "resources/qt/resource_icons.h"
+
+TInfoDialog::TInfoDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), picture_(BitmapResource(551)) {
+    setObjectName("InfoDialog");
+    setFixedSize(picture_.isNull() ? QSize(156, 70) : picture_.size());
+    // An OK button out of sight, so that Enter closes the box.
+    auto* ok = new QPushButton(this);
+    ok->setGeometry(0, -10, 1, 1);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QPoint TInfoDialog::Placement(const QRect& parentArea, const QSize& boxSize) {
+    // Integer division truncating toward zero, also when the box is the larger.
+    return QPoint(parentArea.left() + (parentArea.width() - boxSize.width()) / 2,
+                  parentArea.top() + (parentArea.height() - boxSize.height()) / 4);
+}
+
+void TInfoDialog::showEvent(QShowEvent* event) {
+    if (QWidget* owner = parentWidget()) {
+        QRect area(owner->mapToGlobal(QPoint(0, 0)), owner->size());
+        move(Placement(area, size()));
+    }
+    QDialog::showEvent(event);
+}
+
+void TInfoDialog::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+}
+
+void TInfoDialog::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) accept();
+    else QDialog::mousePressEvent(event);
+}

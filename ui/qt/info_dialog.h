@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+
+// The about box: the program picture (bitmap 551) in a frameless box exactly
+// its size, over its parent's area; a click or Enter closes it.
+class TInfoDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TInfoDialog(QWidget* parent);
+
+    // Top-left corner of a box of boxSize over the area parentArea (global
+    // coordinates): centred horizontally, a quarter of the free height down.
+    static QPoint Placement(const QRect& parentArea, const QSize& boxSize);
+
+    const QPixmap& Picture() const { return picture_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap picture_;
+};
