@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPalette>
-#include <QStyleOptionFocusRect>
 
 TBitmapButton::TBitmapButton(QWidget* parent, int id, int bitmapId)
     : QAbstractButton(parent),

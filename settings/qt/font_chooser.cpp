@@ -212,7 +212,8 @@ void TFontChooser::FillStyles(int weight, bool italic) {
     for (int i = 0; i < names.size(); ++i) {
         auto* item = new QListWidgetItem(names[i], styles_);
         int styleWeight = QFontDatabase::weight(family, names[i]);
-        bool styleItalic = QFontDatabase::italic(family, names[i]);
+        // Oblique faces count as italic, as they did for the stored italic flag.
+        bool styleItalic = QFontDatabase::font(family, names[i], 12).style() != QFont::StyleNormal;
         if (styleWeight < 0) {  // unknown family: read the synthetic names
             styleWeight = names[i].contains(QLatin1String("Bold")) ? 700 : 400;
             styleItalic = names[i].contains(QLatin1String("Italic"));

@@ -1,0 +1,299 @@
+#include <cstring>
+#include <string>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform/qt/help_request.h"
+#include "resources/string_table.h"
+#include "settings/font_height.h"
+#include "settings/qt/bitmap_button.h"
+#include "settings/qt/default_dialog.h"
+#include "settings/qt/font_chooser.h"
+#include "settings/st_fonts.h"
+#include "settings/st_print_default.h"
+
+namespace {
+
+STPrintDefault Format(LabelKind kind) {
+    STPrintDefault format;
+    std::strcpy(format.Titel, "Backup");
+    std::strcpy(format.Schriftgrad, "8");
+    std::strcpy(format.Spalten, "3");
+    std::strcpy(format.Dateien, "*.*");
+    std::strcpy(format.Tiefe, "3");
+    format.Linien = 0;
+    format.Loaded = 1;
+    format.Kind = KindCode(kind);
+    return format;
+}
+
+STFonts Fonts(LabelKind kind) {
+    STFonts fonts;
+    fonts.LoadDefaults(KindBaseName(kind));  // an empty settings folder gives the stored defaults
+    fonts.Kind = KindCode(kind);
+    return fonts;
+}
+
+template <typename T>
+T* Control(QWidget& dialog, int id) {
+    T* control = dialog.findChild<T*>(QStringLiteral("ctl%1").arg(id));
+    if (!control) qFatal("control %d missing", id);
+    return control;
+}
+
+// Installs a font chooser script for one test and removes it afterwards.
+struct ScriptedChooser {
+    explicit ScriptedChooser(FontChooserScript script) { SetFontChooserScript(std::move(script)); }
+    ~ScriptedChooser() { SetFontChooserScript({}); }
+};
+
+}  // namespace
+
+class DefaultDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void openingShowsTheRecord();
+    void storedTextSelection_data();
+    void storedTextSelection();
+    void okCutsAndTakesTypedTexts();
+    void structureFontTakesTypedSizeEvenWhenCancelled();
+    void structureFontConfirmedWritesPointsBack();
+    void confirmedTitleFontSurvivesCancelButNotInTheFile();
+    void helpOpensContext107();
+
+private:
+    QTemporaryDir config_;
+};
+
+void DefaultDialogTest::initTestCase() {
+    QVERIFY(config_.isValid());
+    qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+}
+
+void DefaultDialogTest::openingShowsTheRecord() {
+    for (LabelKind kind : {LabelKind::Booklet, LabelKind::Inlay}) {
+        STPrintDefault format = Format(kind);
+        STFonts fonts = Fonts(kind);
+        TDefaultDialog dialog(nullptr, kind, &fonts, format);
+        QCOMPARE(dialog.windowTitle(),
+                 QString::fromLatin1(ResourceString(kind == LabelKind::Booklet ? 457 : 458)));
+        QCOMPARE(Control<QLineEdit>(dialog, 230)->text(), QStringLiteral("Backup"));
+
+        auto* filter = Control<QComboBox>(dialog, 243);
+        QStringList entries;
+        for (int i = 0; i < filter->count(); ++i) entries << filter->itemText(i);
+        QCOMPARE(entries, (QStringList{"*.*", "*.exe", "*.txt;*.doc", "<directories only>"}));
+        QVERIFY(!Control<QComboBox>(dialog, 244)->isEditable());
+
+        // "Lines" opens ticked although the record holds 0, and OK stores what the box shows.
+        auto* lines = Control<QCheckBox>(dialog, 250);
+        QVERIFY(lines->isChecked());
+        dialog.accept();
+        QCOMPARE(format.Linien, 1);
+
+        TDefaultDialog again(nullptr, kind, &fonts, format);
+        Control<QCheckBox>(again, 250)->setChecked(false);
+        again.accept();
+        QCOMPARE(format.Linien, 0);
+    }
+}
+
+void DefaultDialogTest::storedTextSelection_data() {
+    QTest::addColumn<int>("control");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("index");
+
+    QTest::newRow("levels 1 is not 10") << 244 << "1"
+                                        << "1" << 0;
+    QTest::newRow("levels 10") << 244 << "10"
+                               << "10" << 9;
+    QTest::newRow("levels 11 unknown") << 244 << "11"
+                                       << "" << -1;
+    QTest::newRow("columns 7 unknown") << 242 << "7"
+                                       << "" << -1;
+    QTest::newRow("columns 6") << 242 << "6"
+                               << "6" << 5;
+    QTest::newRow("filter begins an entry") << 243 << "*.txt"
+                                            << "*.txt;*.doc" << 2;
+    QTest::newRow("filter in no entry") << 243 << "*.pdf"
+                                        << "" << -1;
+    QTest::newRow("filter ignores case") << 243 << "<DIRECTORIES"
+                                         << "<directories only>" << 3;
+    QTest::newRow("filter empty") << 243 << ""
+                                  << "" << -1;
+    QTest::newRow("font size 1 begins 10") << 241 << "1"
+                                           << "10" << 6;
+    QTest::newRow("font size outside the list") << 241 << "14"
+                                                << "14" << -1;
+}
+
+void DefaultDialogTest::storedTextSelection() {
+    QFETCH(int, control);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(int, index);
+
+    STPrintDefault format = Format(LabelKind::Booklet);
+    const std::string text = stored.toStdString();
+    char* field = control == 241   ? format.Schriftgrad
+                  : control == 242 ? format.Spalten
+                  : control == 243 ? format.Dateien
+                                   : format.Tiefe;
+    std::strcpy(field, text.c_str());
+    STFonts fonts = Fonts(LabelKind::Booklet);
+    TDefaultDialog dialog(nullptr, LabelKind::Booklet, &fonts, format);
+    auto* box = Control<QComboBox>(dialog, control);
+    QCOMPARE(box->currentIndex(), index);
+    QCOMPARE(box->currentText(), shown);
+    if (box->lineEdit()) QVERIFY(!box->lineEdit()->hasSelectedText());
+
+    // OK stores what the box shows: an unmatched Columns or Filter becomes empty.
+    dialog.accept();
+    QCOMPARE(QString::fromLatin1(field), shown);
+}
+
+void DefaultDialogTest::okCutsAndTakesTypedTexts() {
+    STPrintDefault format = Format(LabelKind::Inlay);
+    STFonts fonts = Fonts(LabelKind::Inlay);
+    TDefaultDialog dialog(nullptr, LabelKind::Inlay, &fonts, format);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    const QString longTitle(250, QLatin1Char('x'));
+    Control<QLineEdit>(dialog, 230)->setText(longTitle);
+    Control<QLineEdit>(dialog, 231)->setText(QStringLiteral("Spine"));
+    Control<QLineEdit>(dialog, 232)->setText(QStringLiteral("Gr\u00FC\u00DFe"));
+    auto* filter = Control<QComboBox>(dialog, 243);
+    filter->lineEdit()->clear();
+    QTest::keyClicks(filter->lineEdit(), QStringLiteral("*.pdf;*.ps;*.eps;*.svg;*.tif;*.png;*.jpg"));
+    auto* fontSize = Control<QComboBox>(dialog, 241);
+    fontSize->lineEdit()->clear();
+    QTest::keyClicks(fontSize->lineEdit(), QStringLiteral("1234"));
+    Control<QComboBox>(dialog, 244)->setCurrentIndex(9);
+    dialog.accept();
+
+    QCOMPARE(std::strlen(format.Titel), size_t(200));
+    QCOMPARE(std::string(format.Titel2), std::string("Spine"));
+    QCOMPARE(std::string(format.Fusszeile), std::string("Gr\xFC\xDF"
+                                                        "e"));  // CP1252 in the record
+    QCOMPARE(std::string(format.Dateien), std::string("*.pdf;*.ps;*.eps;*.svg;*.tif;*"));
+    QCOMPARE(std::string(format.Schriftgrad), std::string("123"));
+    QCOMPARE(std::string(format.Tiefe), std::string("10"));
+}
+
+void DefaultDialogTest::structureFontTakesTypedSizeEvenWhenCancelled() {
+    STPrintDefault format = Format(LabelKind::Booklet);
+    STFonts fonts = Fonts(LabelKind::Booklet);
+    TDefaultDialog dialog(nullptr, LabelKind::Booklet, &fonts, format);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    const int dpi = dialog.logicalDpiY();
+
+    auto* fontSize = Control<QComboBox>(dialog, 241);
+    fontSize->lineEdit()->clear();
+    QTest::keyClicks(fontSize->lineEdit(), QStringLiteral("14"));
+
+    int openedAt = 0;
+    ScriptedChooser script([&](TFontChooser& chooser) {
+        openedAt = chooser.SizeTenths();
+        return false;
+    });
+    QTest::mouseClick(Control<TBitmapButton>(dialog, 213), Qt::LeftButton);
+
+    QCOMPARE(openedAt, 140);
+    QCOMPARE(fonts.Fonts[Structure].LogFont.lfHeight, PointsToHeight(14, dpi));
+    QCOMPARE(fontSize->currentText(), QStringLiteral("14"));
+    QCOMPARE(QApplication::focusWidget(), Control<QComboBox>(dialog, 242));
+}
+
+void DefaultDialogTest::structureFontConfirmedWritesPointsBack() {
+    STPrintDefault format = Format(LabelKind::Booklet);
+    STFonts fonts = Fonts(LabelKind::Booklet);
+    TDefaultDialog dialog(nullptr, LabelKind::Booklet, &fonts, format);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(dialog.logicalDpiY(), 96);
+
+    ScriptedChooser script([](TFontChooser& chooser) {
+        chooser.SelectSize(100);
+        return true;
+    });
+    QTest::mouseClick(Control<TBitmapButton>(dialog, 213), Qt::LeftButton);
+
+    const FontSpec& structure = fonts.Fonts[Structure];
+    QCOMPARE(structure.LogFont.lfHeight, -13);
+    QCOMPARE(structure.PointSize, 100);
+    auto* fontSize = Control<QComboBox>(dialog, 241);
+    QCOMPARE(fontSize->currentText(), QStringLiteral("10"));
+    QVERIFY(!fontSize->lineEdit()->hasSelectedText());
+    QCOMPARE(QApplication::focusWidget(), Control<QComboBox>(dialog, 242));
+    dialog.accept();
+    QCOMPARE(std::string(format.Schriftgrad), std::string("10"));
+}
+
+void DefaultDialogTest::confirmedTitleFontSurvivesCancelButNotInTheFile() {
+    STPrintDefault format = Format(LabelKind::Booklet);
+    STFonts fonts = Fonts(LabelKind::Booklet);
+    format.SaveDefaults("BOOKLET");
+    fonts.SaveDefaults("BOOKLET");
+    const FontSpec footerBefore = fonts.Fonts[Footer];
+
+    TDefaultDialog dialog(nullptr, LabelKind::Booklet, &fonts, format);
+    Control<QLineEdit>(dialog, 230)->setText(QStringLiteral("Changed"));
+    FontSpec opened;
+    ScriptedChooser script([&](TFontChooser& chooser) {
+        opened = chooser.Result();
+        chooser.SelectFamily(QStringLiteral("DejaVu Serif"));
+        chooser.SetUnderline(true);
+        chooser.SelectColor(QColor(255, 0, 0));
+        return true;
+    });
+    QTest::mouseClick(Control<TBitmapButton>(dialog, 210), Qt::LeftButton);
+    dialog.reject();
+
+    QCOMPARE(std::string(opened.LogFont.lfFaceName), std::string("Arial"));
+    const FontSpec& title = fonts.Fonts[Title];
+    QCOMPARE(std::string(title.LogFont.lfFaceName), std::string("DejaVu Serif"));
+    QCOMPARE(title.LogFont.lfUnderline, uint8_t(1));
+    QCOMPARE(title.Color, uint32_t(0x0000FF));
+    QCOMPARE(std::string(fonts.Fonts[Footer].LogFont.lfFaceName),
+             std::string(footerBefore.LogFont.lfFaceName));
+    QCOMPARE(std::string(format.Titel), std::string("Backup"));
+
+    STFonts stored;
+    stored.LoadDefaults("BOOKLET");
+    QCOMPARE(std::string(stored.Fonts[Title].LogFont.lfFaceName), std::string("Arial"));
+    QCOMPARE(stored.Fonts[Title].LogFont.lfUnderline, uint8_t(0));
+    STPrintDefault storedFormat;
+    storedFormat.LoadDefaults("BOOKLET");
+    QCOMPARE(std::string(storedFormat.Titel), std::string("Backup"));
+}
+
+void DefaultDialogTest::helpOpensContext107() {
+    STPrintDefault format = Format(LabelKind::Inlay);
+    STFonts fonts = Fonts(LabelKind::Inlay);
+    TDefaultDialog dialog(nullptr, LabelKind::Inlay, &fonts, format);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QList<int> contexts;
+    HelpHandler previous = SetHelpHandler([&](QWidget* requester, int context) {
+        QCOMPARE(requester, &dialog);
+        contexts << context;
+    });
+    QTest::mouseClick(Control<QPushButton>(dialog, 9), Qt::LeftButton);
+    QTest::keyClick(Control<QLineEdit>(dialog, 231), Qt::Key_F1);
+    SetHelpHandler(previous);
+    QCOMPARE(contexts, (QList<int>{107, 107}));
+    QVERIFY(dialog.isVisible());
+}
+
+QTEST_MAIN(DefaultDialogTest)
+#include "default_dialog_test.moc"

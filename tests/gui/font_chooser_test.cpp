@@ -1,0 +1,193 @@
+#include <cstring>
+
+#include <QFontDatabase>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "settings/qt/bitmap_button.h"
+#include "settings/qt/font_chooser.h"
+
+namespace {
+
+// The stored default: a regular 12-point Arial in black with effects offered.
+FontSpec StoredDefault() {
+    FontSpec spec;
+    spec.Flags = 0x20000149;
+    spec.LogFont.lfHeight = -16;
+    spec.LogFont.lfWeight = 400;
+    spec.LogFont.lfOutPrecision = 3;
+    spec.LogFont.lfClipPrecision = 2;
+    spec.LogFont.lfQuality = 1;
+    spec.LogFont.lfPitchAndFamily = 34;
+    std::strcpy(spec.LogFont.lfFaceName, "Arial");
+    spec.PointSize = 120;
+    spec.FontType = 0x2404;
+    return spec;
+}
+
+}  // namespace
+
+class FontChooserTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensOnTheStoredFont();
+    void answersInStoredTerms_data();
+    void answersInStoredTerms();
+    void withoutEffectsKeepsUnderlineAndColour();
+    void cancelLeavesTheSpec();
+    void bitmapButtonCommandAndStates();
+};
+
+void FontChooserTest::opensOnTheStoredFont() {
+    FontSpec spec = StoredDefault();
+    spec.LogFont.lfWeight = 700;
+    spec.LogFont.lfItalic = 1;
+    spec.LogFont.lfUnderline = 1;
+    spec.Color = 0x00FF0000;  // blue
+    TFontChooser chooser(nullptr, spec, 96);
+    QCOMPARE(chooser.SizeTenths(), 120);
+    QVERIFY(chooser.Underline());
+    QVERIFY(!chooser.StrikeOut());
+    QCOMPARE(chooser.Color(), QColor(0, 0, 255));
+    // The style picked for weight 700 italic is a bold italic one.
+    QCOMPARE(QFontDatabase::italic(chooser.Family(), chooser.StyleName()), true);
+    QVERIFY(QFontDatabase::weight(chooser.Family(), chooser.StyleName()) >= 600);
+
+    // Confirming unchanged gives the stored font back, face name included.
+    const FontSpec same = chooser.Result();
+    QCOMPARE(std::string(same.LogFont.lfFaceName), std::string("Arial"));
+    QCOMPARE(same.LogFont.lfHeight, -16);
+    QCOMPARE(same.LogFont.lfPitchAndFamily, uint8_t(34));
+    QCOMPARE(same.Color, spec.Color);
+    QCOMPARE(same.Flags, spec.Flags);
+
+    // The size follows the screen: -16 pixels at 120 dpi is 10 points.
+    TFontChooser coarse(nullptr, StoredDefault(), 120);
+    QCOMPARE(coarse.SizeTenths(), 100);
+}
+
+void FontChooserTest::answersInStoredTerms_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("tenths");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<int>("italic");
+    QTest::addColumn<int>("fontType");
+
+    QTest::newRow("10 pt regular") << "DejaVu Sans"
+                                   << "Book" << 100 << 96 << -13 << 400 << 0 << 0x2404;
+    QTest::newRow("8 pt bold") << "DejaVu Sans"
+                               << "Bold" << 80 << 96 << -11 << 700 << 0 << 0x2104;
+    QTest::newRow("10.5 pt bold italic") << "DejaVu Sans"
+                                         << "Bold Oblique" << 105 << 96 << -14 << 700 << 1 << 0x2304;
+    QTest::newRow("12 pt at 144 dpi") << "DejaVu Serif"
+                                      << "Book" << 120 << 144 << -24 << 400 << 0 << 0x2404;
+}
+
+void FontChooserTest::answersInStoredTerms() {
+    QFETCH(QString, family);
+    QFETCH(QString, style);
+    QFETCH(int, tenths);
+    QFETCH(int, dpi);
+    QFETCH(int, height);
+    QFETCH(int, weight);
+    QFETCH(int, italic);
+    QFETCH(int, fontType);
+
+    if (!QFontDatabase::families().contains(family)) QFAIL("the DejaVu fonts are not installed");
+    FontSpec spec = StoredDefault();
+    spec.Style = std::string("kept");
+    TFontChooser chooser(nullptr, spec, dpi);
+    chooser.SelectFamily(family);
+    QVERIFY(chooser.SelectStyle(style));
+    chooser.SelectSize(tenths);
+    chooser.SetStrikeOut(true);
+    chooser.SelectColor(QColor(0x12, 0x34, 0x56));
+    const FontSpec out = chooser.Result();
+
+    QCOMPARE(QString::fromLatin1(out.LogFont.lfFaceName), family);
+    QCOMPARE(out.LogFont.lfHeight, height);
+    QCOMPARE(out.LogFont.lfWidth, 0);
+    QCOMPARE(out.LogFont.lfWeight, weight);
+    QCOMPARE(int(out.LogFont.lfItalic), italic);
+    QCOMPARE(out.LogFont.lfStrikeOut, uint8_t(1));
+    QCOMPARE(out.PointSize, tenths);
+    QCOMPARE(int(out.FontType), fontType);
+    QCOMPARE(out.Color, uint32_t(0x563412));  // red in the low byte
+    QCOMPARE(out.Flags, spec.Flags);
+    QCOMPARE(out.LogFont.lfPitchAndFamily & 0x0F, 2);  // variable pitch
+    QVERIFY(out.Style && *out.Style == "kept");        // the style text is not asked for
+}
+
+void FontChooserTest::withoutEffectsKeepsUnderlineAndColour() {
+    FontSpec spec = StoredDefault();
+    spec.Flags = 0x41;  // screen fonts, start from the LOGFONT, no effects
+    spec.LogFont.lfUnderline = 1;
+    spec.Color = 0x00FF00;
+    TFontChooser chooser(nullptr, spec, 96);
+    chooser.SetUnderline(false);
+    chooser.SelectColor(Qt::red);
+    const FontSpec out = chooser.Result();
+    QCOMPARE(out.LogFont.lfUnderline, uint8_t(1));
+    QCOMPARE(out.Color, uint32_t(0x00FF00));
+}
+
+void FontChooserTest::cancelLeavesTheSpec() {
+    FontSpec spec = StoredDefault();
+    SetFontChooserScript([](TFontChooser& chooser) {
+        chooser.SelectSize(360);
+        return false;
+    });
+    QVERIFY(!ChooseFont(nullptr, spec, 96));
+    QCOMPARE(spec.LogFont.lfHeight, -16);
+    SetFontChooserScript([](TFontChooser& chooser) {
+        chooser.SelectSize(360);
+        return true;
+    });
+    QVERIFY(ChooseFont(nullptr, spec, 96));
+    QCOMPARE(spec.LogFont.lfHeight, -48);
+    SetFontChooserScript({});
+}
+
+void FontChooserTest::bitmapButtonCommandAndStates() {
+    QWidget parent;
+    auto* button = new TBitmapButton(&parent, 213, 550);
+    auto* other = new TBitmapButton(&parent, 210, 550);
+    other->move(60, 0);
+    parent.resize(120, 40);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowActive(&parent));
+    QVERIFY(!button->Bitmap().isNull());
+    QVERIFY(button->text().isEmpty());
+
+    QSignalSpy commands(button, &TBitmapButton::command);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(commands.count(), 1);
+    QCOMPARE(commands.at(0).at(0).toInt(), 213);
+
+    other->setFocus();
+    const QImage normal = button->grab().toImage();
+    button->setDown(true);
+    const QImage pressed = button->grab().toImage();
+    button->setDown(false);
+    button->setFocus();
+    QVERIFY(button->hasFocus());
+    const QImage focused = button->grab().toImage();
+    QVERIFY(normal != pressed);
+    QVERIFY(normal != focused);
+    QVERIFY(pressed != focused);
+
+    // The bevel: light top-left and dark bottom-right when up, the other way round when down.
+    auto lum = [](const QImage& image, int x, int y) { return qGray(image.pixel(x, y)); };
+    const int w = normal.width() - 1, h = normal.height() - 1;
+    QVERIFY(lum(normal, 0, 0) > lum(normal, w, h));
+    QVERIFY(lum(pressed, 0, 0) < lum(pressed, w, h));
+    // The focus rectangle runs 2 pixels inside the edge, away from the glyph.
+    QVERIFY(lum(focused, 2, h / 2) != lum(normal, 2, h / 2) || lum(focused, 3, 2) != lum(normal, 3, 2));
+}
+
+QTEST_MAIN(FontChooserTest)
+#include "font_chooser_test.moc"
