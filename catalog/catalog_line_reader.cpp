@@ -1,26 +1,46 @@
 #include "catalog/catalog_line_reader.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <new>
 
 namespace {
+
+const size_t kHugePage = size_t(2) << 20;
+
+// Big buffers come from their own mapping, aligned to and advised for huge
+// pages: faulting in a large file page by page costs more than reading it.
+std::shared_ptr<char[]> AllocateBuffer(size_t size) {
+    if (size < 4 * kHugePage) return std::shared_ptr<char[]>(new char[size]);
+    size_t mapped = size + kHugePage;
+    void* base = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (base == MAP_FAILED) return std::shared_ptr<char[]>(new (std::nothrow) char[size]);
+    uintptr_t aligned = (reinterpret_cast<uintptr_t>(base) + kHugePage - 1) & ~(kHugePage - 1);
+    madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);
+    return std::shared_ptr<char[]>(reinterpret_cast<char*>(aligned),
+                                   [base, mapped](char*) { munmap(base, mapped); });
+}
 
 bool ReadAll(int fd, size_t& size, std::shared_ptr<char[]>& buffer) {
     struct stat st;
     if (fstat(fd, &st) != 0) return false;
     // One spare byte terminates a last line without a line end.
     size_t capacity = S_ISREG(st.st_mode) ? static_cast<size_t>(st.st_size) + 1 : 65536;
-    std::shared_ptr<char[]> data(new char[capacity]);
+    std::shared_ptr<char[]> data = AllocateBuffer(capacity);
     size_t used = 0;
     for (;;) {
+        if (!data) return false;
         if (used + 1 >= capacity) {
             // The file grew, or it is no regular file: enlarge.
             size_t bigger = capacity * 2;
-            std::shared_ptr<char[]> grown(new char[bigger]);
+            std::shared_ptr<char[]> grown = AllocateBuffer(bigger);
+            if (!grown) return false;
             std::memcpy(grown.get(), data.get(), used);
             data = std::move(grown);
             capacity = bigger;

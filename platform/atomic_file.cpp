@@ -20,6 +20,7 @@ bool AtomicFileWriter::Open(const std::string& path) {
     Abort();
     path_ = path;
     failed_ = false;
+    written_ = 0;
     std::vector<char> name(path.begin(), path.end());
     const char suffix[] = ".tmp-XXXXXX";
     name.insert(name.end(), suffix, suffix + sizeof suffix);
@@ -50,6 +51,11 @@ bool AtomicFileWriter::Flush() {
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) failed_ = true;
         else done += static_cast<size_t>(n);
+    }
+    if (!failed_ && done > 0) {
+        // Start writeback at once so that the fsync in Commit has little left to wait for.
+        sync_file_range(fd_, written_, static_cast<off_t>(done), SYNC_FILE_RANGE_WRITE);
+        written_ += static_cast<off_t>(done);
     }
     buffer_.clear();
     return !failed_;

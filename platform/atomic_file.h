@@ -28,6 +28,7 @@ private:
     std::string path_;
     std::string tempPath_;
     int fd_ = -1;
+    long long written_ = 0;  // bytes already handed to the file
     bool failed_ = false;
     std::string buffer_;
 };
