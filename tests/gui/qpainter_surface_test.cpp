@@ -11,7 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "render/device_scale.h"
+#include "render/label_print_job.h"
 #include "render/printout.h"
+#include "render/printout_zindo.h"
 #include "render/qt/printout_page_loop.h"
 #include "render/qt/qpainter_surface.h"
 
@@ -103,6 +106,7 @@ private slots:
     void restoreSelectionsBringsBackTheFont();
     void givenCapsAreAnsweredOnAScaledPainter();
     void pdfPrinterCaps();
+    void inlaySpineTextsStayInTheirStrips();
     void pageLoopWritesEverySheet();
     void pageLoopFailures();
 };
@@ -407,6 +411,60 @@ void QPainterSurfaceTest::pdfPrinterCaps() {
     QVERIFY(qAbs(caps.physOffsetX - 10 / 25.4 * margined.resolution()) <= point);
     QVERIFY(qAbs(caps.physOffsetY - 20 / 25.4 * margined.resolution()) <= point);
     QCOMPARE(caps.horzRes, margined.width());
+}
+
+void QPainterSurfaceTest::inlaySpineTextsStayInTheirStrips() {
+    // An A4 page at 150 dpi, so millimetres convert as on a printer.
+    QImage page = WhiteImage(1240, 1754);
+    page.setDotsPerMeterX(5906);
+    page.setDotsPerMeterY(5906);
+    LabelPrintJob job;
+    std::strcpy(job.Titel2, "BACKUP 2026 SPINE");
+    for (LogFont& font : job.Fonts) font = Font(-24);
+    job.Kind = LabelKind::Inlay;
+    job.OffsetX = 24.0f;
+    job.OffsetY = 9.0f;
+    job.InlayW = 151.0f;
+    job.InlayH = 117.5f;
+    job.EdgeW = 7.0f;
+    TPrintoutZindo printout("Tembroline", job);
+    QPainter painter(&page);
+    QPainterSurface surface(painter);
+    printout.SetSurface(&surface, page.width(), page.height());
+    QVERIFY(printout.PageExists(1));
+    printout.DrawPage(1, DeviceRect{0, 0, page.width(), page.height()}, Printout::kFlags);
+    painter.end();
+
+    const DeviceScale scale = DeviceScale::FromCaps(QPainterSurface::CapsOf(&page));
+    const int spine = scale.MmToDeviceX(7.0);
+    const int left = scale.MmToDeviceX(24.0) + spine;
+    const int right = left + scale.MmToDeviceX(151.0 - 14.0);
+    const int top = scale.MmToDeviceY(9.0);
+    const int bottom = top + scale.MmToDeviceY(117.5);
+    const QRect leftStrip(left - spine, top, spine, bottom - top);
+    const QRect rightStrip(right, top, spine, bottom - top);
+    const QRect ink = InkBox(page);
+    QVERIFY(!ink.isNull());
+    QRect leftInk, rightInk;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            if (page.pixel(x, y) == qRgb(255, 255, 255)) continue;
+            const QPoint p(x, y);
+            QVERIFY2(leftStrip.contains(p) || rightStrip.contains(p),
+                     qPrintable(QString("ink at %1,%2").arg(x).arg(y)));
+            (leftStrip.contains(p) ? leftInk : rightInk) |= QRect(p, p);
+        }
+    // Upward from 1 mm above the bottom on the left, downward from 1 mm below
+    // the top on the right, each along most of its text's width.
+    const int mm = scale.MmToDeviceY(1.0);
+    QVERIFY(!leftInk.isNull() && !rightInk.isNull());
+    QVERIFY(qAbs(leftInk.bottom() - (bottom - mm)) <= 4);
+    QVERIFY(qAbs(rightInk.top() - (top + mm)) <= 4);
+    QVERIFY(leftInk.height() > 200 && rightInk.height() > 200);
+    QVERIFY(leftInk.top() > top + (bottom - top) / 2);  // a short text leaves the far end empty
+    // Centred across the strip.
+    QVERIFY(qAbs(leftInk.center().x() - leftStrip.center().x()) <= 3);
+    QVERIFY(qAbs(rightInk.center().x() - rightStrip.center().x()) <= 3);
 }
 
 void QPainterSurfaceTest::pageLoopWritesEverySheet() {
