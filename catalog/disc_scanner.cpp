@@ -22,11 +22,16 @@ namespace {
 constexpr char kSep = EntryList::kSeparator;
 constexpr size_t kMaxStatusText = 30;
 // Directories with subdirectories keep their fd open while they are on the
-// walk up to this depth and then on every kFdStride-th level; the others are
-// opened again from the nearest ancestor that kept its fd. That keeps a very
-// deep tree well inside the fd limit.
+// walk up to this depth and then on every kFdStride-th level (anchors); the
+// others hold theirs only to open their first subdirectory and are opened
+// again from the nearest anchor for any further one. That keeps a very deep
+// tree well inside the fd limit.
 constexpr size_t kFdDepth = 128;
 constexpr size_t kFdStride = 256;
+
+inline bool IsAnchor(size_t level) {
+    return level < kFdDepth || level % kFdStride == 0;
+}
 
 struct Item {
     size_t record;   // offset of the NUL-terminated record in the frame's text
@@ -216,7 +221,7 @@ bool Walker::Read(size_t level, int at, const char* name, bool followLink) {
     if (!frame.dirs.empty()) {
         if (progress_) progress_->Status(sorting_.c_str());
         std::stable_sort(frame.dirs.begin(), frame.dirs.end(), ascending);
-        if (level < kFdDepth || level % kFdStride == 0) frame.fd = list_.DuplicateFd();
+        frame.fd = list_.DuplicateFd();
     }
     if (!frame.files.empty()) {
         if (progress_) progress_->Status(sorting_.c_str());
@@ -266,6 +271,7 @@ bool Walker::Run(const std::string& folder, int depth) {
             size_t nameOffset = dir.rawName;
             bool opened = Read(top + 1, fd, raw, false);
             if (fd != frame.fd) close(fd);
+            if (!IsAnchor(top)) frame.CloseFd();
             if (!opened) {
                 path_.resize(pathLength);
                 continue;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
@@ -29,14 +30,20 @@ bool CliOutput::Flush() {
 }
 
 void CliOutput::Text(std::string_view cp1252) {
-    for (size_t i = 0; i < cp1252.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(cp1252[i]);
-        if (c == static_cast<unsigned char>(EntryList::kSeparator)) {
-            Byte('\t');
-        } else if (c < 0x80) {
-            Byte(static_cast<char>(c));
-        } else {
-            for (char u : Cp1252ToUtf8(std::string_view(cp1252.data() + i, 1))) Byte(u);
+    // Worst case three UTF-8 bytes per byte; long texts go through in pieces.
+    while (!cp1252.empty()) {
+        size_t piece = std::min(cp1252.size(), kSize / 4);
+        if (kSize - used_ < piece * 3) Drain();
+        char* out = buffer_.get() + used_;
+        for (size_t i = 0; i < piece; ++i) {
+            unsigned char c = static_cast<unsigned char>(cp1252[i]);
+            if (c < 0x80) {
+                *out++ = c == static_cast<unsigned char>(EntryList::kSeparator) ? '\t' : static_cast<char>(c);
+            } else {
+                for (char u : Cp1252ToUtf8(std::string_view(cp1252.data() + i, 1))) *out++ = u;
+            }
         }
+        used_ = static_cast<size_t>(out - buffer_.get());
+        cp1252.remove_prefix(piece);
     }
 }

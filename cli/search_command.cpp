@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "catalog/datentraeger_list.h"
 #include "catalog/entry_list.h"
 #include "cli/cli_catalog.h"
 #include "cli/cli_command.h"
 #include "cli/cli_output.h"
 #include "resources/string_table.h"
+#include "ui/catalog_file_search.h"
 #include "ui/catalog_search.h"
 
 namespace {
@@ -39,11 +39,14 @@ int RunSearch(int argc, char** argv) {
     if (positional.size() != 2 || !positional[1][0]) return Usage();
     if (!files && !dirs) files = true;
 
-    TDatentraegerList catalog;
-    if (!LoadCatalogFile(positional[0], catalog)) return 1;
     CatalogSearch search(StoredText(positional[1]).c_str(), files, dirs);
     EntryList results;
-    int32_t found = search.Run(catalog, results);
+    // Straight from the file: a search needs no catalogue in memory.
+    int32_t found = SearchCatalogFile(positional[0], search, results);
+    if (found < 0) {
+        std::fprintf(stderr, "tembroline-cli: cannot read catalog '%s'\n", positional[0]);
+        return 1;
+    }
 
     CliOutput out;
     for (int32_t i = 0; i < results.Count(); ++i) {

@@ -24,10 +24,14 @@ public:
     // called with each disc's name before it is searched. Returns the number
     // of records appended to results.
     int32_t Run(const TDatentraegerList& catalog, EntryList& results,
-                const std::function<void(const char* discName)>& perDisc = {}) const;
+                const std::function<void(const char* discName)>& perDisc = {});
 
     // One disc's entry records.
-    void SearchDisc(const char* discName, const EntryList& entries, EntryList& results) const;
+    void SearchDisc(const char* discName, const EntryList& entries, EntryList& results);
+
+    // The same one record at a time: BeginDisc, then every record in order.
+    void BeginDisc(const char* discName);
+    void Record(const char* record, EntryList& results);
 
 private:
     bool Contains(const char* lower, size_t length) const;
@@ -36,4 +40,9 @@ private:
     size_t length_ = 0;
     bool fileNames_;
     bool directoryNames_;
+    // State of the disc being searched.
+    std::string disc_;
+    std::string path_;  // the current directory, "/a/b"
+    int64_t level_ = 0;
+    std::string hit_;
 };

@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# Times tembroline-cli against standard tools on generated data:
+#   scan of a 100 000-file tree      vs find -printf (and fdfind when present)
+#   search in a 1 000 000-entry .cat vs grep -ci
+#   adding a disc to that catalogue  vs mawk '{print}' (a load and a save)
+#   peak memory of that scan         vs the catalogue's size
+# Usage: bench/cli_bench.sh [path/to/tembroline-cli]   (installs nothing)
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+cli=${1:-$here/build/tembroline-cli}
+[ -x "$cli" ] || { echo "tembroline-cli not found at $cli (pass its path)" >&2; exit 2; }
+cli=$(cd "$(dirname "$cli")" && pwd)/$(basename "$cli")
+command -v python3 >/dev/null || { echo "python3 is needed to generate the data" >&2; exit 2; }
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tembroline-bench-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME=$work/config
+tree=$work/tree
+big=$work/big.cat
+
+have() { command -v "$1" >/dev/null 2>&1; }
+note() { printf '%s\n' "$*"; }
+
+note "generating data in $work ..."
+python3 - "$tree" "$big" <<'PY'
+import os, sys
+tree, big = sys.argv[1], sys.argv[2]
+# 100 top folders x 100 folders x 10 files: 100 000 files in 10 100 directories.
+exts = ["txt", "jpg", "doc", "mp3", "c", "h", "html", "pdf", "png", "ini"]
+n = 0
+for a in range(100):
+    top = os.path.join(tree, "Folder%03d" % a)
+    for b in range(100):
+        d = os.path.join(top, "sub%03d" % b)
+        os.makedirs(d)
+        for c in range(10):
+            p = os.path.join(d, "file_%d_%d.%s" % (b, c, exts[c]))
+            fd = os.open(p, os.O_CREAT | os.O_WRONLY, 0o644)
+            os.ftruncate(fd, (n * 7919) % 5000000)
+            os.close(fd)
+            t = 946684800 + n * 37
+            os.utime(p, (t, t))
+            n += 1
+# A catalogue of 10 discs of 100 000 entries each (1 000 000 entry records).
+sep = "\x01"
+with open(big, "w", newline="", encoding="cp1252") as f:
+    f.write("Tembroline1.1\r\n")
+    for disc in range(10):
+        f.write(sep.join(["Disc%02d" % disc, "generated", "20240101", "123456789", "987654321", "no_id"]) + "\r\n")
+    f.write("EndOfSection\r\n")
+    for disc in range(10):
+        k = 0
+        for a in range(1000):
+            f.write("0" + sep + "1" + sep + "Folder%04d\r\n" % a)
+            for b in range(9):
+                f.write("1" + sep + "1" + sep + "Sub%d\r\n" % b)
+                f.write("2" + sep + "0" + sep + "Readme_%d.txt%s12%s20240101%s120000%sA\r\n" % (k, sep, sep, sep, sep))
+                k += 1
+                for c in range(9):
+                    name = ("Photo_%d.jpg" if c % 3 else "Notes_%d.doc") % k
+                    f.write("2" + sep + "0" + sep + name + sep + "%d" % (k % 999 + 1) + sep + "20240101" + sep + "120000" + sep + "A\r\n")
+                    k += 1
+            f.write("1" + sep + "0" + sep + "Index_%d.html%s3%s20240101%s120000%s\r\n" % (a, sep, sep, sep, sep))
+        f.write("EndOfSection\r\n")
+PY
+mkdir -p "$work/one" && echo one > "$work/one/file.txt"
+entries=$(grep -c $'\x01[01]\x01' "$big" || true)
+size=$(stat -c %s "$big")
+note "tree: $(find "$tree" -type f | wc -l) files in $(find "$tree" -type d | wc -l) directories"
+note "catalogue: $entries entry records, $size bytes"
+
+results=$work/results.csv
+: >"$results"
+# Prints the mean seconds of each command and appends "label,mean" lines.
+timeit() {  # label command...
+    local label=$1
+    shift
+    if have hyperfine; then
+        hyperfine $hf_opts "$@" >/dev/null
+        tail -n +2 "$work/h.csv" | awk -F, -v l="$label" '{ printf "%s#%d,%s\n", l, NR, $2 }' >>"$results"
+    else
+        local i=0 cmd
+        for cmd in "$@"; do
+            i=$((i + 1))
+            bash -c "$cmd" 2>/dev/null | cat >/dev/null || true
+            local start end
+            start=$(date +%s.%N)
+            for _ in 1 2 3 4 5; do bash -c "$cmd" 2>/dev/null | cat >/dev/null || true; done
+            end=$(date +%s.%N)
+            echo "$label#$i,$(echo "($end - $start) / 5" | bc -l)" >>"$results"
+        done
+    fi
+}
+mean() { awk -F, -v l="$1" '$1 == l { print $2 }' "$results"; }
+ratio() {  # name ours theirs target
+    awk -v n="$1" -v a="$2" -v b="$3" -v t="$4" 'BEGIN {
+        r = a / b; printf "%-28s %8.3f s vs %8.3f s  ratio %5.2f  target <= %.1f  %s\n", n, a, b, r, t, (r <= t ? "met" : "MISSED") }'
+}
+
+# Output goes through a pipe: grep stops at the first match when it sees /dev/null.
+hf_opts="--warmup 1 --runs 10 --output=pipe --export-csv $work/h.csv --style none"
+have hyperfine || note "hyperfine not found: timing with a date loop instead"
+
+note "timing scan ..."
+scan_cmds=("$cli scan $tree -o $work/scan.cat --name Bench" "find $tree -printf '%s %T@ %m %p\n'")
+if have fdfind; then scan_cmds+=("fdfind -u . $tree"); else note "fdfind not found: skipped"; fi
+# Each scan writes a fresh catalogue: remove it before every run.
+if have hyperfine; then
+    hyperfine $hf_opts --prepare "rm -f $work/scan.cat" "${scan_cmds[@]}" >/dev/null
+    tail -n +2 "$work/h.csv" | awk -F, '{ printf "scan#%d,%s\n", NR, $2 }' >>"$results"
+else
+    timeit scan "rm -f $work/scan.cat; ${scan_cmds[0]}" "${scan_cmds[@]:1}"
+fi
+
+note "timing search ..."
+timeit search "$cli search $big readme" "grep -ci readme $big"
+
+note "timing adding a disc ..."
+cp "$big" "$work/add.cat"
+if have mawk; then
+    if have hyperfine; then
+        hyperfine $hf_opts --prepare "cp $big $work/add.cat" \
+            "$cli scan $work/one -o $work/add.cat --name Added" \
+            "mawk '{print}' $big > $work/copy.cat" >/dev/null
+        tail -n +2 "$work/h.csv" | awk -F, '{ printf "add#%d,%s\n", NR, $2 }' >>"$results"
+    else
+        timeit add "cp $big $work/add.cat; $cli scan $work/one -o $work/add.cat --name Added" \
+            "mawk '{print}' $big > $work/copy.cat"
+    fi
+else
+    note "mawk not found: adding a disc not compared"
+fi
+
+peak=
+if [ -x /usr/bin/time ]; then
+    cp "$big" "$work/add.cat"
+    peak=$(/usr/bin/time -f %M "$cli" scan "$work/one" -o "$work/add.cat" --name Added 2>&1 >/dev/null | tail -1)
+else
+    note "/usr/bin/time not found: peak memory not measured"
+fi
+
+echo
+echo "results (mean wall time)"
+ratio "scan vs find" "$(mean scan#1)" "$(mean scan#2)" 1.2
+if have fdfind; then
+    awk -v a="$(mean scan#1)" -v b="$(mean scan#3)" 'BEGIN { printf "%-28s %8.3f s vs %8.3f s  ratio %5.2f  (no target)\n", "scan vs fdfind", a, b, a / b }'
+fi
+ratio "search vs grep -ci" "$(mean search#1)" "$(mean search#2)" 2.0
+if have mawk; then ratio "add a disc vs mawk" "$(mean add#1)" "$(mean add#2)" 1.0; fi
+if [ -n "$peak" ]; then
+    awk -v p="$peak" -v s="$size" 'BEGIN { r = p * 1024 / s; printf "%-28s %8.1f MB vs %8.1f MB file  ratio %5.2f  target < 3.0  %s\n", "peak memory of add", p / 1024, s / 1048576, r, (r < 3 ? "met" : "MISSED") }'
+fi

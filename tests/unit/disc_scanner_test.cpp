@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "catalog/disc_scanner.h"
+#include "catalog/entry_list.h"
+#include "tests/unit/temp_dir.h"
+
+namespace {
+
+// Seconds since the epoch of a local wall-clock time.
+time_t LocalTime(int year, int month, int day, int hour, int minute, int second) {
+    struct tm tm = {};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_sec = second;
+    tm.tm_isdst = -1;
+    return mktime(&tm);
+}
+
+const time_t kStamp = LocalTime(1997, 8, 12, 14, 30, 12);
+
+void SetTime(const std::string& path, time_t t) {
+    struct timespec times[2] = {{t, 0}, {t, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+void MakeFile(const std::string& path, uint64_t size, time_t t = kStamp, mode_t mode = 0644) {
+    int fd = open(path.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0) << path;
+    ASSERT_EQ(ftruncate(fd, static_cast<off_t>(size)), 0);  // sparse, so huge sizes cost nothing
+    close(fd);
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    SetTime(path, t);
+}
+
+void MakeDir(const std::string& path) {
+    ASSERT_EQ(mkdir(path.c_str(), 0755), 0) << path;
+}
+
+std::string Record(std::initializer_list<const char*> fields) {
+    std::string out;
+    for (const char* f : fields) {
+        if (!out.empty() || f != *fields.begin()) out.push_back('\x01');
+        out += f;
+    }
+    return out;
+}
+
+std::vector<std::string> Scan(const std::string& folder, int depth = 0, bool* ok = nullptr) {
+    EntryList list;
+    bool read = ScanDirectory(folder, list, depth);
+    if (ok) *ok = read;
+    std::vector<std::string> out;
+    for (int32_t i = 0; i < list.Count(); ++i) out.push_back(list.Get(i));
+    return out;
+}
+
+}  // namespace
+
+TEST(DiscScanner, WritesPreOrderWithSortedGroups) {
+    TempDir dir;
+    const std::string r = dir.path();
+    MakeDir(r + "/data");
+    MakeDir(r + "/data/images");
+    MakeFile(r + "/data/images/BEACH.JPG", 115000);
+    MakeFile(r + "/data/notes.txt", 10);
+    MakeDir(r + "/Archive");  // sorts before "data" without regard to case
+    MakeDir(r + "/empty");
+    MakeDir(r + "/ReCyClEd");  // skipped with everything inside
+    MakeFile(r + "/ReCyClEd/lost.txt", 1);
+    MakeFile(r + "/recycled", 1);  // a file of that name too
+    MakeFile(r + "/README.TXT", 2047);
+    MakeFile(r + "/b.txt", 0);
+    MakeFile(r + "/A.txt", 0);
+    ASSERT_EQ(symlink("data", (r + "/link").c_str()), 0);  // a link is a file, never followed
+    SetTime(r + "/link", kStamp);
+
+    const std::vector<std::string> expected = {
+        Record({"0", "1", "Archive"}),
+        Record({"0", "1", "data"}),
+        Record({"1", "1", "images"}),
+        Record({"2", "0", "Beach.jpg", "113", "19970812", "143012", ""}),
+        Record({"1", "0", "notes.txt", "1", "19970812", "143012", ""}),
+        Record({"0", "1", "empty"}),
+        Record({"0", "0", "A.txt", "1", "19970812", "143012", ""}),
+        Record({"0", "0", "b.txt", "1", "19970812", "143012", ""}),
+        Record({"0", "0", "link", "1", "19970812", "143012", ""}),
+        Record({"0", "0", "Readme.txt", "2", "19970812", "143012", ""}),
+    };
+    EXPECT_EQ(Scan(r), expected);
+}
+
+TEST(DiscScanner, SizeTextIsKilobytesPlusOneIn64Bits) {
+    TempDir dir;
+    struct Case {
+        uint64_t bytes;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "1"}, {1023, "1"}, {1024, "2"}, {1048576, "1025"}, {5ull << 30, "5242881"},  // 5 GiB
+    };
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        MakeFile(dir.path() + "/s" + std::to_string(c.bytes), c.bytes);
+        expected.push_back("s" + std::to_string(c.bytes) + "=" + c.text);
+    }
+    EntryList list;
+    ASSERT_TRUE(ScanDirectory(dir.path(), list, 0));
+    std::vector<std::string> seen;
+    for (int32_t i = 0; i < list.Count(); ++i)
+        seen.push_back(std::string(list.Field(i, 3)) + "=" + std::string(list.Field(i, 4)));
+    std::sort(expected.begin(), expected.end());
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, expected);
+}
+
+TEST(DiscScanner, LocalTimeAtTwoSecondResolution) {
+    TempDir dir;
+    MakeFile(dir.path() + "/a", 1, LocalTime(2003, 1, 2, 13, 45, 58));
+    MakeFile(dir.path() + "/b", 1, LocalTime(2003, 1, 2, 13, 45, 59));
+    MakeFile(dir.path() + "/c", 1, LocalTime(2021, 12, 31, 23, 59, 59));
+    MakeFile(dir.path() + "/d", 1, LocalTime(1975, 6, 1, 12, 0, 0));  // before DOS time began
+    EntryList list;
+    ASSERT_TRUE(ScanDirectory(dir.path(), list, 0));
+    ASSERT_EQ(list.Count(), 4);
+    const char* expected[4][2] = {
+        {"20030102", "134558"}, {"20030102", "134558"}, {"20211231", "235958"}, {"19800101", "000000"}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(list.Field(i, 5), expected[i][0]) << i;
+        EXPECT_EQ(list.Field(i, 6), expected[i][1]) << i;
+    }
+}
+
+TEST(DiscScanner, AttributesFromModeAndName) {
+    TempDir dir;
+    const std::string r = dir.path();
+    MakeFile(r + "/plain", 1, kStamp, 0644);
+    MakeFile(r + "/locked", 1, kStamp, 0444);
+    MakeFile(r + "/.dot", 1, kStamp, 0644);
+    MakeFile(r + "/.both", 1, kStamp, 0555);
+    MakeFile(r + "/ownerwrite", 1, kStamp, 0200);  // any write bit means writable
+    MakeDir(r + "/.hiddendir");
+    EntryList list;
+    ASSERT_TRUE(ScanDirectory(r, list, 0));
+    // The hidden directory is there once, as a directory.
+    ASSERT_EQ(list.Count(), 6);
+    EXPECT_EQ(std::string(list.Get(0)), Record({"0", "1", ".hiddendir"}));
+    struct Case {
+        const char* name;
+        const char* letters;
+    } cases[] = {{".both", "RH"}, {".dot", "H"}, {"locked", "R"}, {"ownerwrite", ""}, {"plain", ""}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(list.Field(i + 1, 3), cases[i].name);
+        EXPECT_EQ(list.Field(i + 1, 7), cases[i].letters) << cases[i].name;
+    }
+}
+
+TEST(DiscScanner, NamesBecomeCp1252WithoutRecordBreakers) {
+    TempDir dir;
+    const std::string r = dir.path();
+    MakeFile(r + "/\xC3\x9C"
+                 "BER.TXT",
+             1);  // ÜBER.TXT in UTF-8
+    MakeFile(r + "/line\nbreak\x01.txt", 1);
+    MakeFile(r + "/caf\xE9", 1);       // not UTF-8: taken byte for byte
+    MakeFile(r + "/\xE2\x82\xAC", 1);  // the euro sign has a CP1252 byte
+    MakeFile(r + "/\xE4\xB8\xAD", 1);  // a character CP1252 lacks
+    EntryList list;
+    ASSERT_TRUE(ScanDirectory(r, list, 0));
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < list.Count(); ++i) names.emplace_back(list.Field(i, 3));
+    const std::vector<std::string> expected = {"?", "caf\xE9", "line?break?.txt", "\x80",
+                                               "\xDC"
+                                               "ber.txt"};
+    EXPECT_EQ(names, expected);
+}
+
+TEST(DiscScanner, DepthArgumentAndEmptyFolder) {
+    TempDir dir;
+    MakeDir(dir.path() + "/sub");
+    MakeFile(dir.path() + "/sub/x", 1);
+    EXPECT_EQ(Scan(dir.path(), 3),
+              (std::vector<std::string>{Record({"3", "1", "sub"}),
+                                        Record({"4", "0", "x", "1", "19970812", "143012", ""})}));
+    bool ok = false;
+    EXPECT_TRUE(Scan(dir.path() + "/sub/", 0, &ok).size() == 1 && ok);
+    EXPECT_TRUE(Scan(dir.path() + "/sub/x", 0, &ok).empty());
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(Scan(dir.path() + "/missing", 0, &ok).empty());
+    EXPECT_FALSE(ok);
+}
+
+TEST(DiscScanner, DeepTreeNeedsNoRecursionOrLongPaths) {
+    TempDir dir;
+    // 10 000 levels: far beyond PATH_MAX and the fd limit if either were used.
+    const int kDepth = 10000;
+    int fd = open(dir.path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    for (int i = 0; i < kDepth; ++i) {
+        ASSERT_EQ(mkdirat(fd, "d", 0755), 0);
+        if (i == 5000) close(openat(fd, "side.txt", O_CREAT | O_WRONLY, 0644));
+        int child = openat(fd, "d", O_RDONLY | O_DIRECTORY);
+        close(fd);
+        ASSERT_GE(child, 0);
+        fd = child;
+    }
+    close(openat(fd, "bottom.txt", O_CREAT | O_WRONLY, 0644));
+    close(fd);
+
+    EntryList list;
+    ASSERT_TRUE(ScanDirectory(dir.path(), list, 0));
+    ASSERT_EQ(list.Count(), kDepth + 2);
+    for (int i = 0; i < kDepth; ++i) {
+        ASSERT_EQ(list.Field(i, 1), std::to_string(i));
+        ASSERT_EQ(list.Field(i, 2), "1");
+    }
+    // The bottom file comes right after the last directory, the side file
+    // after the whole subtree of its own directory.
+    EXPECT_EQ(list.Field(kDepth, 3), "bottom.txt");
+    EXPECT_EQ(list.Field(kDepth, 1), std::to_string(kDepth));
+    EXPECT_EQ(list.Field(kDepth + 1, 3), "side.txt");
+    EXPECT_EQ(list.Field(kDepth + 1, 1), "5000");
+
+    // Removing the tree recursively would run out of fds; lift the chain up
+    // one level at a time instead.
+    int top = open(dir.path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(top, 0);
+    while (faccessat(top, "d/d", F_OK, AT_SYMLINK_NOFOLLOW) == 0) {
+        unlinkat(top, "d/side.txt", 0);
+        ASSERT_EQ(renameat(top, "d/d", top, "next"), 0);
+        ASSERT_EQ(unlinkat(top, "d", AT_REMOVEDIR), 0);
+        ASSERT_EQ(renameat(top, "next", top, "d"), 0);
+    }
+    close(top);
+}
+
+TEST(DiscScanner, UnreadableDirectoryContributesNothing) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every directory";
+    TempDir dir;
+    MakeDir(dir.path() + "/closed");
+    MakeFile(dir.path() + "/closed/secret", 1);
+    MakeFile(dir.path() + "/open", 1);
+    ASSERT_EQ(chmod((dir.path() + "/closed").c_str(), 0), 0);
+    std::vector<std::string> records = Scan(dir.path());
+    chmod((dir.path() + "/closed").c_str(), 0755);
+    EXPECT_EQ(records, (std::vector<std::string>{Record({"0", "1", "closed"}),
+                                                 Record({"0", "0", "open", "1", "19970812", "143012", ""})}));
+}
+
+namespace {
+struct RecordingProgress : ScanProgress {
+    std::vector<std::string> folders;
+    int statuses = 0;
+    std::string lastStatus;
+    int events = 0;
+    void Reading(const std::string& folder, int32_t) override { folders.push_back(folder); }
+    void Status(const char* text) override {
+        ++statuses;
+        lastStatus = text;
+    }
+    void ProcessPendingEvents() override { ++events; }
+};
+}  // namespace
+
+TEST(DiscScanner, ReportsProgressPerDirectoryAndEntry) {
+    TempDir dir;
+    MakeDir(dir.path() + "/a");
+    MakeDir(dir.path() + "/a/b");
+    MakeFile(dir.path() + "/a/f", 1);
+    MakeFile(dir.path() + "/RECYCLED", 1);
+    RecordingProgress progress;
+    EntryList list;
+    ASSERT_TRUE(ScanDirectory(dir.path(), list, 0, &progress));
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_EQ(progress.folders,
+              (std::vector<std::string>{dir.path(), dir.path() + "/a", dir.path() + "/a/b"}));
+    EXPECT_EQ(progress.events, 4);  // every entry of every pass, skipped ones too
+    EXPECT_EQ(progress.lastStatus, "Sorting ...");
+    EXPECT_GE(progress.statuses, 2);
+}

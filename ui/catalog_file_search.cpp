@@ -1,0 +1,145 @@
+#include "ui/catalog_file_search.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalog/entry_list.h"
+#include "ui/catalog_search.h"
+
+namespace {
+
+constexpr size_t kDiscLineLimit = 255;
+constexpr size_t kNameWidth = 30;
+const char kSectionEnd[] = "EndOfSection";
+
+// Lines of a file through a reused buffer, with the catalogue reader's rules:
+// a line ends at LF, one CR before it is dropped, and a line longer than the
+// limit is cut (its rest skipped). Returned texts are terminated and valid
+// until the next call.
+class LineStream {
+public:
+    explicit LineStream(int fd) : fd_(fd), buffer_(new char[kSize + 1]) {}
+
+    bool Failed() const { return failed_; }
+
+    bool AtEnd() {
+        if (begin_ == end_) Fill();
+        return begin_ == end_;
+    }
+
+    const char* Next(size_t limit, size_t& length) {
+        for (;;) {
+            char* start = buffer_.get() + begin_;
+            char* lf = static_cast<char*>(std::memchr(start, '\n', end_ - begin_));
+            if (lf || (eof_ && begin_ < end_)) {
+                size_t len = lf ? static_cast<size_t>(lf - start) : end_ - begin_;
+                begin_ += lf ? len + 1 : len;
+                return Finish(start, len, limit, length);
+            }
+            if (eof_) return nullptr;
+            if (end_ - begin_ == kSize) return LongLine(limit, length);
+            Fill();
+        }
+    }
+
+private:
+    static constexpr size_t kSize = 1 << 20;
+
+    static const char* Finish(char* start, size_t len, size_t limit, size_t& length) {
+        if (len > 0 && start[len - 1] == '\r') --len;
+        if (len > limit) len = limit;
+        start[len] = 0;
+        length = len;
+        return start;
+    }
+
+    // Moves what is left to the front and reads more behind it.
+    void Fill() {
+        if (eof_ || failed_) {
+            eof_ = true;
+            return;
+        }
+        if (begin_ > 0) {
+            std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
+            end_ -= begin_;
+            begin_ = 0;
+        }
+        for (;;) {
+            ssize_t n = ::read(fd_, buffer_.get() + end_, kSize - end_);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) failed_ = true;
+            if (n <= 0)
+                eof_ = true;
+            else
+                end_ += static_cast<size_t>(n);
+            return;
+        }
+    }
+
+    // A line that does not fit the buffer: keep its start, skip to its end.
+    const char* LongLine(size_t limit, size_t& length) {
+        long_.assign(buffer_.get(), std::min(limit, kSize));
+        begin_ = end_ = 0;
+        for (;;) {
+            Fill();
+            if (begin_ == end_) break;
+            char* lf = static_cast<char*>(std::memchr(buffer_.get(), '\n', end_));
+            if (lf) {
+                begin_ = static_cast<size_t>(lf - buffer_.get()) + 1;
+                break;
+            }
+            begin_ = end_;
+        }
+        length = long_.size();
+        return long_.c_str();
+    }
+
+    int fd_;
+    std::unique_ptr<char[]> buffer_;
+    size_t begin_ = 0;
+    size_t end_ = 0;
+    bool eof_ = false;
+    bool failed_ = false;
+    std::string long_;
+};
+
+bool IsSectionEnd(const char* line, size_t length) {
+    return length == sizeof kSectionEnd - 1 && std::memcmp(line, kSectionEnd, length) == 0;
+}
+
+}  // namespace
+
+int32_t SearchCatalogFile(const std::string& path, CatalogSearch& search, EntryList& results,
+                          const std::function<void(const char* discName)>& perDisc) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    LineStream lines(fd);
+    int32_t before = results.Count();
+    size_t length = 0;
+    std::vector<std::string> names;
+    lines.Next(kDiscLineLimit, length);  // the magic line, not checked
+    while (const char* line = lines.Next(kDiscLineLimit, length)) {
+        if (IsSectionEnd(line, length)) break;
+        std::string_view name = EntryList::FieldOf(line, 1);
+        names.emplace_back(name.substr(0, kNameWidth));
+    }
+    for (const std::string& name : names) {
+        if (perDisc) perDisc(name.c_str());
+        search.BeginDisc(name.c_str());
+        if (lines.AtEnd()) continue;
+        while (const char* line = lines.Next(EntryList::kMaxRecord, length)) {
+            if (IsSectionEnd(line, length)) break;
+            search.Record(line, results);
+        }
+    }
+    bool failed = lines.Failed();
+    ::close(fd);
+    return failed ? -1 : results.Count() - before;
+}
