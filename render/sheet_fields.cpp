@@ -32,13 +32,12 @@ double TextNumber(const SheetFieldTexts& texts, int controlId) {
 
 std::string FormatOneDecimal(double v) {
     if (!std::isfinite(v)) v = 0.0;
-    // The C library's own rounding to one place, then only its digits.
-    int length = std::snprintf(nullptr, 0, "%.1f", std::fabs(v));
+    // Tenths, halves away from zero as a person types them (24.25 gives 24.3).
+    double tenths = std::round(std::fabs(v) * 10.0);
+    int length = std::snprintf(nullptr, 0, "%.0f", tenths);
     std::vector<char> buffer(static_cast<size_t>(length) + 1);
-    std::snprintf(buffer.data(), buffer.size(), "%.1f", std::fabs(v));
-    std::string digits;
-    for (const char* p = buffer.data(); *p; ++p)
-        if (*p >= '0' && *p <= '9' && !(digits.empty() && *p == '0')) digits += *p;
+    std::snprintf(buffer.data(), buffer.size(), "%.0f", tenths);
+    std::string digits = tenths == 0.0 ? std::string() : std::string(buffer.data());
     if (digits.empty()) digits = "00";
     if (digits.size() == 1) digits.insert(digits.begin(), '0');
     digits.insert(digits.end() - 1, '.');

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalog/datentraeger_data.h"
+#include "catalog/entry_list.h"
+#include "settings/label_tree.h"
+
+namespace {
+
+struct Rec {
+    int depth;
+    bool directory;
+    std::string name;
+};
+
+std::shared_ptr<EntryList> Entries(const std::vector<Rec>& records) {
+    auto list = std::make_shared<EntryList>();
+    for (const Rec& r : records) {
+        std::string depth = std::to_string(r.depth);
+        if (r.directory)
+            list->AddFields(depth.c_str(), "1", r.name.c_str());
+        else
+            list->AddFields(depth.c_str(), "0", r.name.c_str(), "1", "20240101", "120000", "A");
+    }
+    return list;
+}
+
+// Listing lines as "level kind text marker".
+std::vector<std::string> Exported(const LabelTree& tree) {
+    EntryList listing;
+    tree.ExportTree(listing);
+    std::vector<std::string> lines;
+    for (int32_t i = 0; i < listing.Count(); ++i) {
+        std::string line;
+        for (int f = 1; f <= 4; ++f) {
+            if (f > 1) line += ' ';
+            line += std::string(listing.Field(i, f));
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+int32_t FindNode(const LabelTree& tree, const std::string& text) {
+    for (int32_t id = 0; id < tree.NodeCount(); ++id)
+        if (tree.GetNode(id).text == text) return id;
+    return -1;
+}
+
+SDatentraegerData Disc(const std::vector<Rec>& records) {
+    SDatentraegerData disc;
+    std::snprintf(disc.Name, sizeof disc.Name, "%s", "DISC");
+    disc.Entries = Entries(records);
+    return disc;
+}
+
+// Pre-order as the scanner writes it: subdirectories first, then files.
+const std::vector<Rec> kSample = {{0, true, "C"},      {1, false, "c1.txt"},   {0, true, "a"},
+                                  {1, true, "sub"},    {2, false, "deep.txt"}, {0, false, "B.TXT"},
+                                  {0, false, "b.txt"}, {0, false, "README"}};
+
+}  // namespace
+
+TEST(LabelTree, FilterSortAndLevels) {
+    SDatentraegerData disc = Disc(kSample);
+    LabelTree tree;
+    tree.Refresh(disc, "*.txt", "1");
+    // Directories and files sorted together without case; equal names keep their order.
+    EXPECT_EQ(Exported(tree),
+              (std::vector<std::string>{"0 1 DISC -", "1 0 a +", "1 2 B.TXT 0", "1 2 b.txt 0", "1 0 C +"}));
+    tree.Refresh(disc, "*.txt", "3");
+    EXPECT_EQ(Exported(tree),
+              (std::vector<std::string>{"0 1 DISC -", "1 0 a -", "2 0 sub -", "3 2 deep.txt 0", "1 2 B.TXT 0",
+                                        "1 2 b.txt 0", "1 0 C -", "2 2 c1.txt 0"}));
+    tree.Refresh(disc, "<directories only>", "3");
+    EXPECT_EQ(Exported(tree), (std::vector<std::string>{"0 1 DISC -", "1 0 a -", "2 0 sub 0", "1 0 C 0"}));
+    tree.Refresh(disc, "*.*", "2");
+    EXPECT_EQ(Exported(tree),
+              (std::vector<std::string>{"0 1 DISC -", "1 0 a -", "2 0 sub +", "1 2 B.TXT 0", "1 2 b.txt 0",
+                                        "1 0 C -", "2 2 c1.txt 0", "1 2 README 0"}));
+    EXPECT_EQ(tree.Depth(FindNode(tree, "deep.txt")), 3);
+}
+
+TEST(LabelTree, RefreshKeepsHandChangesUntilATextChanges) {
+    SDatentraegerData disc = Disc(kSample);
+    LabelTree tree;
+    // A fresh window with an empty filter shows nothing, not even the disc.
+    EXPECT_FALSE(tree.Refresh(disc, "", "3"));
+    EXPECT_TRUE(tree.Empty());
+    EXPECT_TRUE(Exported(tree).empty());
+
+    tree.Refresh(disc, "*.*", "3");
+    int32_t a = FindNode(tree, "a");
+    tree.SetExpanded(a, false);  // closed by hand
+    std::vector<std::string> handClosed = {"0 1 DISC -", "1 0 a +",      "1 2 B.TXT 0", "1 2 b.txt 0",
+                                           "1 0 C -",    "2 2 c1.txt 0", "1 2 README 0"};
+    EXPECT_EQ(Exported(tree), handClosed);
+    EXPECT_FALSE(tree.Refresh(disc, "*.*", "3"));  // nothing changed: nothing done
+    EXPECT_EQ(Exported(tree), handClosed);
+
+    tree.Refresh(disc, "*.*", "2");  // another level re-applies the expansion
+    EXPECT_EQ(Exported(tree)[1], "1 0 a -");
+
+    // A level below 1 asks for "1"; the text itself is what is remembered.
+    EXPECT_TRUE(tree.Refresh(disc, "*.*", ""));
+    EXPECT_EQ(tree.LastLevels(), "");
+    EXPECT_EQ(Exported(tree)[1], "1 0 a +");
+    EXPECT_FALSE(tree.Refresh(disc, "*.*", "1"));
+
+    // A filter changed to empty rebuilds with no patterns: directories only.
+    EXPECT_FALSE(tree.Refresh(disc, "", "1"));
+    EXPECT_EQ(Exported(tree), (std::vector<std::string>{"0 1 DISC -", "1 0 a +", "1 0 C 0"}));
+
+    // Only the first 30 characters of the filter count.
+    std::string longFilter = "*.txt;" + std::string(24, 'x');
+    tree.Refresh(disc, longFilter.c_str(), "1");
+    tree.SetExpanded(0, false);
+    tree.Refresh(disc, (longFilter + "yyy").c_str(), "1");
+    EXPECT_EQ(tree.LastFilter(), longFilter);
+    EXPECT_EQ(Exported(tree), (std::vector<std::string>{"0 1 DISC +"}));
+}
+
+TEST(LabelTree, RecordsAreReadByDepthAlone) {
+    LabelTree tree;
+    // No entries list: only the disc item.
+    tree.Rebuild(nullptr, "DISC", "*.*");
+    EXPECT_EQ(Exported(tree), (std::vector<std::string>{"0 1 DISC 0"}));
+
+    // A record deeper than its open directory is skipped; a negative depth ends the list.
+    auto entries = Entries({{0, true, "A"},
+                            {2, false, "orphan.txt"},
+                            {1, false, "a1.txt"},
+                            {0, false, "top.txt"},
+                            {-1, false, "neg.txt"},
+                            {0, false, "after.txt"}});
+    tree.Refresh(entries.get(), "DISC", "*.*", "5");
+    EXPECT_EQ(Exported(tree),
+              (std::vector<std::string>{"0 1 DISC -", "1 0 A -", "2 2 a1.txt 0", "1 2 top.txt 0"}));
+}
+
+TEST(LabelTree, DeepTreesAndLongNames) {
+    const int depth = 100000;
+    std::vector<Rec> records;
+    for (int i = 0; i < depth; ++i) records.push_back({i, true, "d" + std::to_string(i)});
+    records.push_back({depth, false, std::string(300, 'n') + ".txt"});
+    SDatentraegerData disc = Disc(records);
+    LabelTree tree;
+    tree.Refresh(disc, "*.*", "10");
+    std::vector<std::string> lines = Exported(tree);
+    ASSERT_EQ(lines.size(), 11u);  // disc and d0 .. d9
+    EXPECT_EQ(lines.back(), "10 0 d9 +");
+
+    tree.ExpandToLevel(depth + 5);
+    EntryList all;
+    tree.ExportTree(all);
+    ASSERT_EQ(all.Count(), depth + 2);
+    EXPECT_EQ(all.Field(depth + 1, 1), std::to_string(depth + 1));
+    EXPECT_EQ(all.Field(depth + 1, 3).size(), 255u);  // cut for the listing
+    EXPECT_EQ(tree.GetNode(tree.NodeCount() - 1).text.size(), 304u);
+    tree.CollapseAll();
+    EXPECT_EQ(Exported(tree), (std::vector<std::string>{"0 1 DISC +"}));
+}

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/profile.h"
+#include "platform/winstr.h"
+#include "render/device_scale.h"
+#include "render/sheet_fields.h"
+#include "render/sheet_settings.h"
+#include "settings/font_height.h"
+#include "tests/unit/temp_dir.h"
+
+namespace {
+
+// Points ZINDO.INI at a fresh folder for one test.
+class SheetSettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("XDG_CONFIG_HOME", dir_.path().c_str(), 1); }
+    void TearDown() override { unsetenv("XDG_CONFIG_HOME"); }
+
+    void WriteIni(const std::string& text) {
+        std::string path = ProfilePath("ZINDO.INI");
+        std::string folder = path.substr(0, path.rfind('/'));
+        std::string mk = "mkdir -p '" + folder + "'";
+        ASSERT_EQ(std::system(mk.c_str()), 0);
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    std::string ReadIni() {
+        std::ifstream in(ProfilePath("ZINDO.INI"), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    TempDir dir_;
+};
+
+}  // namespace
+
+TEST_F(SheetSettingsFile, MissingFileGivesTheDefaults) {
+    SheetSettings s;
+    CopyCut(s.Booklet_W, "1.0");
+    s.PrintFrame = 1;
+    s.BookletTwoPages = 0;
+    s.Load();
+    const char* expected[] = {"118.5", "120.0", "151.0", "117.5", "7.0",  "17.0",
+                              "37.0",  "24.0",  "9.0",   "24.0",  "147.0"};
+    for (int i = 0; i < SheetSettings::kTextCount; ++i)
+        EXPECT_STREQ(s.Text(i), expected[i]) << SheetSettings::Key(i);
+    EXPECT_EQ(s.PrintFrame, 0);
+    EXPECT_EQ(s.BookletTwoPages, 1);
+}
+
+TEST_F(SheetSettingsFile, CommasCutsAndFlags) {
+    WriteIni(
+        "[ZINDO]\r\nBooklet_W=118,7\r\nBooklet_H=118.75\r\nInlayX=-3,5\r\nPrintFrame=2\r\n"
+        "BookletTwoPages=0\r\n");
+    SheetSettings s;
+    s.Load();
+    EXPECT_STREQ(s.Booklet_W, "118.7");
+    EXPECT_STREQ(s.Booklet_H, "118.7");  // cut to five characters
+    EXPECT_STREQ(s.InlayX, "-3.5");
+    EXPECT_STREQ(s.Inlay_W, "151.0");
+    EXPECT_EQ(s.PrintFrame, 0);  // only 1 counts
+    EXPECT_EQ(s.BookletTwoPages, 0);
+
+    WriteIni("[ZINDO]\r\nPrintFrame= 1 \r\nBookletTwoPages=1x\r\n");
+    s.Load();
+    EXPECT_EQ(s.PrintFrame, 1);
+    EXPECT_EQ(s.BookletTwoPages, 1);
+}
+
+TEST_F(SheetSettingsFile, SaveWritesTheThirteenKeysInOrderAndLoadsBack) {
+    SheetSettings s;
+    CopyCut(s.Inlay2Y, "150.5");
+    s.PrintFrame = 1;
+    s.BookletTwoPages = 0;
+    ASSERT_TRUE(s.Save());
+    std::string text = ReadIni();
+    const char* order[] = {"BookletX=17.0",    "BookletY=37.0", "InlayX=24.0",     "InlayY=9.0",
+                           "Inlay2X=24.0",     "Inlay2Y=150.5", "Booklet_W=118.5", "Booklet_H=120.0",
+                           "Inlay_W=151.0",    "Inlay_H=117.5", "InlayEdge_W=7.0", "PrintFrame=1",
+                           "BookletTwoPages=0"};
+    size_t at = 0;
+    for (const char* line : order) {
+        size_t found = text.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << " missing or out of order in\n" << text;
+        at = found;
+    }
+    SheetSettings back;
+    back.Load();
+    EXPECT_STREQ(back.Inlay2Y, "150.5");
+    EXPECT_EQ(back.PrintFrame, 1);
+    EXPECT_EQ(back.BookletTwoPages, 0);
+}
+
+TEST(SheetSettingsRecord, ControlIdsAddressTheirFields) {
+    SheetSettings s;
+    EXPECT_EQ(s.TextByControl(230), s.BookletX);
+    EXPECT_EQ(s.TextByControl(235), s.Inlay2Y);
+    EXPECT_EQ(s.TextByControl(236), s.Booklet_W);
+    EXPECT_EQ(s.TextByControl(240), s.InlayEdge_W);
+    EXPECT_EQ(s.TextByControl(229), nullptr);
+    EXPECT_EQ(s.TextByControl(241), nullptr);
+}
+
+TEST(DeviceScale, PixelsPerMillimetreAndTruncation) {
+    DeviceCaps caps;
+    caps.horzRes = 4800;
+    caps.horzSizeMm = 203;
+    caps.vertRes = 6800;
+    caps.vertSizeMm = 288;
+    caps.physOffsetX = 7;
+    caps.physOffsetY = 9;
+    DeviceScale scale = DeviceScale::FromCaps(caps);
+    EXPECT_NEAR(scale.pxPerMmX, 23.645, 0.0005);
+    EXPECT_NEAR(scale.pxPerMmY, 23.611, 0.0005);
+    EXPECT_EQ(scale.physX, 7);
+    EXPECT_EQ(scale.physY, 9);
+    EXPECT_EQ(scale.MmToDeviceX(17.0), 401);   // 401.97, never rounded up
+    EXPECT_EQ(scale.MmToDeviceY(10.0), 236);   // 236.11
+    EXPECT_EQ(scale.MmToDeviceX(-5.0), -118);  // toward zero: -118.2
+    EXPECT_EQ(scale.MmToDeviceX(1e12), INT32_MAX);
+
+    DeviceScale none = DeviceScale::FromCaps(DeviceCaps{});
+    EXPECT_EQ(none.pxPerMmX, 0.0f);
+    EXPECT_EQ(none.MmToDeviceX(100.0), 0);
+}
+
+TEST(SheetFields, FormatOneDecimal) {
+    struct Case {
+        double v;
+        const char* text;
+    } cases[] = {{118.5, "118.5"}, {6, "6.0"},     {0.5, "0.5"},     {0, "0.0"},       {0.04, "0.0"},
+                 {-5, "-5.0"},     {-0.5, "-0.5"}, {118.7, "118.7"}, {99.96, "100.0"}, {12345.678, "12345.7"},
+                 {24.25, "24.3"},  {0.15, "0.2"}};
+    for (const Case& c : cases) EXPECT_EQ(FormatOneDecimal(c.v), c.text) << c.v;
+}
+
+TEST(SheetFields, NormaliseOffsetsAndClampSizes) {
+    // Index = control id - 230: six offsets, then Booklet_W, Booklet_H, Inlay_W, Inlay_H, InlayEdge_W.
+    SheetFieldTexts texts = {"17",    "-5",  "24,25", "abc", "  9.", "147.04",
+                             "118,7", "130", "200",   "xyz", "8.0"};
+    NormaliseSheetFields(texts);
+    SheetFieldTexts expected = {"17.0",  "-5.0",  "24.3",  "0.0",   "9.0", "147.0",
+                                "118.7", "122.0", "154.0", "116.0", "8.0"};
+    EXPECT_EQ(texts, expected);
+
+    texts = {"", "", "", "", "", "", "", "117.9", "", "", "5.99"};
+    NormaliseSheetFields(texts);
+    EXPECT_EQ(texts[6], "118.0");  // letters or nothing: the minimum
+    EXPECT_EQ(texts[7], "118.0");
+    EXPECT_EQ(texts[8], "148.0");
+    EXPECT_EQ(texts[10], "6.0");
+    EXPECT_EQ(texts[0], "0.0");
+
+    // Only the first 29 characters are read.
+    texts[0] = "0000000000000000000000000001.5";  // 30 characters: the last digit is not read
+    NormaliseSheetFields(texts);
+    EXPECT_EQ(texts[0], "1.0");
+}
+
+TEST(SheetFields, TextsBetweenRecordAndDialog) {
+    SheetSettings s;
+    SheetFieldTexts texts = SheetTextsByControl(s);
+    EXPECT_EQ(texts[0], "17.0");
+    EXPECT_EQ(texts[6], "118.5");
+    texts[6] = "118.75";
+    texts[1] = "-12.5";
+    StoreSheetTexts(texts, s);
+    EXPECT_STREQ(s.Booklet_W, "118.7");
+    EXPECT_STREQ(s.BookletY, "-12.5");
+}
+
+TEST(FontHeight, PointsAndHeightsAtADpi) {
+    EXPECT_EQ(PointsToHeight(8, 96), -11);
+    EXPECT_EQ(PointsToHeight(12, 96), -16);
+    EXPECT_EQ(HeightToPoints(-16, 96), 12);
+    EXPECT_EQ(HeightToPoints(-13, 96), 10);  // 9.75
+    EXPECT_EQ(PointsToHeight(0, 96), 0);
+    EXPECT_EQ(PointsToHeight(10, 600), -83);  // 83.3
+}

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "render/printout_zindo_test.h"
+#include "render/recording_surface.h"
+#include "render/sheet_fields.h"
+#include "tests/unit/render_test_support.h"
+
+namespace {
+
+constexpr RecordingSurface::Pen kSolid = RecordingSurface::Pen::BlackSolid;
+
+DeviceCaps Caps(int32_t physX, int32_t physY) {
+    DeviceCaps caps;
+    caps.horzRes = 2000;
+    caps.horzSizeMm = 1000;
+    caps.vertRes = 3000;
+    caps.vertSizeMm = 1500;
+    caps.physOffsetX = physX;
+    caps.physOffsetY = physY;
+    return caps;
+}
+
+std::vector<Segment> DrawnSegments(TPrintoutZindoTest& printout, const DeviceCaps& caps) {
+    RecordingSurface surface(caps);
+    printout.SetSurface(&surface, caps.horzRes, caps.vertRes);
+    printout.DrawPage(1, DeviceRect{0, 0, caps.horzRes, caps.vertRes}, Printout::kFlags);
+    EXPECT_EQ(surface.SaveDepth(), 0);
+    std::vector<Segment> segments = Segments(surface);
+    auto key = [](const Segment& s) { return std::tie(s.x1, s.y1, s.x2, s.y2); };
+    std::sort(segments.begin(), segments.end(),
+              [&](const Segment& a, const Segment& b) { return key(a) < key(b); });
+    return segments;
+}
+
+// The two segments of a corner mark a -> b -> c.
+void AddMark(std::vector<Segment>& out, int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t cx,
+             int32_t cy) {
+    out.push_back({ax, ay, bx, by, kSolid});
+    out.push_back({bx, by, cx, cy, kSolid});
+}
+
+void AddPanelMarks(std::vector<Segment>& out, int32_t l, int32_t t, int32_t r, int32_t b, int32_t arm) {
+    AddMark(out, l, t + arm, l, t, l + arm, t);
+    AddMark(out, r - arm, t, r, t, r, t + arm);
+    AddMark(out, r, b - arm, r, b, r - arm, b);
+    AddMark(out, l, b - arm, l, b, l + arm, b);
+}
+
+std::vector<Segment> SortedCopy(std::vector<Segment> v) {
+    auto key = [](const Segment& s) { return std::tie(s.x1, s.y1, s.x2, s.y2); };
+    std::sort(v.begin(), v.end(), [&](const Segment& a, const Segment& b) { return key(a) < key(b); });
+    return v;
+}
+
+}  // namespace
+
+TEST(TestSheetPrintout, DoubleSidedBookletMarksTwoAdjacentPanels) {
+    TestSheetGeometry g;
+    g.Kind = LabelKind::Booklet;
+    g.TwoPanels = true;
+    g.OffsetX = 17.0;
+    g.OffsetY = 37.0;
+    g.BookletW = 118.5;
+    g.BookletH = 120.0;
+    TPrintoutZindoTest printout("Booklet Test", g);
+    // Left panel from the offset: (34, 74) - (271, 314); the second one to 508; arms 20 px.
+    std::vector<Segment> expected;
+    AddPanelMarks(expected, 34, 74, 271, 314, 20);
+    AddPanelMarks(expected, 271, 74, 508, 314, 20);
+    EXPECT_EQ(DrawnSegments(printout, Caps(0, 0)), SortedCopy(expected));
+
+    g.TwoPanels = false;
+    TPrintoutZindoTest single("Booklet Test", g);
+    expected.clear();
+    AddPanelMarks(expected, 34 - 5, 74 - 3, 271 - 5, 314 - 3, 20);
+    EXPECT_EQ(DrawnSegments(single, Caps(5, 3)), SortedCopy(expected));
+}
+
+TEST(TestSheetPrintout, InlayMarksTheBackPanelAndBothStrips) {
+    TestSheetGeometry g;
+    g.Kind = LabelKind::Inlay;
+    g.TwoPanels = true;  // no meaning for an inlay
+    g.OffsetX = 24.0;
+    g.OffsetY = 9.0;
+    g.InlayW = 151.0;
+    g.InlayH = 117.5;
+    g.EdgeW = 7.0;
+    TPrintoutZindoTest printout("Inlay 1 Test", g);
+    // Back panel from X + spine: 48 + 14 - 6 = 56 .. 330, 18 - 4 = 14 .. 249; strips 42 .. 56 and 330 .. 344.
+    std::vector<Segment> expected;
+    AddPanelMarks(expected, 56, 14, 330, 249, 20);
+    AddMark(expected, 56, 14, 42, 14, 42, 34);
+    AddMark(expected, 42, 229, 42, 249, 56, 249);
+    AddMark(expected, 330, 14, 344, 14, 344, 34);
+    AddMark(expected, 344, 229, 344, 249, 330, 249);
+    EXPECT_EQ(DrawnSegments(printout, Caps(6, 4)), SortedCopy(expected));
+
+    g.EdgeW = 0.0;  // no strips to mark
+    TPrintoutZindoTest flat("Inlay 1 Test", g);
+    EXPECT_EQ(DrawnSegments(flat, Caps(0, 0)).size(), 8u);
+}
+
+TEST(TestSheetPrintout, OnePageWithoutPageRange) {
+    TPrintoutZindoTest printout("Inlay 2 Test", TestSheetGeometry{});
+    EXPECT_FALSE(printout.PageExists(0));
+    EXPECT_TRUE(printout.PageExists(1));
+    EXPECT_FALSE(printout.PageExists(2));
+    int a = 7, b = 7, c = 7, d = 7;
+    printout.GetPageRange(a, b, c, d);
+    EXPECT_EQ(a + b + c + d, 0);
+    EXPECT_EQ(printout.Title(), "Inlay 2 Test");
+}
+
+TEST(TestSheetPrintout, GeometryFromTheDialogTexts) {
+    SheetFieldTexts texts = {"17,0", "37", "24", "9", "20", "147", "200", "118", "151", "117.5", "7"};
+    NormaliseSheetFields(texts);
+    struct Case {
+        TestSheet sheet;
+        bool twoPanels;
+        LabelKind kind;
+        bool expectTwo;
+        double x, y;
+        const char* title;
+    } cases[] = {{TestSheet::Booklet, true, LabelKind::Booklet, true, 17.0, 37.0, "Booklet Test"},
+                 {TestSheet::Inlay1, true, LabelKind::Inlay, false, 24.0, 9.0, "Inlay 1 Test"},
+                 {TestSheet::Inlay2, false, LabelKind::Inlay, false, 20.0, 147.0, "Inlay 2 Test"}};
+    for (const Case& c : cases) {
+        TestSheetGeometry g = TestSheetGeometryFromTexts(texts, c.sheet, c.twoPanels);
+        EXPECT_EQ(g.Kind, c.kind);
+        EXPECT_EQ(g.TwoPanels, c.expectTwo);
+        EXPECT_DOUBLE_EQ(g.OffsetX, c.x);
+        EXPECT_DOUBLE_EQ(g.OffsetY, c.y);
+        EXPECT_DOUBLE_EQ(g.BookletW, 122.0);  // clamped
+        EXPECT_DOUBLE_EQ(g.BookletH, 118.0);
+        EXPECT_DOUBLE_EQ(g.InlayH, 117.5);
+        EXPECT_DOUBLE_EQ(g.EdgeW, 7.0);
+        EXPECT_STREQ(TestSheetTitle(c.sheet), c.title);
+    }
+}
