@@ -88,6 +88,9 @@ const char* CatalogLineReader::ReadLine(size_t limit, size_t* length) {
     pos_ += lf ? len + 1 : len;
     if (len > 0 && start[len - 1] == '\r') --len;
     if (len > limit) len = limit;
+    // A stored text ends at its first NUL byte; the length has to agree with it.
+    if (const char* nul = static_cast<const char*>(std::memchr(start, 0, len)))
+        len = static_cast<size_t>(nul - start);
     start[len] = 0;
     if (length) *length = len;
     return start;

@@ -23,7 +23,8 @@ public:
     void OpenText(std::string_view text);
 
     // The next line without its end, cut to limit characters (the rest of a
-    // longer line is skipped). Null at the end of the file. length, when given,
+    // longer line is skipped); a NUL byte ends the text early. Null at the end
+    // of the file. length, when given,
     // receives the length of the returned text.
     const char* ReadLine(size_t limit, size_t* length = nullptr);
     bool AtEnd() const { return pos_ >= size_; }

@@ -1,5 +1,6 @@
 // Arbitrary bytes as the settings file: every read of the label defaults and
 // the sheet keys must stay inside its buffers and yield terminated texts.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>

@@ -560,19 +560,19 @@ TEST_F(CatalogFile, FailedSaveLeavesTheOldFile) {
 
 TEST(CatalogLineReaderTest, LineEndsAndLimits) {
     CatalogLineReader reader;
-    reader.OpenText(
-        "a\r\nbb\n\r\n"
-        "cccccc\r\n"
-        "dd\r"
-        "x\n"
-        "last");
-    size_t length = 99;
-    std::vector<std::string> got;
-    while (const char* line = reader.ReadLine(4, &length)) {
-        EXPECT_EQ(std::strlen(line), length);
-        got.push_back(line);
+    const char text[] = "a\r\nbb\n\r\ncccccc\r\ndd\rx\nEndOfSection\0tail\r\nlast";
+    reader.OpenText(std::string(text, sizeof text - 1));
+    struct Step {
+        size_t limit;
+        const char* line;
+    } steps[] = {{4, "a"}, {4, "bb"}, {4, ""}, {4, "cccc"}, {4, "dd\rx"}, {255, "EndOfSection"}, {4, "last"}};
+    for (const Step& step : steps) {
+        size_t length = 99;
+        const char* line = reader.ReadLine(step.limit, &length);
+        ASSERT_NE(line, nullptr) << step.line;
+        EXPECT_STREQ(line, step.line);
+        EXPECT_EQ(length, std::strlen(step.line));  // a NUL ends the text and its length
     }
-    EXPECT_EQ(got, (std::vector<std::string>{"a", "bb", "", "cccc", "dd\rx", "last"}));
     EXPECT_TRUE(reader.AtEnd());
     EXPECT_EQ(reader.ReadLine(4), nullptr);
 }
