@@ -30,7 +30,7 @@ EOF
 make_tree() {
     local root=$1 dirs=$2 perDir=$3 lines=$4
     mkdir -p "$root"
-    local d f
+    local d
     for d in $(seq -w 1 "$dirs"); do
         mkdir "$root/Folder $d"
         (cd "$root/Folder $d" && seq -w 1 "$perDir" | sed "s/^/track_${d}_/; s/$/.mp3/" | xargs touch)
@@ -94,7 +94,7 @@ fi
 echo "== 10 000-line booklet"
 label10k=("$cli" label "$cat" "Bench 10000" --booklet --levels 10 -o "$work/b10k.pdf")
 "${label10k[@]}" >"$work/report.txt" 2>/dev/null
-echo "$(cat "$work/report.txt")"
+cat "$work/report.txt"
 sheets=$(sed -n 's/.*: \([0-9]*\) sheets\{0,1\},.*/\1/p' "$work/report.txt")
 seconds=$(mean_seconds 10 "$(printf '%q ' "${label10k[@]}")")
 awk -v s="$seconds" -v n="$sheets" \
