@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "catalog/datentraeger_list.h"
+#include "catalog/new_disc.h"
+#include "platform/disk_space.h"
+#include "platform/winstr.h"
+#include "resources/string_table.h"
+#include "settings/label_defaults.h"
+#include "tests/unit/temp_dir.h"
+
+TEST(NewDisc, NameCheck) {
+    TDatentraegerList catalog;
+    SDatentraegerData disc;
+    CopyCut(disc.Name, "Photos");
+    catalog.AddDisc(disc);
+    CopyCut(disc.Name, "Old");
+    catalog.AddDisc(disc);
+    catalog.ReleaseDisc(1);
+
+    EXPECT_EQ(CheckNewDiscName(catalog, ""), StringId::EnterName);
+    EXPECT_EQ(CheckNewDiscName(catalog, nullptr), StringId::EnterName);
+    EXPECT_EQ(CheckNewDiscName(catalog, "Photos"), StringId::NameExists);
+    EXPECT_EQ(CheckNewDiscName(catalog, "photos"), 0);  // case counts
+    EXPECT_EQ(CheckNewDiscName(catalog, "Old"), 0);     // a removed disc frees its name
+    EXPECT_STREQ(ResourceString(StringId::EnterName), "Please enter a name for the disc !");
+    EXPECT_STREQ(ResourceString(StringId::NameExists), "This name already exists !");
+}
+
+TEST(NewDisc, BuildsTheWholeRecord) {
+    TempDir dir;
+    TempDir config;
+    setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+    ASSERT_EQ(mkdir((dir.path() + "/sub").c_str(), 0755), 0);
+    close(open((dir.path() + "/sub/a.txt").c_str(), O_CREAT | O_WRONLY, 0644));
+    close(open((dir.path() + "/b.txt").c_str(), O_CREAT | O_WRONLY, 0644));
+
+    LabelDefaults defaults;
+    defaults.Load();
+    CopyCut(defaults.BookletFormat.Titel, "booklet title");
+    CopyCut(defaults.InlayFormat.Titel, "inlay title");
+    defaults.BookletFormat.Loaded = 0;  // the copy is marked loaded whatever the source says
+
+    SDatentraegerData disc;
+    time_t before = time(nullptr);
+    ASSERT_TRUE(MakeNewDisc(dir.path(), "A name that is much longer than thirty characters", "Holiday",
+                            defaults, disc));
+    EXPECT_STREQ(disc.Name, "A name that is much longer tha");
+    EXPECT_STREQ(disc.Description, "Holiday");
+    char today[16];
+    struct tm tm;
+    localtime_r(&before, &tm);
+    std::snprintf(today, sizeof today, "%04d%02d%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+    EXPECT_STREQ(disc.Date, today);
+    std::string used, freeBytes;
+    ASSERT_TRUE(GetDiskSpace(dir.path(), used, freeBytes));
+    // Others may write to the same file system meanwhile.
+    EXPECT_LT(std::llabs(ParseDecimal(disc.Used) - ParseDecimal(used.c_str())), 64ll << 20) << disc.Used;
+    EXPECT_LT(std::llabs(ParseDecimal(disc.Free) - ParseDecimal(freeBytes.c_str())), 64ll << 20) << disc.Free;
+    EXPECT_GT(ParseDecimal(disc.Free), 0);
+    EXPECT_STREQ(disc.Id, "no_id");
+    ASSERT_TRUE(disc.Entries);
+    ASSERT_EQ(disc.Entries->Count(), 3);
+    EXPECT_EQ(disc.Entries->Field(0, 3), "sub");
+    EXPECT_EQ(disc.Entries->Field(2, 3), "b.txt");
+    EXPECT_STREQ(disc.BookletFormat.Titel, "booklet title");
+    EXPECT_STREQ(disc.InlayFormat.Titel, "inlay title");
+    EXPECT_EQ(disc.BookletFormat.Kind, 2);
+    EXPECT_EQ(disc.InlayFormat.Kind, 1);
+    EXPECT_EQ(disc.BookletFonts.Kind, 2);
+    EXPECT_EQ(disc.InlayFonts.Kind, 1);
+    EXPECT_EQ(disc.BookletFormat.Loaded + disc.InlayFormat.Loaded + disc.BookletFonts.Loaded +
+                  disc.InlayFonts.Loaded,
+              4);
+    EXPECT_EQ(disc.Modified, 1);
+
+    SDatentraegerData missing;
+    EXPECT_FALSE(MakeNewDisc(dir.path() + "/nope", "X", "", defaults, missing));
+    EXPECT_STREQ(missing.Used, "");  // no space figures for a folder that is not there
+    EXPECT_STREQ(missing.Free, "");
+    ASSERT_TRUE(missing.Entries);
+    EXPECT_EQ(missing.Entries->Count(), 0);
+    unsetenv("XDG_CONFIG_HOME");
+}
