@@ -9,9 +9,9 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
+#include "platform/qt/dialog_controls.h"
 #include "platform/qt/help_request.h"
 #include "platform/qt/qt_text.h"
 #include "render/printout_zindo_test.h"
@@ -41,10 +41,6 @@ const EditRow kOffsetRows[] = {
     {232, "Inlay offset 1 X (mm)", nullptr}, {233, "Inlay offset 1 Y (mm)", nullptr},
     {234, "Inlay offset 2 X (mm)", nullptr}, {235, "Inlay offset 2 Y (mm)", nullptr},
 };
-
-QString ControlName(int id) {
-    return QStringLiteral("ctl%1").arg(id);
-}
 
 }  // namespace
 
@@ -104,16 +100,7 @@ TOptDialog::TOptDialog(QWidget* parent, SheetSettings& settings, QPrinter& print
     }
     testButtons->addStretch(1);
 
-    auto* buttons =
-        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(ControlName(1));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(ControlName(2));
-    buttons->button(QDialogButtonBox::Help)->setObjectName(ControlName(9));
-    connect(buttons, &QDialogButtonBox::accepted, this, &TOptDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TOptDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, &TOptDialog::Help);
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, &TOptDialog::Help);
+    QDialogButtonBox* buttons = AddOkCancelHelp(this, [this] { Help(); });
 
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);

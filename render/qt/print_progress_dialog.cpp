@@ -31,7 +31,10 @@ TPrintProgressDialog::TPrintProgressDialog(QWidget* parent, const QString& docum
     device_ = new QLabel(QStringLiteral("%1 on %2").arg(PrinterDeviceName(printer), PrinterPortName(printer)),
                          this);
     device_->setObjectName(QStringLiteral("device"));
-    for (QLabel* label : {heading, document_, device_}) label->setAlignment(Qt::AlignHCenter);
+    for (QLabel* label : {heading, document_, device_}) {
+        label->setAlignment(Qt::AlignHCenter);
+        label->setMinimumWidth(240);
+    }
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     buttons->setCenterButtons(true);
@@ -43,6 +46,7 @@ TPrintProgressDialog::TPrintProgressDialog(QWidget* parent, const QString& docum
     layout->addWidget(device_);
     layout->addSpacing(6);
     layout->addWidget(buttons);
+    layout->setContentsMargins(18, 14, 18, 12);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -3,12 +3,14 @@
 #include <QPainter>
 #include <QPalette>
 
+#include "platform/qt/dialog_controls.h"
+
 TBitmapButton::TBitmapButton(QWidget* parent, int id, int bitmapId)
     : QAbstractButton(parent),
       id_(id),
       bitmap_(QStringLiteral(":/resources/bitmaps/bitmap_%1.xpm").arg(bitmapId)) {
     setFocusPolicy(Qt::StrongFocus);
-    setObjectName(QStringLiteral("ctl%1").arg(id));
+    setObjectName(ControlName(id));
     connect(this, &QAbstractButton::clicked, this, [this] { emit command(id_); });
 }
 

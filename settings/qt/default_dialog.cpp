@@ -11,11 +11,10 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "platform/encoding.h"
+#include "platform/qt/dialog_controls.h"
 #include "platform/qt/help_request.h"
 #include "platform/qt/qt_text.h"
 #include "platform/winstr.h"
@@ -29,10 +28,6 @@ namespace {
 
 constexpr int kHelpContext = 107;
 constexpr int kFontBitmap = 550;
-
-QString ControlName(int id) {
-    return QStringLiteral("ctl%1").arg(id);
-}
 
 std::vector<std::string> Entries(const QComboBox* box) {
     std::vector<std::string> entries;
@@ -145,16 +140,7 @@ TDefaultDialog::TDefaultDialog(QWidget* parent, LabelKind mode, STFonts* fonts, 
     lowerLine->setFrameShape(QFrame::HLine);
     lowerLine->setFrameShadow(QFrame::Sunken);
 
-    auto* buttons =
-        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(ControlName(1));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(ControlName(2));
-    buttons->button(QDialogButtonBox::Help)->setObjectName(ControlName(9));
-    connect(buttons, &QDialogButtonBox::accepted, this, &TDefaultDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TDefaultDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, &TDefaultDialog::Help);
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, &TDefaultDialog::Help);
+    QDialogButtonBox* buttons = AddOkCancelHelp(this, [this] { Help(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);

@@ -106,10 +106,10 @@ TFontChooser::TFontChooser(QWidget* owner, const FontSpec& spec, int dpi)
     family_->setObjectName(QStringLiteral("family"));
     styles_ = new QListWidget(this);
     styles_->setObjectName(QStringLiteral("style"));
-    size_ = new QComboBox(this);
+    size_ = new QLineEdit(this);
     size_->setObjectName(QStringLiteral("size"));
-    size_->setEditable(true);
-    size_->setInsertPolicy(QComboBox::NoInsert);
+    sizes_ = new QListWidget(this);
+    sizes_->setObjectName(QStringLiteral("sizes"));
 
     effects_ = new QGroupBox(tr("Effects"), this);
     strikeOut_ = new QCheckBox(tr("Stri&keout"), effects_);
@@ -144,21 +144,25 @@ TFontChooser::TFontChooser(QWidget* owner, const FontSpec& spec, int dpi)
     auto* sizeLabel = new QLabel(tr("&Size:"), this);
     sizeLabel->setBuddy(size_);
 
+    // Family with the effects below it; style and size lists beside them.
     auto* grid = new QGridLayout(this);
     grid->addWidget(familyLabel, 0, 0);
     grid->addWidget(styleLabel, 0, 1);
     grid->addWidget(sizeLabel, 0, 2);
-    grid->addWidget(family_, 1, 0, Qt::AlignTop);
-    grid->addWidget(styles_, 1, 1);
-    grid->addWidget(size_, 1, 2, Qt::AlignTop);
-    grid->addWidget(buttons_, 1, 3, Qt::AlignTop);
-    grid->addWidget(effects_, 2, 0);
-    grid->addWidget(sampleBox, 2, 1, 1, 2);
-    grid->setColumnStretch(0, 2);
-    grid->setColumnStretch(1, 1);
-    styles_->setMinimumWidth(110);
-    styles_->setMaximumHeight(110);
-    family_->setMinimumWidth(180);
+    grid->addWidget(family_, 1, 0);
+    grid->addWidget(effects_, 2, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(styles_, 1, 1, 2, 1);
+    grid->addWidget(size_, 1, 2);
+    grid->addWidget(sizes_, 2, 2);
+    grid->addWidget(sampleBox, 3, 1, 1, 2);
+    grid->addWidget(buttons_, 0, 3, 3, 1, Qt::AlignTop);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(2, 1);
+    family_->setMinimumWidth(200);
+    styles_->setMinimumWidth(120);
+    size_->setFixedWidth(70);
+    sizes_->setFixedSize(70, 100);
 
     effects_->setVisible(initial_.Flags & ChooserFlags::Effects);
 
@@ -187,7 +191,13 @@ TFontChooser::TFontChooser(QWidget* owner, const FontSpec& spec, int dpi)
         UpdateSample();
     });
     connect(styles_, &QListWidget::currentRowChanged, this, [this] { UpdateSample(); });
-    connect(size_, &QComboBox::currentTextChanged, this, [this] { UpdateSample(); });
+    connect(size_, &QLineEdit::textChanged, this, [this] {
+        MarkSize();
+        UpdateSample();
+    });
+    connect(sizes_, &QListWidget::currentTextChanged, this, [this](const QString& text) {
+        if (!text.isEmpty()) size_->setText(text);
+    });
     connect(underline_, &QCheckBox::toggled, this, [this] { UpdateSample(); });
     connect(strikeOut_, &QCheckBox::toggled, this, [this] { UpdateSample(); });
     connect(colorBox_, &QComboBox::activated, this, [this](int index) {
@@ -197,6 +207,7 @@ TFontChooser::TFontChooser(QWidget* owner, const FontSpec& spec, int dpi)
     connect(otherColor, &QPushButton::clicked, this, &TFontChooser::ChooseOtherColor);
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    MarkSize();
     UpdateSample();
 }
 
@@ -206,6 +217,11 @@ void TFontChooser::FillStyles(int weight, bool italic) {
     if (names.isEmpty())
         names = {QStringLiteral("Regular"), QStringLiteral("Italic"), QStringLiteral("Bold"),
                  QStringLiteral("Bold Italic")};
+    std::stable_sort(names.begin(), names.end(), [&family](const QString& a, const QString& b) {
+        const QFont fa = QFontDatabase::font(family, a, 12), fb = QFontDatabase::font(family, b, 12);
+        if (fa.weight() != fb.weight()) return fa.weight() < fb.weight();
+        return fa.style() < fb.style();
+    });
     styles_->clear();
     int best = 0;
     int bestDistance = 1 << 30;
@@ -230,23 +246,34 @@ void TFontChooser::FillStyles(int weight, bool italic) {
 }
 
 void TFontChooser::FillSizes() {
-    const QString keep = size_->currentText();
     QList<int> sizes = QFontDatabase::pointSizes(Family(), StyleName());
     if (QFontDatabase::isSmoothlyScalable(Family(), StyleName()) || sizes.isEmpty()) {
         sizes.clear();
         for (int s : kStandardSizes) sizes.append(s);
     }
-    QSignalBlocker block(size_);
-    size_->clear();
+    QSignalBlocker block(sizes_);
+    sizes_->clear();
     for (int s : sizes) {
         const int tenths = s * 10;
         if ((initial_.Flags & ChooserFlags::LimitSize) &&
             (tenths < initial_.SizeMin * 10 || tenths > initial_.SizeMax * 10))
             continue;
-        size_->addItem(QString::number(s));
+        sizes_->addItem(QString::number(s));
     }
-    size_->setCurrentIndex(-1);
-    size_->setEditText(keep);
+    MarkSize();
+}
+
+// Highlights the list entry of the typed size, if there is one.
+void TFontChooser::MarkSize() {
+    const QList<QListWidgetItem*> found = sizes_->findItems(size_->text().trimmed(), Qt::MatchExactly);
+    QSignalBlocker block(sizes_);
+    if (found.isEmpty()) {
+        sizes_->clearSelection();
+        sizes_->setCurrentRow(-1);
+    } else {
+        sizes_->setCurrentItem(found.first());
+        sizes_->scrollToItem(found.first());
+    }
 }
 
 QString TFontChooser::Family() const {
@@ -259,7 +286,7 @@ QString TFontChooser::StyleName() const {
 }
 
 int TFontChooser::SizeTenths() const {
-    return ParseSizeTenths(size_->currentText());
+    return ParseSizeTenths(size_->text());
 }
 bool TFontChooser::Underline() const {
     return underline_->isChecked();
@@ -280,13 +307,7 @@ bool TFontChooser::SelectStyle(const QString& style) {
 }
 
 void TFontChooser::SelectSize(int tenths) {
-    const int index = size_->findText(SizeText(tenths));
-    if (index >= 0) {
-        size_->setCurrentIndex(index);
-    } else {
-        size_->setCurrentIndex(-1);
-        size_->setEditText(SizeText(tenths));
-    }
+    size_->setText(SizeText(tenths));
 }
 
 void TFontChooser::SetUnderline(bool on) {

@@ -14,6 +14,7 @@ class QDialogButtonBox;
 class QFontComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 
 // Chooser option and font type bits as the stored FontSpec carries them.
@@ -55,6 +56,7 @@ public:
 private:
     void FillStyles(int weight, bool italic);
     void FillSizes();
+    void MarkSize();
     void ChooseOtherColor();
     void UpdateSample();
 
@@ -65,7 +67,8 @@ private:
 
     QFontComboBox* family_ = nullptr;
     QListWidget* styles_ = nullptr;
-    QComboBox* size_ = nullptr;
+    QLineEdit* size_ = nullptr;
+    QListWidget* sizes_ = nullptr;
     QGroupBox* effects_ = nullptr;
     QCheckBox* underline_ = nullptr;
     QCheckBox* strikeOut_ = nullptr;
