@@ -86,26 +86,9 @@ protected:
         d.BookletFonts.Fonts[Title2].Style.reset();
         d.InlayFonts.Fonts[Footer].Style = std::string();
         d.Entries = std::make_shared<EntryList>();
-        d.Entries->Add(
-            "0\x01"
-            "1\x01"
-            "Images");
-        d.Entries->Add(
-            "1\x01"
-            "0\x01"
-            "Beach.jpg\x01"
-            "113\x01"
-            "19970812\x01"
-            "143012\x01"
-            "A");
-        d.Entries->Add(
-            "0\x01"
-            "0\x01"
-            "Readme.txt\x01"
-            "2\x01"
-            "19971101\x01"
-            "090000\x01"
-            "RA");
+        d.Entries->Add("0" SEP "1" SEP "Images");
+        d.Entries->Add("1" SEP "0" SEP "Beach.jpg" SEP "113" SEP "19970812" SEP "143012" SEP "A");
+        d.Entries->Add("0" SEP "0" SEP "Readme.txt" SEP "2" SEP "19971101" SEP "090000" SEP "RA");
         return d;
     }
 
@@ -144,21 +127,8 @@ protected:
 
     // The catalogue text of one disc with an optional settings tail.
     static std::vector<std::string> OneDiscFile() {
-        return {"Tembroline1.1",
-                "Photos\x01"
-                "Holiday\x01"
-                "19971103\x01"
-                "100\x01"
-                "0\x01"
-                "no_id",
-                kEnd,
-                "0\x01"
-                "0\x01"
-                "a.txt\x01"
-                "1\x01"
-                "19971101\x01"
-                "090000\x01",
-                kEnd};
+        return {"Tembroline1.1", "Photos" SEP "Holiday" SEP "19971103" SEP "100" SEP "0" SEP "no_id", kEnd,
+                "0" SEP "0" SEP "a.txt" SEP "1" SEP "19971101" SEP "090000" SEP, kEnd};
     }
 };
 
@@ -206,18 +176,9 @@ TEST_F(CatalogFile, FileLayoutOfOneDisc) {
     std::vector<std::string> lines = SplitLines(ReadWholeFile(CatPath()));
     ASSERT_EQ(lines.size(), 3u + 4u + 1u + 2u * 17u + 2u * 4u * 41u);
     EXPECT_EQ(lines[0], "Tembroline1.1");
-    EXPECT_EQ(lines[1],
-              "Photos\x01"
-              "Description 1\x01"
-              "19971103\x01"
-              "52428800000\x01"
-              "1\x01"
-              "no_id");
+    EXPECT_EQ(lines[1], "Photos" SEP "Description 1" SEP "19971103" SEP "52428800000" SEP "1" SEP "no_id");
     EXPECT_EQ(lines[2], kEnd);
-    EXPECT_EQ(lines[3],
-              "0\x01"
-              "1\x01"
-              "Images");
+    EXPECT_EQ(lines[3], "0" SEP "1" SEP "Images");
     EXPECT_EQ(lines[6], kEnd);
     EXPECT_EQ(lines[7], kSettingsMagic);
     std::vector<std::string> booklet(lines.begin() + 8, lines.begin() + 25);
@@ -295,13 +256,7 @@ TEST_F(CatalogFile, OldFormatAndMissingBlocksTakeTheSettingsFile) {
     EXPECT_STREQ(d.Name, "Photos");
     ASSERT_TRUE(d.Entries);
     EXPECT_EQ(d.Entries->Count(), 1);
-    EXPECT_STREQ(d.Entries->Get(0),
-                 "0\x01"
-                 "0\x01"
-                 "a.txt\x01"
-                 "1\x01"
-                 "19971101\x01"
-                 "090000\x01");
+    EXPECT_STREQ(d.Entries->Get(0), "0" SEP "0" SEP "a.txt" SEP "1" SEP "19971101" SEP "090000" SEP);
     EXPECT_STREQ(d.BookletFormat.Titel, "Default booklet");
     EXPECT_STREQ(d.InlayFormat.Titel, "");
     EXPECT_STREQ(d.InlayFonts.Fonts[Structure].LogFont.lfFaceName, "Courier");
@@ -410,20 +365,13 @@ TEST_F(CatalogFile, MissingFontDataStopsTheSettingsButKeepsDiscs) {
 
 TEST_F(CatalogFile, OverlongLinesAreCutAndTheirRestSkipped) {
     std::string longName(300, 'N');
-    std::string longRecord =
-        "0\x01"
-        "0\x01" +
-        std::string(3000, 'r');
+    std::string longRecord = "0" SEP "0" SEP + std::string(3000, 'r');
     std::vector<std::string> lines = {std::string(400, 'M'),
-                                      longName +
-                                          "\x01"
-                                          "desc",
+                                      longName + SEP "desc",
                                       "",
                                       kEnd,
                                       longRecord,
-                                      "0\x01"
-                                      "1\x01"
-                                      "next",
+                                      "0" SEP "1" SEP "next",
                                       kEnd,
                                       kEnd,
                                       kSettingsMagic};
@@ -459,10 +407,7 @@ TEST_F(CatalogFile, OverlongLinesAreCutAndTheirRestSkipped) {
     ASSERT_TRUE(d.Entries);
     ASSERT_EQ(d.Entries->Count(), 2);
     EXPECT_EQ(std::strlen(d.Entries->Get(0)), 2048u);
-    EXPECT_STREQ(d.Entries->Get(1),
-                 "0\x01"
-                 "1\x01"
-                 "next");
+    EXPECT_STREQ(d.Entries->Get(1), "0" SEP "1" SEP "next");
     ASSERT_TRUE(empty.Entries);
     EXPECT_EQ(empty.Entries->Count(), 0);
     EXPECT_STREQ(d.BookletFormat.Titel, std::string(200, 't').c_str());
@@ -485,9 +430,7 @@ TEST_F(CatalogFile, RemovedAndRenamedDiscsStayAligned) {
     list.GetDiscPtr(2, third);
     CopyCut(third->Name, "Renamed");
     // Bytes that would break a line or a record are written as '?'.
-    CopyCut(third->Description,
-            "a\x01"
-            "b\r\nc");
+    CopyCut(third->Description, "a" SEP "b\r\nc");
     CopyCut(third->BookletFormat.Titel, "line\nbreak");
     third->BookletFonts.Fonts[Title].Style = std::string("x\ry");
     ASSERT_EQ(list.Save(CatPath()), 0);
@@ -528,12 +471,7 @@ TEST_F(CatalogFile, FailedSaveLeavesTheOldFile) {
     WriteWholeFile(CatPath(), old);
     TDatentraegerList list;
     SDatentraegerData big = Disc("Big", 1);
-    for (int i = 0; i < 2000; ++i)
-        big.Entries->Add(("0\x01"
-                          "0\x01"
-                          "file" +
-                          std::to_string(i))
-                             .c_str());
+    for (int i = 0; i < 2000; ++i) big.Entries->Add(("0" SEP "0" SEP "file" + std::to_string(i)).c_str());
     list.AddDisc(big);
 
     EXPECT_EQ(list.Save(Dir()), -1);  // the target is a folder

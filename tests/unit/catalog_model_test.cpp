@@ -5,6 +5,7 @@
 
 #include "catalog/datentraeger_list.h"
 #include "platform/winstr.h"
+#include "tests/unit/record_compare.h"
 
 namespace {
 
@@ -21,10 +22,7 @@ TEST(Catalogue, AddDiscCopiesAndMarksTheRecord) {
     CopyCut(d.BookletFormat.Titel, "Booklet title");
     d.InlayFonts.Fonts[Footer].Style = std::string("Bold");
     d.Entries = std::make_shared<EntryList>();
-    d.Entries->Add(
-        "0\x01"
-        "1\x01"
-        "Images");
+    d.Entries->Add("0" SEP "1" SEP "Images");
     d.Modified = 0;
     d.Deleted = 1;
     d.OpenView = reinterpret_cast<TStructWindow*>(0x10);
@@ -75,14 +73,7 @@ TEST(Catalogue, RemovedDiscKeepsItsSlotAndFreesItsName) {
     TDatentraegerList list;
     SDatentraegerData d = Disc("Music");
     d.Entries = std::make_shared<EntryList>();
-    d.Entries->Add(
-        "0\x01"
-        "0\x01"
-        "a.mp3\x01"
-        "1\x01"
-        "20000101\x01"
-        "000000\x01"
-        "A");
+    d.Entries->Add("0" SEP "0" SEP "a.mp3" SEP "1" SEP "20000101" SEP "000000" SEP "A");
     list.AddDisc(d);
     list.AddDisc(Disc("Other"));
     SDatentraegerData view;
@@ -100,14 +91,7 @@ TEST(Catalogue, RemovedDiscKeepsItsSlotAndFreesItsName) {
     EXPECT_EQ(p->Deleted, 1);
     EXPECT_EQ(p->Entries, nullptr);
     ASSERT_NE(view.Entries, nullptr);  // the copy can never dangle
-    EXPECT_STREQ(view.Entries->Get(0),
-                 "0\x01"
-                 "0\x01"
-                 "a.mp3\x01"
-                 "1\x01"
-                 "20000101\x01"
-                 "000000\x01"
-                 "A");
+    EXPECT_STREQ(view.Entries->Get(0), "0" SEP "0" SEP "a.mp3" SEP "1" SEP "20000101" SEP "000000" SEP "A");
 
     EXPECT_FALSE(list.IsModified());
     p->Modified = 1;  // the removal is a change; a removed slot still counts
@@ -147,26 +131,15 @@ TEST(Catalogue, DiscLineFieldsFollowTheFieldRule) {
         const char* free;
         const char* id;
     } cases[] = {
-        {"Photos\x01"
-         "Holiday 1997\x01"
-         "19971103\x01"
-         "52428800\x01"
-         "0\x01"
-         "no_id",
-         "Photos", "Holiday 1997", "19971103", "52428800", "0", "no_id"},
+        {"Photos" SEP "Holiday 1997" SEP "19971103" SEP "52428800" SEP "0" SEP "no_id", "Photos",
+         "Holiday 1997", "19971103", "52428800", "0", "no_id"},
         {"", "", "", "", "", "", ""},
         // Fewer fields than asked for give field 1.
         {"Solo", "Solo", "Solo", "Solo", "Solo", "Solo", "Solo"},
-        {"N\x01"
-         "D",
-         "N", "D", "N", "N", "N", "N"},
+        {"N" SEP "D", "N", "D", "N", "N", "N", "N"},
         // Every field is cut to its width.
-        {"1234567890123456789012345678901234\x01"
-         "d\x01"
-         "2024010199\x01"
-         "123456789012345678901234\x01"
-         "5\x01"
-         "id",
+        {"1234567890123456789012345678901234" SEP "d" SEP "2024010199" SEP "123456789012345678901234" SEP
+         "5" SEP "id",
          "123456789012345678901234567890", "d", "20240101", "12345678901234567890", "5", "id"},
     };
     TDatentraegerList list;

@@ -11,6 +11,9 @@
 #include "settings/print_format.h"
 #include "tests/unit/temp_dir.h"
 
+// The record field separator, for building records from literals.
+#define SEP "\x01"
+
 // Field-by-field comparison of the stored parts of the label records.
 inline void ExpectSameFont(const FontSpec& a, const FontSpec& b, const std::string& where) {
     SCOPED_TRACE(where);
