@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# End-to-end test of tembroline-cli scan, list and search.
+# Usage: tests/cli/cli_test.sh path/to/tembroline-cli
+set -u
+cli=${1:?usage: cli_test.sh path/to/tembroline-cli}
+work=$(mktemp -d "${TMPDIR:-/tmp}/tembroline-cli-test-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME=$work/config
+export LC_ALL=C.UTF-8
+failures=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# run EXPECTED_RC ARGS...: runs the command, keeps stdout/stderr in $out/$err.
+run() {
+    local want=$1
+    shift
+    "$cli" "$@" >"$work/out" 2>"$work/err"
+    local rc=$?
+    out=$(cat "$work/out")
+    err=$(cat "$work/err")
+    [ "$rc" -eq "$want" ] || fail "tembroline-cli $* exited $rc, expected $want (stderr: $err)"
+}
+
+expect_eq() {  # what actual expected
+    [ "$2" == "$3" ] || fail "$1: got
+$2
+expected
+$3"
+}
+
+tab=$'\t'
+disc=$work/disc
+mkdir -p "$disc/docs/sub" "$disc/Recycled"
+echo hello >"$disc/README.TXT"
+head -c 5000 /dev/zero >"$disc/docs/NOTES.DOC"
+: >"$disc/docs/sub/x.doc"
+: >"$disc/Manual.txt"
+: >"$disc/Recycled/gone.doc"
+touch -d '2001-02-03 04:05:06' "$disc/README.TXT" "$disc/docs/NOTES.DOC" "$disc/docs/sub/x.doc" "$disc/Manual.txt"
+cat="$work/test.cat"
+today=$(date +%Y%m%d)
+
+# Usage errors.
+run 2
+run 2 scan "$disc"
+run 2 scan "$disc" -o "$cat" --bogus
+run 2 scan -o "$cat"
+run 2 list
+run 2 search "$cat"
+run 2 search "$cat" text --what
+[ -e "$cat" ] && fail "a usage error created the catalogue"
+
+# A folder without a volume label and no --name: no disc, no file.
+run 1 scan "$disc" -o "$cat"
+expect_eq "empty name message" "$err" "Please enter a name for the disc !"
+[ -e "$cat" ] && fail "the catalogue was created without a name"
+
+run 0 scan "$disc" -o "$cat" --name 'Disc Ü' --description 'Äpfel'
+expect_eq "scan output" "$out$err" ""
+[ -s "$cat" ] || fail "no catalogue written"
+# Stored texts are CP1252: Ü is the single byte 0xDC, Ä 0xC4.
+head -c 100 "$cat" | grep -q $'Disc \xdc\x01\xc4pfel\x01' || fail "name and description are not CP1252"
+grep -q $'^0\x010\x01Readme.txt\x011\x0120010203\x01040506\x01\r$' "$cat" || fail "README.TXT record"
+grep -qi 'gone.doc' "$cat" && fail "RECYCLED was read"
+
+cp "$cat" "$work/before.cat"
+run 1 scan "$disc" -o "$cat" --name 'Disc Ü'
+expect_eq "duplicate name message" "$err" "This name already exists !"
+cmp -s "$cat" "$work/before.cat" || fail "a refused scan changed the catalogue"
+
+mkdir "$work/second"
+: >"$work/second/readme.1st"
+run 0 scan "$work/second" -o "$cat" --name Second
+
+run 0 list "$cat"
+first=$(echo "$out" | sed -n 1p)
+second=$(echo "$out" | sed -n 2p)
+expect_eq "list line count" "$(echo "$out" | wc -l)" "2"
+# Fields: name, description, date, used, free, entry records.
+fields() { awk -F'\t' '{ print NF "|" $1 "|" $2 "|" $3 "|" $6 }' <<<"$1"; }
+expect_eq "first disc" "$(fields "$first")" "6|Disc Ü|Äpfel|$today|6"
+expect_eq "second disc" "$(fields "$second")" "6|Second||$today|1"
+awk -F'\t' '$4 !~ /^[0-9]+$/ || $5 !~ /^[0-9]+$/ { exit 1 }' <<<"$out" || fail "used/free not numeric: $out"
+
+run 0 search "$cat" READ
+expect_eq "search files" "$out" "Disc Ü${tab}readme.txt${tab}
+Second${tab}readme.1st${tab}
+2 entries found"
+run 0 search "$cat" doc --files --dirs
+expect_eq "search files and dirs" "$out" "Disc Ü${tab}${tab}/docs
+Disc Ü${tab}x.doc${tab}/docs/sub
+Disc Ü${tab}notes.doc${tab}/docs
+3 entries found"
+run 0 search "$cat" SUB --dirs
+expect_eq "search dirs" "$out" "Disc Ü${tab}${tab}/docs/sub
+1 entries found"
+run 0 search "$cat" nothing-like-it
+expect_eq "no hits" "$out" "0 entries found"
+
+# Files that cannot be read or written.
+run 1 list "$work/missing.cat"
+[ -n "$err" ] || fail "no message for a missing catalogue"
+run 1 search "$work/missing.cat" x
+[ -n "$err" ] || fail "no message for a missing catalogue in search"
+run 1 scan "$work/missing-dir" -o "$work/other.cat" --name X
+[ -n "$err" ] || fail "no message for a missing folder"
+[ -e "$work/other.cat" ] && fail "a failed scan wrote a catalogue"
+run 1 scan "$disc" -o "$work/no/such/dir/x.cat" --name X
+[ -n "$err" ] || fail "no message for an unwritable catalogue"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "cli_test: all checks passed"
