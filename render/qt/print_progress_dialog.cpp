@@ -10,7 +10,7 @@
 
 QString PrinterDeviceName(const QPrinter& printer) {
     if (printer.outputFormat() == QPrinter::PdfFormat) return QStringLiteral("PDF");
-    return printer.printerName();
+    return printer.printerName().isEmpty() ? QStringLiteral("the default printer") : printer.printerName();
 }
 
 QString PrinterPortName(const QPrinter& printer) {
