@@ -37,13 +37,21 @@ bool ReadAll(int fd, size_t& size, std::shared_ptr<char[]>& buffer) {
     for (;;) {
         if (!data) return false;
         if (used + 1 >= capacity) {
-            // The file grew, or it is no regular file: enlarge.
+            // Full: the file may have ended just here. Only when there is more
+            // (a growing file, or no regular file) is the buffer enlarged.
+            char probe;
+            ssize_t more = ::read(fd, &probe, 1);
+            if (more < 0 && errno == EINTR) continue;
+            if (more < 0) return false;
+            if (more == 0) break;
             size_t bigger = capacity * 2;
             std::shared_ptr<char[]> grown = AllocateBuffer(bigger);
             if (!grown) return false;
             std::memcpy(grown.get(), data.get(), used);
+            grown[used++] = probe;
             data = std::move(grown);
             capacity = bigger;
+            continue;
         }
         ssize_t n = ::read(fd, data.get() + used, capacity - 1 - used);
         if (n < 0 && errno == EINTR) continue;

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "catalog/catalog_line_reader.h"
@@ -494,6 +496,27 @@ TEST_F(CatalogFile, FailedSaveLeavesTheOldFile) {
     size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(Dir())) files += entry.is_regular_file();
     EXPECT_EQ(files, 1u) << "no temporary file is left behind";
+}
+
+TEST_F(CatalogFile, LoadsFromAStreamOfUnknownLength) {
+    TDatentraegerList list;
+    SDatentraegerData d = Disc("Stream", 1);
+    for (int i = 0; i < 20000; ++i) d.Entries->Add(("0" SEP "0" SEP "file" + std::to_string(i)).c_str());
+    list.AddDisc(d);
+    ASSERT_EQ(list.Save(CatPath()), 0);
+    const std::string content = ReadWholeFile(CatPath());
+    ASSERT_GT(content.size(), 2u * 65536u);  // more than the first read buffer
+
+    const std::string fifo = CatPath("fifo.cat");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] { WriteWholeFile(fifo, content); });
+    TDatentraegerList loaded;
+    int result = loaded.Load(fifo);
+    writer.join();
+    ASSERT_EQ(result, 0);
+    SDatentraegerData back;
+    ASSERT_EQ(loaded.GetDiscCopy(0, back), 0);
+    ExpectSameDisc(back, d);
 }
 
 TEST(CatalogLineReaderTest, LineEndsAndLimits) {
