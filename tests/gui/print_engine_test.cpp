@@ -18,6 +18,7 @@
 #include "render/device_scale.h"
 #include "render/printout.h"
 #include "render/qt/opt_dialog.h"
+#include "render/qt/page_setup.h"
 #include "render/qt/print_dialog_stand_in.h"
 #include "render/qt/print_engine.h"
 #include "render/qt/print_progress_dialog.h"
@@ -147,6 +148,7 @@ private slots:
     void printsEveryPageWithParentDisabled();
     void progressCancelAbandonsTheJob();
     void unwritableOutputIsReported();
+    void pageSetupKeepsOnlyWhatIsConfirmed();
     void testSheetsMarkTheirPositions();
 
 private:
@@ -292,6 +294,24 @@ void PrintEngineTest::unwritableOutputIsReported() {
     QCOMPARE(boxes.asked.size(), size_t(1));
     QCOMPARE(boxes.asked[0].caption, std::string("Tembroline 1.2"));
     QVERIFY(boxes.asked[0].text.find("Disc 'A'") != std::string::npos);
+}
+
+void PrintEngineTest::pageSetupKeepsOnlyWhatIsConfirmed() {
+    QPrinter printer;
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    for (bool confirm : {false, true}) {
+        SetPageSetupScript([confirm](QPrinter& p) {
+            p.setPageOrientation(QPageLayout::Landscape);
+            p.setPageSize(QPageSize(QPageSize::A5));
+            return confirm;
+        });
+        RunPageSetup(nullptr, printer);
+        SetPageSetupScript({});
+        QCOMPARE(printer.pageLayout().orientation(),
+                 confirm ? QPageLayout::Landscape : QPageLayout::Portrait);
+        QCOMPARE(printer.pageLayout().pageSize().id(), confirm ? QPageSize::A5 : QPageSize::A4);
+    }
 }
 
 void PrintEngineTest::testSheetsMarkTheirPositions() {
