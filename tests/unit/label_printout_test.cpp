@@ -85,18 +85,11 @@ std::vector<std::string> ListingTextsOfAllPages(TPrintoutZindo& printout, int pa
     return texts;
 }
 
-std::vector<Segment> Sorted(std::vector<Segment> v) {
-    std::sort(v.begin(), v.end(), [](const Segment& a, const Segment& b) {
-        return std::tie(a.x1, a.y1, a.x2, a.y2) < std::tie(b.x1, b.y1, b.x2, b.y2);
-    });
-    return v;
-}
-
 std::vector<Segment> WithPen(const RecordingSurface& surface, Pen pen) {
     std::vector<Segment> out;
     for (const Segment& s : Segments(surface))
         if (s.pen == pen) out.push_back(s);
-    return Sorted(out);
+    return SortedSegments(out);
 }
 
 }  // namespace
@@ -317,13 +310,13 @@ TEST(LabelPrintout, TreeGuidesConnectorsAndExpandBoxes) {
         {30, 90, 40, 90, kDotted},                                 // F: corner at 2
         {10, 100, 10, 110, kDotted}, {10, 110, 20, 110, kDotted},  // E: last, corner
     };
-    EXPECT_EQ(WithPen(s, kDotted), Sorted(dotted));
+    EXPECT_EQ(WithPen(s, kDotted), SortedSegments(dotted));
     // Boxes: minus for A and B, minus and plus bar for C, none for E ("0").
     std::vector<Segment> solid = {{7, 30, 13, 30, kSolid},
                                   {27, 50, 33, 50, kSolid},
                                   {47, 70, 53, 70, kSolid},
                                   {50, 67, 50, 73, kSolid}};
-    EXPECT_EQ(WithPen(s, kSolid), Sorted(solid));
+    EXPECT_EQ(WithPen(s, kSolid), SortedSegments(solid));
     std::vector<Op> boxes = s.OpsOfKind(RecordingSurface::OpKind::Rectangle);
     ASSERT_EQ(boxes.size(), 3u);
     const DeviceRect expected[] = {{5, 25, 15, 35}, {25, 45, 35, 55}, {45, 65, 55, 75}};
@@ -410,7 +403,7 @@ TEST(LabelPrintout, ColumnRulesAndAPartlyFilledLastColumn) {
     job.Listing = NumberedFiles(25);
     TPrintoutZindo printout("Tembroline", job);
     RecordingSurface s = DrawPage(printout, 1);
-    EXPECT_EQ(WithPen(s, kSolid), Sorted({{333, 0, 333, 200, kSolid}, {666, 0, 666, 200, kSolid}}));
+    EXPECT_EQ(WithPen(s, kSolid), SortedSegments({{333, 0, 333, 200, kSolid}, {666, 0, 666, 200, kSolid}}));
     int third = 0;
     for (const Op& op : TextsDrawn(s))
         if (op.rect.left == 666) ++third;

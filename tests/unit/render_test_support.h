@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,12 @@ inline std::vector<Segment> Segments(const RecordingSurface& surface) {
     for (const RecordingSurface::Op& op : surface.OpsOfKind(RecordingSurface::OpKind::LineTo))
         out.push_back({op.fromX, op.fromY, op.x, op.y, op.pen});
     return out;
+}
+
+inline std::vector<Segment> SortedSegments(std::vector<Segment> v) {
+    auto key = [](const Segment& s) { return std::tie(s.x1, s.y1, s.x2, s.y2); };
+    std::sort(v.begin(), v.end(), [&](const Segment& a, const Segment& b) { return key(a) < key(b); });
+    return v;
 }
 
 inline bool HasSegment(const RecordingSurface& surface, const Segment& s) {

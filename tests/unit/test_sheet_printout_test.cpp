@@ -49,12 +49,6 @@ void AddPanelMarks(std::vector<Segment>& out, int32_t l, int32_t t, int32_t r, i
     AddMark(out, l, b - arm, l, b, l + arm, b);
 }
 
-std::vector<Segment> SortedCopy(std::vector<Segment> v) {
-    auto key = [](const Segment& s) { return std::tie(s.x1, s.y1, s.x2, s.y2); };
-    std::sort(v.begin(), v.end(), [&](const Segment& a, const Segment& b) { return key(a) < key(b); });
-    return v;
-}
-
 }  // namespace
 
 TEST(TestSheetPrintout, DoubleSidedBookletMarksTwoAdjacentPanels) {
@@ -70,13 +64,13 @@ TEST(TestSheetPrintout, DoubleSidedBookletMarksTwoAdjacentPanels) {
     std::vector<Segment> expected;
     AddPanelMarks(expected, 34, 74, 271, 314, 20);
     AddPanelMarks(expected, 271, 74, 508, 314, 20);
-    EXPECT_EQ(DrawnSegments(printout, Caps(0, 0)), SortedCopy(expected));
+    EXPECT_EQ(DrawnSegments(printout, Caps(0, 0)), SortedSegments(expected));
 
     g.TwoPanels = false;
     TPrintoutZindoTest single("Booklet Test", g);
     expected.clear();
     AddPanelMarks(expected, 34 - 5, 74 - 3, 271 - 5, 314 - 3, 20);
-    EXPECT_EQ(DrawnSegments(single, Caps(5, 3)), SortedCopy(expected));
+    EXPECT_EQ(DrawnSegments(single, Caps(5, 3)), SortedSegments(expected));
 }
 
 TEST(TestSheetPrintout, InlayMarksTheBackPanelAndBothStrips) {
@@ -96,7 +90,7 @@ TEST(TestSheetPrintout, InlayMarksTheBackPanelAndBothStrips) {
     AddMark(expected, 42, 229, 42, 249, 56, 249);
     AddMark(expected, 330, 14, 344, 14, 344, 34);
     AddMark(expected, 344, 229, 344, 249, 330, 249);
-    EXPECT_EQ(DrawnSegments(printout, Caps(6, 4)), SortedCopy(expected));
+    EXPECT_EQ(DrawnSegments(printout, Caps(6, 4)), SortedSegments(expected));
 
     g.EdgeW = 0.0;  // no strips to mark
     TPrintoutZindoTest flat("Inlay 1 Test", g);
