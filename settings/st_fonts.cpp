@@ -39,42 +39,36 @@ enum FontKey {
     FontKeyCount
 };
 
-const char* const kKeys[FontKeyCount] = {"lfHeight",
-                                         "lfWidth",
-                                         "lfEscapement",
-                                         "lfOrientation",
-                                         "lfWeight",
-                                         "lfItalic",
-                                         "lfUnderline",
-                                         "lfStrikeOut",
-                                         "lfCharSet",
-                                         "lfOutPrecision",
-                                         "lfClipPrecision",
-                                         "lfQuality",
-                                         "lfPitchAndFamily",
-                                         "lfFaceName",
-                                         "Flags",
-                                         "FontType",
-                                         "PointSize",
-                                         "Style",
-                                         "Color"};
-const char* const kDefaults[FontKeyCount] = {"-16",       "0",    "0",   "0",    "400", "0",  "0",
-                                             "0",         "0",    "3",   "2",    "1",   "34", "Arial",
-                                             "536871241", "9220", "120", "NULL", "0"};
+struct FontKeyDefault {
+    const char* key;
+    const char* value;
+};
+const FontKeyDefault kKeys[FontKeyCount] = {
+    {"lfHeight", "-16"},        {"lfWidth", "0"},        {"lfEscapement", "0"},    {"lfOrientation", "0"},
+    {"lfWeight", "400"},        {"lfItalic", "0"},       {"lfUnderline", "0"},     {"lfStrikeOut", "0"},
+    {"lfCharSet", "0"},         {"lfOutPrecision", "3"}, {"lfClipPrecision", "2"}, {"lfQuality", "1"},
+    {"lfPitchAndFamily", "34"}, {"lfFaceName", "Arial"}, {"Flags", "536871241"},   {"FontType", "9220"},
+    {"PointSize", "120"},       {"Style", "NULL"},       {"Color", "0"},
+};
 
 const char kValidKey[] = "ValidFontData";
 const char kNoStyle[] = "NULL";
 const size_t kProfileValueBuffer = 101;
 const size_t kBlockLineLimit = 255;
 
-uint8_t* ByteField(LogFont& lf, int key) {
-    uint8_t* fields[] = {&lf.lfItalic,       &lf.lfUnderline,     &lf.lfStrikeOut, &lf.lfCharSet,
-                         &lf.lfOutPrecision, &lf.lfClipPrecision, &lf.lfQuality,   &lf.lfPitchAndFamily};
+// The byte and int32 fields of a LogFont by key; L is LogFont or const LogFont.
+template <typename L>
+auto ByteField(L& lf, int key) {
+    decltype(&lf.lfItalic) fields[] = {&lf.lfItalic,  &lf.lfUnderline,     &lf.lfStrikeOut,
+                                       &lf.lfCharSet, &lf.lfOutPrecision,  &lf.lfClipPrecision,
+                                       &lf.lfQuality, &lf.lfPitchAndFamily};
     return fields[key - KeyItalic];
 }
 
-int32_t* IntField(LogFont& lf, int key) {
-    int32_t* fields[] = {&lf.lfHeight, &lf.lfWidth, &lf.lfEscapement, &lf.lfOrientation, &lf.lfWeight};
+template <typename L>
+auto IntField(L& lf, int key) {
+    decltype(&lf.lfHeight) fields[] = {&lf.lfHeight, &lf.lfWidth, &lf.lfEscapement, &lf.lfOrientation,
+                                       &lf.lfWeight};
     return fields[key - KeyHeight];
 }
 
@@ -104,7 +98,7 @@ void ApplyValue(FontSpec& font, int key, const char* value) {
 
 // The text stored for a key; numbers as signed decimal, bytes as 0..255.
 std::string ValueText(const FontSpec& font, int key) {
-    LogFont& lf = const_cast<LogFont&>(font.LogFont);
+    const LogFont& lf = font.LogFont;
     long long number = 0;
     if (key <= KeyWeight)
         number = *IntField(lf, key);
@@ -146,7 +140,7 @@ BlockRead ReadFontBlock(FontSpec& font, CatalogLineReader& reader) {
 bool WriteFontBlock(const FontSpec& font, AtomicFileWriter& out, const std::string& section) {
     bool ok = WriteCatalogLine(out, section.c_str()) && out.WriteLine(kValidKey) && out.WriteLine("1");
     for (int key = 0; key < FontKeyCount && ok; ++key) {
-        ok = out.WriteLine(kKeys[key]) && WriteCatalogLine(out, ValueText(font, key).c_str());
+        ok = out.WriteLine(kKeys[key].key) && WriteCatalogLine(out, ValueText(font, key).c_str());
     }
     return ok;
 }
@@ -156,7 +150,7 @@ bool WriteFontBlock(const FontSpec& font, AtomicFileWriter& out, const std::stri
 void LoadFont(FontSpec& font, const char* section) {
     char value[kProfileValueBuffer];
     for (int key = 0; key < FontKeyCount; ++key) {
-        ReadProfileString(section, kKeys[key], kDefaults[key], value, sizeof value, kSettingsFileName);
+        ReadProfileString(section, kKeys[key].key, kKeys[key].value, value, sizeof value, kSettingsFileName);
         ApplyValue(font, key, value);
     }
 }
@@ -166,7 +160,7 @@ void SaveFont(const FontSpec& font, const char* section) {
     for (int key = 0; key < FontKeyCount; ++key) {
         std::string value = ValueText(font, key);
         ReplaceRecordBreakers(value);
-        WriteProfileString(section, kKeys[key], value.c_str(), kSettingsFileName);
+        WriteProfileString(section, kKeys[key].key, value.c_str(), kSettingsFileName);
     }
 }
 
