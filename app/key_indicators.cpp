@@ -80,13 +80,13 @@ void TKeyIndicators::AddTo(QStatusBar* bar) {
 }
 
 bool TKeyIndicators::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease) {
+    if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) {
         auto* key = static_cast<QKeyEvent*>(event);
         // A key event that nobody takes is offered to each parent in turn; count it once.
         bool seen = key == lastKey_ && key->timestamp() == lastTimestamp_;
         lastKey_ = key;
         lastTimestamp_ = key->timestamp();
-        if (!key->isAutoRepeat() && watched->isWidgetType() && !seen) {
+        if (!key->isAutoRepeat() && !seen) {
             if (key->key() == Qt::Key_CapsLock && !x11_) caps_ = !caps_;
             if (key->key() == Qt::Key_NumLock && !x11_) num_ = !num_;
             if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier) overtype_ = !overtype_;

@@ -19,7 +19,7 @@ namespace {
 
 QLineEdit* MakeEdit(QWidget* parent, int id, const char* text) {
     auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString("edit%1").arg(id));
+    edit->setObjectName(QString("ctl%1").arg(id));
     edit->setMaxLength(DiscTransfer::kMaxLength);
     edit->setText(FromCp1252(text));
     return edit;
@@ -52,9 +52,9 @@ TDiscDialog::TDiscDialog(QWidget* parent, DiscTransfer& transfer) : QDialog(pare
     auto* ok = new QPushButton("OK", this);
     auto* cancel = new QPushButton("Cancel", this);
     auto* help = new QPushButton("Help", this);
-    ok->setObjectName("button1");
-    cancel->setObjectName("button2");
-    help->setObjectName("button9");
+    ok->setObjectName("ctl1");
+    cancel->setObjectName("ctl2");
+    help->setObjectName("ctl9");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &TDiscDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &TDiscDialog::reject);

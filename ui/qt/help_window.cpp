@@ -55,6 +55,10 @@ QUrl THelpWindow::TopicUrl(int context) {
 
 void THelpWindow::ShowTopic(int context) {
     browser_->setSource(TopicUrl(context));
+    if (!isVisible() && parentWidget()) {
+        QRect owner = parentWidget()->window()->frameGeometry();
+        move(owner.center() - rect().center());
+    }
     show();
     raise();
     activateWindow();

@@ -23,12 +23,29 @@ QPoint TInfoDialog::Placement(const QRect& parentArea, const QSize& boxSize) {
                   parentArea.top() + (parentArea.height() - boxSize.height()) / 4);
 }
 
-void TInfoDialog::showEvent(QShowEvent* event) {
+void TInfoDialog::PlaceOverParent() {
     if (QWidget* owner = parentWidget()) {
         QRect area(owner->mapToGlobal(QPoint(0, 0)), owner->size());
         move(Placement(area, size()));
     }
+}
+
+void TInfoDialog::showEvent(QShowEvent* event) {
+    PlaceOverParent();
+    // A window manager may still be maximising the frame when the box comes up.
+    if (QWidget* owner = parentWidget()) {
+        owner->installEventFilter(this);
+        owner->window()->installEventFilter(this);
+    }
     QDialog::showEvent(event);
+}
+
+bool TInfoDialog::eventFilter(QObject* watched, QEvent* event) {
+    QWidget* owner = parentWidget();
+    if (owner && (watched == owner || watched == owner->window()) &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        PlaceOverParent();
+    return QDialog::eventFilter(watched, event);
 }
 
 void TInfoDialog::paintEvent(QPaintEvent*) {

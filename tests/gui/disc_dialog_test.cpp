@@ -1,0 +1,110 @@
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "platform/qt/help_request.h"
+#include "ui/qt/dt_aendern_dialog.h"
+#include "ui/qt/dt_neu_dialog.h"
+
+namespace {
+
+template <typename T>
+T* Control(QWidget& dialog, int id) {
+    T* control = dialog.findChild<T*>(QStringLiteral("ctl%1").arg(id));
+    if (!control) qFatal("control %d missing", id);
+    return control;
+}
+
+DiscTransfer Transfer(const char* name, const char* description) {
+    DiscTransfer transfer;
+    std::strcpy(transfer.Name, name);
+    std::strcpy(transfer.Description, description);
+    return transfer;
+}
+
+}  // namespace
+
+class DiscDialogTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::string label_;
+    std::vector<std::string> labelQueries_;
+
+private slots:
+    void initTestCase() {
+        TDTNeuDialog::SetVolumeLabelReader([this](const std::string& path) {
+            labelQueries_.push_back(path);
+            return label_;
+        });
+    }
+
+    void newDiscProposesTheNormalisedVolumeLabel_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("upper case") << "PHOTOS_2" << "Photos_2";
+        QTest::newRow("mixed case kept") << "MyDisc" << "MyDisc";
+        QTest::newRow("no label") << "" << "";
+        QTest::newRow("cut to 30") << "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789" << "Abcdefghijklmnopqrstuvwxyz0123";
+    }
+
+    void newDiscProposesTheNormalisedVolumeLabel() {
+        QFETCH(QString, label);
+        QFETCH(QString, name);
+        label_ = label.toStdString();
+        labelQueries_.clear();
+        // Shown again after a rejected name: the name is proposed anew, the description stays.
+        DiscTransfer transfer = Transfer("Rejected", "typed before");
+        TDTNeuDialog dialog(nullptr, "/media/cdrom/photos", transfer);
+        QCOMPARE(dialog.windowTitle(), QString("New: /media/cdrom/photos"));
+        QCOMPARE(labelQueries_, std::vector<std::string>{"/media/cdrom/photos"});
+        QCOMPARE(Control<QLineEdit>(dialog, 230)->text(), name);
+        QCOMPARE(Control<QLineEdit>(dialog, 231)->text(), QString("typed before"));
+    }
+
+    void okStoresBothEditsAndCancelNothing() {
+        label_.clear();
+        DiscTransfer transfer = Transfer("", "old");
+        {
+            TDTNeuDialog dialog(nullptr, "/data", transfer);
+            auto* name = Control<QLineEdit>(dialog, 230);
+            QCOMPARE(name->maxLength(), 30);
+            QCOMPARE(Control<QLineEdit>(dialog, 231)->maxLength(), 30);
+            name->setText(QString::fromUtf8("Fotos \xC3\xBC \xE2\x82\xAC"));
+            Control<QLineEdit>(dialog, 231)->setText("Holiday");
+            QTimer::singleShot(0, &dialog, [&] { Control<QPushButton>(dialog, 1)->click(); });
+            QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        }
+        QCOMPARE(std::string(transfer.Name), std::string("Fotos \xFC \x80"));  // CP1252
+        QCOMPARE(std::string(transfer.Description), std::string("Holiday"));
+
+        TDTAendernDialog rename(nullptr, transfer);
+        QCOMPARE(rename.windowTitle(), QString("Edit Disc"));
+        QCOMPARE(Control<QLineEdit>(rename, 230)->text(), QString::fromUtf8("Fotos \xC3\xBC \xE2\x82\xAC"));
+        Control<QLineEdit>(rename, 230)->setText("Changed");
+        QTimer::singleShot(0, &rename, [&] { Control<QPushButton>(rename, 2)->click(); });
+        QCOMPARE(rename.exec(), int(QDialog::Rejected));
+        QCOMPARE(std::string(transfer.Name), std::string("Fotos \xFC \x80"));
+    }
+
+    void helpButtonAndF1OpenTopic106() {
+        std::vector<int> contexts;
+        HelpHandler previous = SetHelpHandler([&](QWidget*, int context) { contexts.push_back(context); });
+        DiscTransfer transfer;
+        TDTAendernDialog dialog(nullptr, transfer);
+        dialog.show();
+        Control<QPushButton>(dialog, 9)->click();
+        QTest::keyClick(Control<QLineEdit>(dialog, 231), Qt::Key_F1);
+        SetHelpHandler(previous);
+        QCOMPARE(contexts, (std::vector<int>{106, 106}));
+        QVERIFY(dialog.isVisible());
+    }
+};
+
+QTEST_MAIN(DiscDialogTest)
+#include "disc_dialog_test.moc"

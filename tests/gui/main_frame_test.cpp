@@ -1,0 +1,344 @@
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest>
+
+#include "app/command_ids.h"
+#include "app/main_frame.h"
+#include "app/main_win.h"
+#include "app/my_app.h"
+#include "platform/message_box.h"
+#include "platform/profile.h"
+#include "platform/qt/help_request.h"
+#include "render/qt/page_setup.h"
+#include "ui/qt/base_mdi_child.h"
+#include "ui/qt/info_dialog.h"
+#include "ui/qt/mdi_dialog.h"
+
+namespace {
+
+// Every command id of the menu and the tool bar.
+const std::vector<int> kAllCommands = {100, 101, 102, 103, 104, 105, 106, 110, 111, 112, 113, 120, 121, 122,
+                                       123, 130, 132, 133, 151, 152, 24310, 24322, 24323, 24324, 24361,
+                                       24362, 24364, 24365};
+
+// A child that runs Save (102) and Help (130) itself, and has Version info
+// (133) in its table but disabled.
+class TTestChild : public TBaseMDIChild {
+public:
+    using TBaseMDIChild::TBaseMDIChild;
+
+    std::vector<int> ran;
+    bool mayClose = true;
+
+    bool CanClose() override { return mayClose; }
+    CommandState QueryCommand(int id) override { return Commands().Query(*this, id); }
+    bool ExecuteCommand(int id) override { return Commands().Execute(*this, id); }
+
+private:
+    void CmSave() { ran.push_back(CommandId::Save); }
+    void CmHelp() { ran.push_back(CommandId::Help); }
+    void CmVersion() { ran.push_back(CommandId::VersionInfo); }
+    bool Never() const { return false; }
+    static const CommandTable<TTestChild>& Commands() {
+        static const CommandTable<TTestChild> table = {
+            {CommandId::Save, &TTestChild::CmSave},
+            {CommandId::Help, &TTestChild::CmHelp},
+            {CommandId::VersionInfo, &TTestChild::CmVersion, &TTestChild::Never},
+        };
+        return table;
+    }
+};
+
+// A hosted dialog that takes Save before its child does.
+class TTestDialog : public TMDIDialog {
+public:
+    std::vector<int> ran;
+    CommandState QueryCommand(int id) override {
+        return id == CommandId::Save ? CommandState::Enabled : CommandState::Unhandled;
+    }
+    bool ExecuteCommand(int id) override {
+        ran.push_back(id);
+        return true;
+    }
+};
+
+}  // namespace
+
+class MainFrameTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir config_;
+    std::vector<int> helpContexts_;
+    std::vector<std::string> messages_;
+    std::unique_ptr<TMyApp> app_;
+
+    TMainFrame& Frame() { return *app_->GetFrame(); }
+    TMainWin& Client() { return *app_->GetMainWin(); }
+    QString IniPath() const { return config_.path() + "/tembroline/ZINDO.INI"; }
+
+    std::set<int> EnabledCommands() {
+        std::set<int> enabled;
+        for (int id : kAllCommands)
+            if (Frame().Action(id)->isEnabled()) enabled.insert(id);
+        return enabled;
+    }
+
+    TTestChild* AddChild(const QString& title) {
+        auto* child = new TTestChild(&Client(), title, new QWidget);
+        child->show();
+        Client().setActiveSubWindow(child);
+        Frame().UpdateCommandStates();
+        return child;
+    }
+
+    void CloseAllChildren() {
+        for (QMdiSubWindow* child : Client().subWindowList()) {
+            if (auto* test = dynamic_cast<TTestChild*>(child)) test->mayClose = true;
+        }
+        QVERIFY(Client().CloseChildren());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Frame().UpdateCommandStates();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+        SetHelpHandler([this](QWidget*, int context) { helpContexts_.push_back(context); });
+        SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
+            messages_.push_back(text);
+            return IdOk;
+        });
+    }
+
+    void init() {
+        helpContexts_.clear();
+        messages_.clear();
+        app_ = std::make_unique<TMyApp>();
+        app_->InitMainWindow(StartOptions{false, false});
+        Frame().show();
+    }
+
+    void cleanup() {
+        CloseAllChildren();
+        app_.reset();
+    }
+
+    // Before the about box comes up the settings are loaded; it sits over the
+    // empty client area; a click closes it; and nothing is written on the way.
+    void startupShowsAboutBoxOverLoadedSettingsAndWritesNothing() {
+        app_.reset();
+        QDir().mkpath(config_.path() + "/tembroline");
+        QVERIFY(WriteProfileString("ZINDO", "BookletX", "12,5", IniPath().toLocal8Bit().constData()));
+        QFile::copy(IniPath(), IniPath() + ".before");
+
+        std::string bookletXWhenShown;
+        int childrenWhenShown = -1;
+        bool sawBox = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<TInfoDialog*>(QApplication::activeModalWidget());
+            if (!box) return;
+            sawBox = true;
+            bookletXWhenShown = Client().Sheet().BookletX;
+            childrenWhenShown = Client().subWindowList().size();
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        });
+        poll.start(10);
+
+        app_ = std::make_unique<TMyApp>();
+        app_->InitMainWindow(StartOptions{});
+        app_->ShowMainWindow();
+        QTRY_VERIFY(sawBox);
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        poll.stop();
+        QCOMPARE(bookletXWhenShown, std::string("12.5"));
+        QCOMPARE(childrenWhenShown, 0);
+        QVERIFY(Frame().isMaximized());
+
+        QVERIFY(Frame().DispatchCommand(CommandId::Exit));
+        QVERIFY(!Frame().isVisible());
+        QFile ini(IniPath()), before(IniPath() + ".before");
+        QVERIFY(ini.open(QIODevice::ReadOnly) && before.open(QIODevice::ReadOnly));
+        QCOMPARE(ini.readAll(), before.readAll());
+        QFile::remove(IniPath());
+        QFile::remove(IniPath() + ".before");
+    }
+
+    void programRunWritesNoSettingsFile() {
+        QString program = QCoreApplication::applicationDirPath() + "/tembroline";
+        if (!QFile::exists(program)) QSKIP("program not built");
+        QTemporaryDir home;
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", home.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("TEMBROLINE_QUIT_AFTER_FIRST_PAINT", "1");
+        process.setProcessEnvironment(env);
+        process.start(program, {});
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(!QFile::exists(home.path() + "/tembroline/ZINDO.INI"));
+    }
+
+    void startedMinimisedStaysMinimised() {
+        app_.reset();
+        app_ = std::make_unique<TMyApp>();
+        app_->InitMainWindow(StartOptions{true, false});
+        app_->ShowMainWindow();
+        QVERIFY(Frame().isMinimized());
+    }
+
+    void onlyTodaysFrameCommandsAreEnabledWithoutChildren() {
+        const std::set<int> expected = {104, 123, 130, 132, 133, 151, 152, 24310};
+        QCOMPARE(EnabledCommands(), expected);
+    }
+
+    void menuShowsEveryItemInOrder() {
+        const std::vector<std::vector<QString>> expected = {
+            {"CD-&Booklet...", "CD-&Inlay...", "", "&New catalog", "&Open...", "&Save", "Save &as...", "",
+             "&Form setup...", "Pa&ge setup...", "Print Pre&view...", "&Print...", "", "&Exit"},
+            {"&New disc...", "&Open disc", "&Rename disc...", "Re&move disc...", "", "&Cut\tStrg+X",
+             "Cop&y\tStrg+C", "&Paste\tStrg+V"},
+            {"&Search...", "", "&Booklet properties...", "&Inlay properties..."},
+            {"&Cascade\tUmschalt+F4", "&Tile\tUmschalt+F5", "Arrange &icons", "Close &all"},
+            {"&Help\tF1", "", "&Version info...", "&About Tembroline..."},
+        };
+        const QStringList titles = {"&File", "&Edit", "&Extras", "&Window", "&Help"};
+        QList<QAction*> popups = Frame().menuBar()->actions();
+        QCOMPARE(popups.size(), titles.size());
+        for (int p = 0; p < popups.size(); ++p) {
+            QCOMPARE(popups[p]->text(), titles[p]);
+            std::vector<QString> items;
+            for (QAction* item : popups[p]->menu()->actions()) items.push_back(item->isSeparator() ? "" : item->text());
+            QCOMPARE(items, expected[p]);
+        }
+        QCOMPARE(Frame().Action(CommandId::Cascade)->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F4));
+        QCOMPARE(Frame().Action(CommandId::Tile)->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F5));
+        QVERIFY(Frame().Action(CommandId::Help)->shortcut().isEmpty());
+        QCOMPARE(Frame().windowTitle(), QString("Tembroline 1.2"));
+    }
+
+    void toolBarHasTheButtonsInOrderWithSixPixelGaps() {
+        std::vector<int> seen;  // command id, or 0 for a gap
+        for (QAction* action : Frame().ControlBar()->actions()) {
+            QWidget* widget = Frame().ControlBar()->widgetForAction(action);
+            bool gap = widget && !qobject_cast<QAbstractButton*>(widget);
+            if (gap) {
+                QCOMPARE(widget->width(), 6);
+                seen.push_back(0);
+                continue;
+            }
+            for (int id : kAllCommands)
+                if (Frame().Action(id) == action) seen.push_back(id);
+        }
+        const std::vector<int> expected = {121, 122, 0, 100, 101, 102, 0, 110, 111, 113, 0, 105, 106, 0,
+                                           24322, 24323, 24324, 0, 120, 0, 130};
+        QCOMPARE(seen, expected);
+    }
+
+    // The first target that knows a command decides: hosted dialog, child,
+    // TMainWin, frame.
+    void commandsGoToTheActiveChildFirst() {
+        Frame().DispatchCommand(CommandId::Help);
+        QCOMPARE(helpContexts_, std::vector<int>{0});  // TMainWin: the contents
+
+        TTestChild* child = AddChild("one");
+        QVERIFY(Frame().Action(CommandId::Save)->isEnabled());
+        QVERIFY(Frame().DispatchCommand(CommandId::Help));
+        QVERIFY(Frame().DispatchCommand(CommandId::Save));
+        QCOMPARE(child->ran, (std::vector<int>{CommandId::Help, CommandId::Save}));
+        QCOMPARE(helpContexts_.size(), size_t(1));
+
+        // The child's enabler disables a command TMainWin would run.
+        QVERIFY(!Frame().Action(CommandId::VersionInfo)->isEnabled());
+        QVERIFY(!Frame().DispatchCommand(CommandId::VersionInfo));
+        QVERIFY(messages_.empty());
+        QCOMPARE(child->ran.size(), size_t(2));
+
+        // A command the child does not know goes on to TMainWin.
+        bool pageSetupRan = false;
+        PageSetupScript previous = SetPageSetupScript([&](QPrinter&) {
+            pageSetupRan = true;
+            return false;
+        });
+        QVERIFY(Frame().DispatchCommand(CommandId::PageSetup));
+        SetPageSetupScript(previous);
+        QVERIFY(pageSetupRan);
+        auto* dialog = new TTestDialog;
+        TBaseMDIChild* host = dialog->HostIn(Client(), "dialog");
+        Client().setActiveSubWindow(host);
+        QVERIFY(Frame().DispatchCommand(CommandId::Save));
+        QCOMPARE(dialog->ran, std::vector<int>{CommandId::Save});
+        QCOMPARE(child->ran.size(), size_t(2));
+
+        CloseAllChildren();
+        QVERIFY(!Frame().Action(CommandId::Save)->isEnabled());
+        QVERIFY(Frame().Action(CommandId::VersionInfo)->isEnabled());
+        QVERIFY(Frame().DispatchCommand(CommandId::VersionInfo));
+        QCOMPARE(messages_.size(), size_t(1));
+    }
+
+    void toolBarButtonFollowsItsMenuItem() {
+        QAction* save = Frame().Action(CommandId::Save);
+        QWidget* button = Frame().ControlBar()->widgetForAction(save);
+        QVERIFY(button);
+        QVERIFY(!button->isEnabled());
+        AddChild("one");
+        QVERIFY(save->isEnabled());
+        QVERIFY(button->isEnabled());
+        CloseAllChildren();
+        QVERIFY(!button->isEnabled());
+    }
+
+    void windowMenuIsEnabledOnlyWithChildren() {
+        const std::vector<int> window = {CommandId::Cascade, CommandId::Tile, CommandId::ArrangeIcons,
+                                         CommandId::CloseAll};
+        for (int id : window) QVERIFY(!Frame().Action(id)->isEnabled());
+        AddChild("one");
+        AddChild("two");
+        for (int id : window) QVERIFY(Frame().Action(id)->isEnabled());
+        QVERIFY(Frame().DispatchCommand(CommandId::CloseAll));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(Client().subWindowList().isEmpty());
+        for (int id : window) QVERIFY(!Frame().Action(id)->isEnabled());
+    }
+
+    void frameCloseIsRefusedWhenOneChildRefuses() {
+        TTestChild* agrees = AddChild("agrees");
+        TTestChild* refuses = AddChild("refuses");
+        refuses->mayClose = false;
+        QVERIFY(!Frame().close());
+        QVERIFY(Frame().isVisible());
+        QCOMPARE(Client().subWindowList().size(), 2);
+        QVERIFY(agrees->isVisible());
+        Frame().DispatchCommand(CommandId::CloseAll);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(Client().subWindowList().size(), 2);
+
+        refuses->mayClose = true;
+        QVERIFY(Frame().close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(Client().subWindowList().isEmpty());
+    }
+};
+
+QTEST_MAIN(MainFrameTest)
+#include "main_frame_test.moc"
