@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTimer>
 
 // Only the few libX11 entry points needed, looked up with dlsym.
 struct TKeyIndicators::X11Keyboard {
@@ -57,11 +58,13 @@ struct TKeyIndicators::X11Keyboard {
     }
 };
 
-TKeyIndicators::TKeyIndicators(QObject* parent) : QObject(parent), x11_(X11Keyboard::Open()) {
+TKeyIndicators::TKeyIndicators(QObject* parent) : QObject(parent) {
     qApp->installEventFilter(this);
 }
 
-TKeyIndicators::~TKeyIndicators() { delete x11_; }
+TKeyIndicators::~TKeyIndicators() {
+    delete x11_;
+}
 
 void TKeyIndicators::AddTo(QStatusBar* bar) {
     auto makeLabel = [bar](const char* widest) {
@@ -76,10 +79,20 @@ void TKeyIndicators::AddTo(QStatusBar* bar) {
     capsLabel_ = makeLabel("CAPS");
     numLabel_ = makeLabel("NUM");
     overtypeLabel_ = makeLabel("OVR");
-    Refresh();
+    // Connecting to the X server costs a few milliseconds; do it once the
+    // status bar has been painted rather than before the frame first shows.
+    capsLabel_->installEventFilter(this);
+    Show();
 }
 
 bool TKeyIndicators::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == capsLabel_ && event->type() == QEvent::Paint && !x11Tried_) {
+        x11Tried_ = true;
+        QTimer::singleShot(0, this, [this] {
+            x11_ = X11Keyboard::Open();
+            Refresh();
+        });
+    }
     if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) {
         auto* key = static_cast<QKeyEvent*>(event);
         // A key event that nobody takes is offered to each parent in turn; count it once.
@@ -90,7 +103,8 @@ bool TKeyIndicators::eventFilter(QObject* watched, QEvent* event) {
             if (key->key() == Qt::Key_CapsLock && !x11_) caps_ = !caps_;
             if (key->key() == Qt::Key_NumLock && !x11_) num_ = !num_;
             if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier) overtype_ = !overtype_;
-            if (key->key() == Qt::Key_CapsLock || key->key() == Qt::Key_NumLock || key->key() == Qt::Key_Insert)
+            if (key->key() == Qt::Key_CapsLock || key->key() == Qt::Key_NumLock ||
+                key->key() == Qt::Key_Insert)
                 Refresh();
         }
     } else if (event->type() == QEvent::ApplicationActivate) {

@@ -38,6 +38,7 @@ private:
     bool num_ = false;
     bool overtype_ = false;
     X11Keyboard* x11_ = nullptr;
+    bool x11Tried_ = false;
     const QEvent* lastKey_ = nullptr;
     quint64 lastTimestamp_ = 0;
 };

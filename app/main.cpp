@@ -2,39 +2,15 @@
 #include <cstring>
 
 #include <QApplication>
-#include <QPointer>
-#include <QTimer>
 
 #include "app/main_frame.h"
 #include "app/my_app.h"
 #include "app/palette_colors.h"
+#include "app/quit_after_first_paint.h"
 #include "platform/qt/help_request.h"
 #include "platform/qt/qt_message_box.h"
 #include "settings/system_colors.h"
 #include "ui/qt/help_window.h"
-
-namespace {
-
-// For start-up measurements: with TEMBROLINE_QUIT_AFTER_FIRST_PAINT set, the
-// program ends once the frame's first paint has been handled.
-class QuitAfterFirstPaint : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !quitting_) {
-            quitting_ = true;
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool quitting_ = false;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
@@ -43,11 +19,14 @@ int main(int argc, char** argv) {
     StartOptions options;
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--minimized") == 0) options.minimized = true;
+    // With TEMBROLINE_QUIT_AFTER_FIRST_PAINT set the program ends after the
+    // frame's first paint (start-up measurements).
     const bool measuring = std::getenv("TEMBROLINE_QUIT_AFTER_FIRST_PAINT") != nullptr;
     if (measuring) options.showAboutBox = false;
 
     InstallQtMessageBoxHandler();
-    SetHelpHandler([](QWidget* requester, int context) { THelpWindow::Instance(requester)->ShowTopic(context); });
+    SetHelpHandler(
+        [](QWidget* requester, int context) { THelpWindow::Instance(requester)->ShowTopic(context); });
     SetSystemColorLookup(PaletteSystemColor);
 
     TMyApp app;

@@ -66,13 +66,13 @@ const MenuItem kMenuTexts[] = {
 
 // Tool bar glyph of each command that has a button.
 const std::map<int, int> kButtonBitmaps = {
-    {CommandId::Booklet, 513},     {CommandId::Inlay, 514},        {CommandId::NewCatalog, 500},
-    {CommandId::Open, 501},        {CommandId::Save, 502},         {CommandId::NewDisc, 503},
-    {CommandId::OpenDisc, 504},    {CommandId::RemoveDisc, 505},   {CommandId::PrintPreview, 508},
-    {CommandId::Print, 507},       {CommandId::Cut, 509},          {CommandId::Copy, 510},
-    {CommandId::Paste, 511},       {CommandId::Search, 512},       {CommandId::Help, 515},
-    {CommandId::ZoomIn, 516},      {CommandId::ZoomOut, 517},      {CommandId::FirstPage, 518},
-    {CommandId::LastPage, 519},    {CommandId::NextPage, 520},     {CommandId::PreviousPage, 521},
+    {CommandId::Booklet, 513},       {CommandId::Inlay, 514},      {CommandId::NewCatalog, 500},
+    {CommandId::Open, 501},          {CommandId::Save, 502},       {CommandId::NewDisc, 503},
+    {CommandId::OpenDisc, 504},      {CommandId::RemoveDisc, 505}, {CommandId::PrintPreview, 508},
+    {CommandId::Print, 507},         {CommandId::Cut, 509},        {CommandId::Copy, 510},
+    {CommandId::Paste, 511},         {CommandId::Search, 512},     {CommandId::Help, 515},
+    {CommandId::ZoomIn, 516},        {CommandId::ZoomOut, 517},    {CommandId::FirstPage, 518},
+    {CommandId::LastPage, 519},      {CommandId::NextPage, 520},   {CommandId::PreviousPage, 521},
     {CommandId::ClosePageView, 558},
 };
 
@@ -138,8 +138,10 @@ QAction* TMainFrame::Action(int id) {
 QMenu* TMainFrame::AddPopup(const char* title, const std::vector<int>& items) {
     QMenu* menu = menuBar()->addMenu(QString::fromLatin1(title));
     for (int id : items) {
-        if (id == 0) menu->addSeparator();
-        else menu->addAction(Action(id));
+        if (id == 0)
+            menu->addSeparator();
+        else
+            menu->addAction(Action(id));
     }
     connect(menu, &QMenu::aboutToShow, this, &TMainFrame::UpdateCommandStates);
     return menu;
@@ -147,8 +149,8 @@ QMenu* TMainFrame::AddPopup(const char* title, const std::vector<int>& items) {
 
 void TMainFrame::BuildMenu() {
     using namespace CommandId;
-    AddPopup("&File", {Booklet, Inlay, 0, NewCatalog, Open, Save, SaveAs, 0, FormSetup, PageSetup, PrintPreview,
-                       Print, 0, Exit});
+    AddPopup("&File", {Booklet, Inlay, 0, NewCatalog, Open, Save, SaveAs, 0, FormSetup, PageSetup,
+                       PrintPreview, Print, 0, Exit});
     AddPopup("&Edit", {NewDisc, OpenDisc, RenameDisc, RemoveDisc, 0, Cut, Copy, Paste});
     AddPopup("&Extras", {Search, 0, BookletProperties, InlayProperties});
     AddPopup("&Window", {Cascade, Tile, ArrangeIcons, CloseAll});
@@ -161,8 +163,8 @@ void TMainFrame::BuildMenu() {
 const std::vector<int>& TMainFrame::StandardToolBarLayout() {
     using namespace CommandId;
     static const std::vector<int> layout = {
-        Booklet, Inlay, 0, NewCatalog, Open, Save, 0, NewDisc, OpenDisc, RemoveDisc, 0,
-        PrintPreview, Print, 0, Cut, Copy, Paste, 0, Search, 0, Help,
+        Booklet,      Inlay, 0, NewCatalog, Open, Save,  0, NewDisc, OpenDisc, RemoveDisc, 0,
+        PrintPreview, Print, 0, Cut,        Copy, Paste, 0, Search,  0,        Help,
     };
     return layout;
 }
@@ -221,21 +223,37 @@ const CommandTable<TMainFrame>& TMainFrame::Commands() {
     return table;
 }
 
-CommandState TMainFrame::QueryCommand(int id) { return Commands().Query(*this, id); }
+CommandState TMainFrame::QueryCommand(int id) {
+    return Commands().Query(*this, id);
+}
 
-bool TMainFrame::ExecuteCommand(int id) { return Commands().Execute(*this, id); }
+bool TMainFrame::ExecuteCommand(int id) {
+    return Commands().Execute(*this, id);
+}
 
-bool TMainFrame::HasChildren() const { return !client_->subWindowList().isEmpty(); }
+bool TMainFrame::HasChildren() const {
+    return !client_->subWindowList().isEmpty();
+}
 
-void TMainFrame::CmExit() { close(); }
+void TMainFrame::CmExit() {
+    close();
+}
 
-void TMainFrame::CmCascade() { client_->cascadeSubWindows(); }
+void TMainFrame::CmCascade() {
+    client_->cascadeSubWindows();
+}
 
-void TMainFrame::CmTile() { client_->tileSubWindows(); }
+void TMainFrame::CmTile() {
+    client_->tileSubWindows();
+}
 
-void TMainFrame::CmArrangeIcons() { client_->ArrangeIcons(); }
+void TMainFrame::CmArrangeIcons() {
+    client_->ArrangeIcons();
+}
 
-void TMainFrame::CmCloseAll() { client_->CloseChildren(); }
+void TMainFrame::CmCloseAll() {
+    client_->CloseChildren();
+}
 
 void TMainFrame::closeEvent(QCloseEvent* event) {
     if (!client_->CloseChildren()) {

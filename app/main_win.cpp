@@ -45,9 +45,13 @@ const CommandTable<TMainWin>& TMainWin::Commands() {
     return table;
 }
 
-CommandState TMainWin::QueryCommand(int id) { return Commands().Query(*this, id); }
+CommandState TMainWin::QueryCommand(int id) {
+    return Commands().Query(*this, id);
+}
 
-bool TMainWin::ExecuteCommand(int id) { return Commands().Execute(*this, id); }
+bool TMainWin::ExecuteCommand(int id) {
+    return Commands().Execute(*this, id);
+}
 
 bool TMainWin::CanCloseChildren() {
     for (QMdiSubWindow* child : subWindowList()) {
@@ -61,8 +65,10 @@ bool TMainWin::CloseChildren() {
     if (!CanCloseChildren()) return false;
     for (QMdiSubWindow* child : subWindowList()) {
         QPointer<QMdiSubWindow> guard(child);
-        if (auto* base = qobject_cast<TBaseMDIChild*>(child)) base->CloseApproved();
-        else child->close();
+        if (auto* base = qobject_cast<TBaseMDIChild*>(child))
+            base->CloseApproved();
+        else
+            child->close();
         if (guard && guard->isVisible()) return false;
     }
     return true;
@@ -92,9 +98,13 @@ void TMainWin::keyPressEvent(QKeyEvent* event) {
     QMdiArea::keyPressEvent(event);
 }
 
-void TMainWin::CmHelp() { RequestHelp(this, HelpContext::Contents); }
+void TMainWin::CmHelp() {
+    RequestHelp(this, HelpContext::Contents);
+}
 
-void TMainWin::CmPageSetup() { RunPageSetup(this, app_.GetPrinter()); }
+void TMainWin::CmPageSetup() {
+    RunPageSetup(this, app_.GetPrinter());
+}
 
 void TMainWin::CmFormSetup() {
     TOptDialog dialog(this, sheet_, app_.GetPrinter());
@@ -118,7 +128,8 @@ void TMainWin::CmBookletProperties() {
 }
 
 void TMainWin::CmVersionInfo() {
-    ShowMessageBox(VersionBoxText(), VersionBoxCaption(), MessageBoxFlags::Ok | MessageBoxFlags::IconInformation);
+    ShowMessageBox(VersionBoxText(), VersionBoxCaption(),
+                   MessageBoxFlags::Ok | MessageBoxFlags::IconInformation);
 }
 
 void TMainWin::CmAbout() {

@@ -10,14 +10,18 @@ namespace {
 TMyApp* g_instance = nullptr;
 }
 
-TMyApp::TMyApp() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) { g_instance = this; }
+TMyApp::TMyApp() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    g_instance = this;
+}
 
 TMyApp::~TMyApp() {
     frame_.reset();
     if (g_instance == this) g_instance = nullptr;
 }
 
-TMyApp* TMyApp::Instance() { return g_instance; }
+TMyApp* TMyApp::Instance() {
+    return g_instance;
+}
 
 void TMyApp::InitMainWindow(const StartOptions& options) {
     options_ = options;
@@ -27,8 +31,10 @@ void TMyApp::InitMainWindow(const StartOptions& options) {
 }
 
 void TMyApp::ShowMainWindow() {
-    if (options_.minimized) frame_->showMinimized();
-    else frame_->showMaximized();
+    if (options_.minimized)
+        frame_->showMinimized();
+    else
+        frame_->showMaximized();
 }
 
 QPrinter& TMyApp::GetPrinter() {
@@ -36,8 +42,14 @@ QPrinter& TMyApp::GetPrinter() {
     return *printer_;
 }
 
-QToolBar* TMyApp::GetControlBar() const { return frame_ ? frame_->ControlBar() : nullptr; }
+QToolBar* TMyApp::GetControlBar() const {
+    return frame_ ? frame_->ControlBar() : nullptr;
+}
 
-QStatusBar* TMyApp::GetStatusBar() const { return frame_ ? frame_->statusBar() : nullptr; }
+QStatusBar* TMyApp::GetStatusBar() const {
+    return frame_ ? frame_->statusBar() : nullptr;
+}
 
-TMainWin* TMyApp::GetMainWin() const { return frame_ ? frame_->Client() : nullptr; }
+TMainWin* TMyApp::GetMainWin() const {
+    return frame_ ? frame_->Client() : nullptr;
+}

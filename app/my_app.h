@@ -9,8 +9,8 @@ class TMainFrame;
 class TMainWin;
 
 struct StartOptions {
-    bool minimized = false;     // started with --minimized: stay so, else maximised
-    bool showAboutBox = true;   // the start-up picture
+    bool minimized = false;    // started with --minimized: stay so, else maximised
+    bool showAboutBox = true;  // the start-up picture
 };
 
 // The application object: one per run. Owns the printer every print job and

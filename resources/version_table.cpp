@@ -20,11 +20,14 @@ const VersionValue kVersionValues[] = {
     {TEMBROLINE_STRING_INFO "FileVersion", "1.2"},
     {TEMBROLINE_STRING_INFO "FileRevision", "0.03e"},
     {TEMBROLINE_STRING_INFO "Programmierung", "Written by the Tembroline developers"},
-    {TEMBROLINE_STRING_INFO "LegalCopyright", "Copyright \xA9 the Tembroline developers. All rights reserved."},
+    {TEMBROLINE_STRING_INFO "LegalCopyright",
+     "Copyright \xA9 the Tembroline developers. All rights reserved."},
     {TEMBROLINE_STRING_INFO "FileDescription", "Disc catalogues and CD jewel-case labels"},
 };
 
-std::string Key(const char* name) { return std::string(TEMBROLINE_STRING_INFO) + name; }
+std::string Key(const char* name) {
+    return std::string(TEMBROLINE_STRING_INFO) + name;
+}
 
 }  // namespace
 

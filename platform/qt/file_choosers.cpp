@@ -74,9 +74,8 @@ ChooserResult ChooseSaveFile(QWidget* owner, const FileChooserRequest& request, 
 
 ChooserResult ChooseFolder(QWidget* owner, const FileChooserRequest& request, std::string* path) {
     if (Script()) return Script()(ChooserKind::Folder, request, path);
-    QString folder = QFileDialog::getExistingDirectory(owner, FromCp1252(request.title),
-                                                       FromNativePath(request.initialFolder),
-                                                       QFileDialog::ShowDirsOnly);
+    QString folder = QFileDialog::getExistingDirectory(
+        owner, FromCp1252(request.title), FromNativePath(request.initialFolder), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty()) return ChooserResult::Cancel;
     *path = ToNativePath(folder);
     return ChooserResult::Ok;

@@ -12,10 +12,10 @@ class QWidget;
 struct FileChooserRequest {
     std::string title;
     std::string filter;
-    int filterIndex = 1;         // the pair selected first, from 1
+    int filterIndex = 1;           // the pair selected first, from 1
     std::string defaultExtension;  // appended to a name typed without one
     std::string initialFolder;
-    bool mustExist = false;      // open: the file must exist
+    bool mustExist = false;  // open: the file must exist
 };
 
 enum class ChooserResult { Ok, Cancel, Error };

@@ -10,11 +10,16 @@ namespace {
 
 QMessageBox::Icon IconOf(unsigned flags) {
     switch (flags & MessageBoxFlags::IconMask) {
-        case MessageBoxFlags::IconStop: return QMessageBox::Critical;
-        case MessageBoxFlags::IconQuestion: return QMessageBox::Question;
-        case MessageBoxFlags::IconExclamation: return QMessageBox::Warning;
-        case MessageBoxFlags::IconInformation: return QMessageBox::Information;
-        default: return QMessageBox::NoIcon;
+        case MessageBoxFlags::IconStop:
+            return QMessageBox::Critical;
+        case MessageBoxFlags::IconQuestion:
+            return QMessageBox::Question;
+        case MessageBoxFlags::IconExclamation:
+            return QMessageBox::Warning;
+        case MessageBoxFlags::IconInformation:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
     }
 }
 
@@ -41,16 +46,22 @@ int ShowQtMessageBox(const std::string& text, const std::string& caption, unsign
             break;
     }
     switch (box.exec()) {
-        case QMessageBox::Yes: return IdYes;
-        case QMessageBox::No: return IdNo;
-        case QMessageBox::Cancel: return IdCancel;
-        case QMessageBox::Ok: return IdOk;
+        case QMessageBox::Yes:
+            return IdYes;
+        case QMessageBox::No:
+            return IdNo;
+        case QMessageBox::Cancel:
+            return IdCancel;
+        case QMessageBox::Ok:
+            return IdOk;
         default:
             // Closed without a button: the box's escape answer.
             return (flags & MessageBoxFlags::ButtonMask) == MessageBoxFlags::YesNo ? IdNo
-                   : (flags & MessageBoxFlags::ButtonMask) == MessageBoxFlags::Ok ? IdOk
-                                                                                  : IdCancel;
+                   : (flags & MessageBoxFlags::ButtonMask) == MessageBoxFlags::Ok  ? IdOk
+                                                                                   : IdCancel;
     }
 }
 
-void InstallQtMessageBoxHandler() { SetMessageBoxHandler(ShowQtMessageBox); }
+void InstallQtMessageBoxHandler() {
+    SetMessageBoxHandler(ShowQtMessageBox);
+}

@@ -17,10 +17,21 @@ QString BitmapPath(int id) {
 
 // Standard actions take the theme's icon; the program's own glyphs have none.
 const std::map<int, const char*> kThemeNames = {
-    {500, "document-new"},  {501, "document-open"},  {502, "document-save"},          {507, "document-print"},
-    {508, "document-print-preview"}, {509, "edit-cut"}, {510, "edit-copy"},           {511, "edit-paste"},
-    {515, "help-contents"}, {516, "zoom-in"},        {517, "zoom-out"},               {518, "go-first"},
-    {519, "go-last"},       {520, "go-next"},        {521, "go-previous"},
+    {500, "document-new"},
+    {501, "document-open"},
+    {502, "document-save"},
+    {507, "document-print"},
+    {508, "document-print-preview"},
+    {509, "edit-cut"},
+    {510, "edit-copy"},
+    {511, "edit-paste"},
+    {515, "help-contents"},
+    {516, "zoom-in"},
+    {517, "zoom-out"},
+    {518, "go-first"},
+    {519, "go-last"},
+    {520, "go-next"},
+    {521, "go-previous"},
 };
 
 }  // namespace

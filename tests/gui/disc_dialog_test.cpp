@@ -47,10 +47,14 @@ private slots:
     void newDiscProposesTheNormalisedVolumeLabel_data() {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("name");
-        QTest::newRow("upper case") << "PHOTOS_2" << "Photos_2";
-        QTest::newRow("mixed case kept") << "MyDisc" << "MyDisc";
-        QTest::newRow("no label") << "" << "";
-        QTest::newRow("cut to 30") << "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789" << "Abcdefghijklmnopqrstuvwxyz0123";
+        QTest::newRow("upper case") << "PHOTOS_2"
+                                    << "Photos_2";
+        QTest::newRow("mixed case kept") << "MyDisc"
+                                         << "MyDisc";
+        QTest::newRow("no label") << ""
+                                  << "";
+        QTest::newRow("cut to 30") << "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
+                                   << "Abcdefghijklmnopqrstuvwxyz0123";
     }
 
     void newDiscProposesTheNormalisedVolumeLabel() {

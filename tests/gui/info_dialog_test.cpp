@@ -53,8 +53,10 @@ private slots:
         parent.show();
         TInfoDialog box(&parent);
         QTimer::singleShot(0, &box, [&] {
-            if (click) QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
-            else QTest::keyClick(&box, Qt::Key_Return);
+            if (click)
+                QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+            else
+                QTest::keyClick(&box, Qt::Key_Return);
         });
         QTimer::singleShot(3000, &box, [&] { box.done(-1); });  // a box that would not close
         QCOMPARE(box.exec(), int(QDialog::Accepted));

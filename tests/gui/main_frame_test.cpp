@@ -32,9 +32,9 @@
 namespace {
 
 // Every command id of the menu and the tool bar.
-const std::vector<int> kAllCommands = {100, 101, 102, 103, 104, 105, 106, 110, 111, 112, 113, 120, 121, 122,
-                                       123, 130, 132, 133, 151, 152, 24310, 24322, 24323, 24324, 24361,
-                                       24362, 24364, 24365};
+const std::vector<int> kAllCommands = {100,   101,   102,   103,   104,   105,   106,   110,  111, 112,
+                                       113,   120,   121,   122,   123,   130,   132,   133,  151, 152,
+                                       24310, 24322, 24323, 24324, 24361, 24362, 24364, 24365};
 
 // A child that runs Save (102) and Help (130) itself, and has Version info
 // (133) in its table but disabled.
@@ -227,7 +227,8 @@ private slots:
         for (int p = 0; p < popups.size(); ++p) {
             QCOMPARE(popups[p]->text(), titles[p]);
             std::vector<QString> items;
-            for (QAction* item : popups[p]->menu()->actions()) items.push_back(item->isSeparator() ? "" : item->text());
+            for (QAction* item : popups[p]->menu()->actions())
+                items.push_back(item->isSeparator() ? "" : item->text());
             QCOMPARE(items, expected[p]);
         }
         QCOMPARE(Frame().Action(CommandId::Cascade)->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F4));
@@ -249,8 +250,8 @@ private slots:
             for (int id : kAllCommands)
                 if (Frame().Action(id) == action) seen.push_back(id);
         }
-        const std::vector<int> expected = {121, 122, 0, 100, 101, 102, 0, 110, 111, 113, 0, 105, 106, 0,
-                                           24322, 24323, 24324, 0, 120, 0, 130};
+        const std::vector<int> expected = {121, 122, 0, 100,   101,   102,   0, 110, 111, 113, 0,
+                                           105, 106, 0, 24322, 24323, 24324, 0, 120, 0,   130};
         QCOMPARE(seen, expected);
     }
 

@@ -99,12 +99,16 @@ private slots:
         QTest::addColumn<QString>("arg1");
         QTest::addColumn<QString>("arg2");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("one argument") << 414 << "Photos" << QString()
-                                      << "Shall disc 'Photos' really be removed from catalog ?";
-        QTest::newRow("no placeholder") << 413 << QString() << QString() << "Please enter a name for the disc !";
+        QTest::newRow("one argument")
+            << 414 << "Photos" << QString() << "Shall disc 'Photos' really be removed from catalog ?";
+        QTest::newRow("no placeholder")
+            << 413 << QString() << QString() << "Please enter a name for the disc !";
         QTest::newRow("placeholder, no argument") << 402 << QString() << QString() << "Catalog: %s";
-        QTest::newRow("two arguments") << 416 << "Disc" << "music.cat" << "Disc (music.cat)";
-        QTest::newRow("second without first") << 416 << QString() << "music.cat" << "%s (%s)";
+        QTest::newRow("two arguments") << 416 << "Disc"
+                                       << "music.cat"
+                                       << "Disc (music.cat)";
+        QTest::newRow("second without first") << 416 << QString() << "music.cat"
+                                              << "%s (%s)";
     }
 
     void showMessageResFormatsWithTheArgumentsGiven() {

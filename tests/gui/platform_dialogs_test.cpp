@@ -37,13 +37,14 @@ private slots:
         using namespace MessageBoxFlags;
         QTest::newRow("yes/no, no") << unsigned(YesNo | IconQuestion) << int(QMessageBox::No)
                                     << int(QMessageBox::Question) << int(IdNo);
-        QTest::newRow("yes/no/cancel, cancel") << unsigned(YesNoCancel | IconExclamation)
-                                               << int(QMessageBox::Cancel) << int(QMessageBox::Warning)
-                                               << int(IdCancel);
-        QTest::newRow("ok, stop") << unsigned(Ok | IconStop) << int(QMessageBox::Ok) << int(QMessageBox::Critical)
-                                  << int(IdOk);
-        QTest::newRow("ok/cancel, information") << unsigned(OkCancel | IconInformation) << int(QMessageBox::Ok)
-                                                << int(QMessageBox::Information) << int(IdOk);
+        QTest::newRow("yes/no/cancel, cancel")
+            << unsigned(YesNoCancel | IconExclamation) << int(QMessageBox::Cancel)
+            << int(QMessageBox::Warning) << int(IdCancel);
+        QTest::newRow("ok, stop") << unsigned(Ok | IconStop) << int(QMessageBox::Ok)
+                                  << int(QMessageBox::Critical) << int(IdOk);
+        QTest::newRow("ok/cancel, information")
+            << unsigned(OkCancel | IconInformation) << int(QMessageBox::Ok) << int(QMessageBox::Information)
+            << int(IdOk);
     }
 
     void messageBoxShowsTheFlagsAndAnswersTheButton() {
@@ -55,8 +56,12 @@ private slots:
         QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
         AnswerBox(QMessageBox::StandardButton(button), &text, &seenIcon);
         // CP1252 in, Unicode on the box: 0xFC is u-umlaut.
-        QCOMPARE(ShowQtMessageBox("Gr\xFC\xDF" "e", "Tembroline 1.2", flags), result);
-        QCOMPARE(text, QString::fromUtf8("Gr\xC3\xBC\xC3\x9F" "e"));
+        QCOMPARE(ShowQtMessageBox("Gr\xFC\xDF"
+                                  "e",
+                                  "Tembroline 1.2", flags),
+                 result);
+        QCOMPARE(text, QString::fromUtf8("Gr\xC3\xBC\xC3\x9F"
+                                         "e"));
         QCOMPARE(int(seenIcon), icon);
     }
 

@@ -31,7 +31,9 @@ void TBaseMDIChild::SetCaptionRes(int id, const char* arg1, const char* arg2) {
     setWindowTitle(ChildCaptionRes(id, arg1, arg2));
 }
 
-void TBaseMDIChild::SetChildIcon(const char* name) { setWindowIcon(NamedIcon(name)); }
+void TBaseMDIChild::SetChildIcon(const char* name) {
+    setWindowIcon(NamedIcon(name));
+}
 
 bool TBaseMDIChild::CanClose() {
     if (auto* dialog = qobject_cast<TMDIDialog*>(widget())) return dialog->CanClose();
@@ -43,9 +45,13 @@ void TBaseMDIChild::CloseApproved() {
     if (!close()) closeApproved_ = false;
 }
 
-CommandState TBaseMDIChild::QueryCommand(int) { return CommandState::Unhandled; }
+CommandState TBaseMDIChild::QueryCommand(int) {
+    return CommandState::Unhandled;
+}
 
-bool TBaseMDIChild::ExecuteCommand(int) { return false; }
+bool TBaseMDIChild::ExecuteCommand(int) {
+    return false;
+}
 
 void TBaseMDIChild::closeEvent(QCloseEvent* event) {
     if (!closeApproved_ && !CanClose()) {

@@ -77,7 +77,9 @@ void TDiscDialog::accept() {
     QDialog::accept();
 }
 
-void TDiscDialog::Help() { RequestHelp(this, HelpTopic::DiscDialog); }
+void TDiscDialog::Help() {
+    RequestHelp(this, HelpTopic::DiscDialog);
+}
 
 void TDiscDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {

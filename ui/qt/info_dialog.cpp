@@ -54,6 +54,8 @@ void TInfoDialog::paintEvent(QPaintEvent*) {
 }
 
 void TInfoDialog::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) accept();
-    else QDialog::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        accept();
+    else
+        QDialog::mousePressEvent(event);
 }

@@ -28,7 +28,9 @@ TMainWin* TMDIDialog::MainWin() const {
     return nullptr;
 }
 
-int TMDIDialog::ShowMessage(const std::string& text, unsigned flags) const { return ShowChildMessage(text, flags); }
+int TMDIDialog::ShowMessage(const std::string& text, unsigned flags) const {
+    return ShowChildMessage(text, flags);
+}
 
 int TMDIDialog::ShowMessageRes(int id, unsigned flags, const char* arg1, const char* arg2) const {
     return ShowChildMessageRes(id, flags, arg1, arg2);
@@ -38,9 +40,13 @@ void TMDIDialog::SetCaptionRes(int id, const char* arg1, const char* arg2) {
     if (QWidget* child = HostingChild()) child->setWindowTitle(ChildCaptionRes(id, arg1, arg2));
 }
 
-CommandState TMDIDialog::QueryCommand(int) { return CommandState::Unhandled; }
+CommandState TMDIDialog::QueryCommand(int) {
+    return CommandState::Unhandled;
+}
 
-bool TMDIDialog::ExecuteCommand(int) { return false; }
+bool TMDIDialog::ExecuteCommand(int) {
+    return false;
+}
 
 void TMDIDialog::BringChildToTop() {
     auto* child = qobject_cast<QMdiSubWindow*>(HostingChild());

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Start-up time of the program to a shown, painted frame, beside a minimal Qt
+# Widgets window measured the same way in the same run. Both end right after
+# their first paint (TEMBROLINE_QUIT_AFTER_FIRST_PAINT); the figure is the
+# median wall time of whole runs. Target: at most 1.5 times the minimal window.
+#
+#   bench/startup_bench.sh [path/to/tembroline] [runs]
+#
+# Runs under xvfb-run when it is installed (a real X server), else on Qt's
+# offscreen platform.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=${1:-$here/../build/tembroline}
+runs=${2:-15}
+[ -x "$program" ] || { echo "no program at $program (build it first)" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# shellcheck disable=SC2046
+g++ -std=c++17 -O2 -fPIC -I "$here/.." "$here/minimal_qt/minimal_qt_window.cpp" -o "$work/minimal_qt_window" \
+    $(pkg-config --cflags --libs Qt6Widgets)
+
+cat >"$work/measure.sh" <<'INNER'
+#!/usr/bin/env bash
+# measure.sh RUNS PROGRAM...: prints one wall time in milliseconds per run.
+set -euo pipefail
+runs=$1; shift
+for _ in $(seq "$runs"); do
+    start=$(date +%s%N)
+    "$@" >/dev/null 2>&1
+    end=$(date +%s%N)
+    echo $(((end - start) / 1000000))
+done
+INNER
+chmod +x "$work/measure.sh"
+
+export TEMBROLINE_QUIT_AFTER_FIRST_PAINT=1
+export XDG_CONFIG_HOME=$work/config   # no settings file: the defaults load
+cat >"$work/both.sh" <<INNER
+#!/usr/bin/env bash
+set -euo pipefail
+# One warm-up run each so that both start from a warm file cache.
+"$work/minimal_qt_window" >/dev/null 2>&1
+"$program" >/dev/null 2>&1
+for _ in \$(seq $runs); do
+    "$work/measure.sh" 1 "$work/minimal_qt_window" >>"$work/minimal.txt"
+    "$work/measure.sh" 1 "$program" >>"$work/program.txt"
+done
+INNER
+chmod +x "$work/both.sh"
+
+if command -v xvfb-run >/dev/null; then
+    platform="xcb under xvfb-run"
+    xvfb-run -a -s "-screen 0 1280x800x24" "$work/both.sh"
+else
+    platform="offscreen"
+    QT_QPA_PLATFORM=offscreen "$work/both.sh"
+fi
+
+median() { sort -n "$1" | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : int((v[NR/2]+v[NR/2+1])/2)}'; }
+minimal=$(median "$work/minimal.txt")
+ours=$(median "$work/program.txt")
+ratio=$(awk -v a="$ours" -v b="$minimal" 'BEGIN {printf "%.2f", a / b}')
+echo "start-up to first paint, median of $runs runs ($platform):"
+echo "  minimal Qt window   ${minimal} ms"
+echo "  tembroline          ${ours} ms"
+echo "  ratio               ${ratio} (target <= 1.50)"
+awk -v r="$ratio" 'BEGIN {exit !(r <= 1.5)}' || { echo "slower than the target" >&2; exit 1; }
