@@ -125,6 +125,7 @@ QAction* TMainFrame::Action(int id) {
     if (found != actions_.end()) return found->second;
     const char* text = MenuText(id);
     auto* action = new QAction(QString::fromLatin1(text), this);
+    action->setIconText(PlainText(text));
     action->setToolTip(PlainText(text));
     action->setStatusTip(FromCp1252(ResourceString(id)));
     auto bitmap = kButtonBitmaps.find(id);
