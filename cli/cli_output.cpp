@@ -4,10 +4,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "catalog/entry_list.h"
 #include "platform/encoding.h"
+
+namespace {
+constexpr unsigned char kRecordSeparator = static_cast<unsigned char>(EntryList::kSeparator);
+}
 
 CliOutput::CliOutput() : buffer_(new char[kSize]) {}
 
@@ -34,13 +40,30 @@ void CliOutput::Text(std::string_view cp1252) {
     while (!cp1252.empty()) {
         size_t piece = std::min(cp1252.size(), kSize / 4);
         if (kSize - used_ < piece * 3) Drain();
+        const char* in = cp1252.data();
         char* out = buffer_.get() + used_;
-        for (size_t i = 0; i < piece; ++i) {
-            unsigned char c = static_cast<unsigned char>(cp1252[i]);
-            if (c < 0x80) {
-                *out++ = c == static_cast<unsigned char>(EntryList::kSeparator) ? '\t' : static_cast<char>(c);
-            } else {
-                for (char u : Cp1252ToUtf8(std::string_view(cp1252.data() + i, 1))) *out++ = u;
+        uint64_t high = 0;
+        size_t i = 0;
+        for (; i + 8 <= piece; i += 8) {
+            uint64_t word;
+            std::memcpy(&word, in + i, 8);
+            high |= word;
+        }
+        for (; i < piece; ++i) high |= static_cast<unsigned char>(in[i]);
+        if ((high & 0x8080808080808080ull) == 0) {
+            // Plain ASCII, the usual case: copy, then turn the separators into tabs.
+            std::memcpy(out, in, piece);
+            for (char* p = out;
+                 (p = static_cast<char*>(std::memchr(p, EntryList::kSeparator, out + piece - p)));)
+                *p++ = '\t';
+            out += piece;
+        } else {
+            for (i = 0; i < piece; ++i) {
+                unsigned char c = static_cast<unsigned char>(in[i]);
+                if (c < 0x80)
+                    *out++ = c == kRecordSeparator ? '\t' : static_cast<char>(c);
+                else
+                    for (char u : Cp1252ToUtf8(std::string_view(in + i, 1))) *out++ = u;
             }
         }
         used_ = static_cast<size_t>(out - buffer_.get());

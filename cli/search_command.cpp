@@ -41,18 +41,22 @@ int RunSearch(int argc, char** argv) {
 
     CatalogSearch search(StoredText(positional[1]).c_str(), files, dirs);
     EntryList results;
+    CliOutput out;
+    // Hits are written disc by disc, so the list never holds more than one disc's.
+    auto writeResults = [&]() {
+        for (int32_t i = 0; i < results.Count(); ++i) {
+            out.Text(results.Get(i));
+            out.EndLine();
+        }
+        results.Clear();
+    };
     // Straight from the file: a search needs no catalogue in memory.
-    int32_t found = SearchCatalogFile(positional[0], search, results);
+    int32_t found = SearchCatalogFile(positional[0], search, results, [&](const char*) { writeResults(); });
     if (found < 0) {
         std::fprintf(stderr, "tembroline-cli: cannot read catalog '%s'\n", positional[0]);
         return 1;
     }
-
-    CliOutput out;
-    for (int32_t i = 0; i < results.Count(); ++i) {
-        out.Text(results.Get(i));
-        out.EndLine();
-    }
+    writeResults();
     out.Text(FormatResourceString(StringId::EntriesFound, 255, std::to_string(found).c_str()));
     out.EndLine();
     if (!out.Flush()) {

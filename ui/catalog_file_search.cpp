@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstring>
 #include <memory>
 #include <string>
@@ -25,7 +28,12 @@ const char kSectionEnd[] = "EndOfSection";
 // until the next call.
 class LineStream {
 public:
-    explicit LineStream(int fd) : fd_(fd), buffer_(new char[kSize + 1]) {}
+    explicit LineStream(int fd) : fd_(fd), buffer_(new char[kSize + 1 + kPadding]()) {}
+
+    // Whether the last line returned lies in the buffer, followed by at least
+    // kPadding readable bytes.
+    bool LastPadded() const { return lastPadded_; }
+    static constexpr size_t kPadding = 16;
 
     bool Failed() const { return failed_; }
 
@@ -37,10 +45,11 @@ public:
     const char* Next(size_t limit, size_t& length) {
         for (;;) {
             char* start = buffer_.get() + begin_;
-            char* lf = static_cast<char*>(std::memchr(start, '\n', end_ - begin_));
+            char* lf = FindLineEnd(start, buffer_.get() + end_);
             if (lf || (eof_ && begin_ < end_)) {
                 size_t len = lf ? static_cast<size_t>(lf - start) : end_ - begin_;
                 begin_ += lf ? len + 1 : len;
+                lastPadded_ = true;
                 return Finish(start, len, limit, length);
             }
             if (eof_) return nullptr;
@@ -51,6 +60,26 @@ public:
 
 private:
     static constexpr size_t kSize = 1 << 20;
+
+    // The first LF in [p, end), or null. Lines are short, so an inline scan
+    // of sixteen bytes at a time beats a library call per line; the padding
+    // behind the buffer makes the over-read safe.
+    static char* FindLineEnd(char* p, char* end) {
+#if defined(__SSE2__)
+        const __m128i lf = _mm_set1_epi8('\n');
+        for (; p < end; p += 16) {
+            unsigned hits = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), lf)));
+            if (hits) {
+                char* found = p + __builtin_ctz(hits);
+                return found < end ? found : nullptr;
+            }
+        }
+        return nullptr;
+#else
+        return static_cast<char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+#endif
+    }
 
     static const char* Finish(char* start, size_t len, size_t limit, size_t& length) {
         if (len > 0 && start[len - 1] == '\r') --len;
@@ -85,6 +114,7 @@ private:
 
     // A line that does not fit the buffer: keep its start, skip to its end.
     const char* LongLine(size_t limit, size_t& length) {
+        lastPadded_ = false;
         long_.assign(buffer_.get(), std::min(limit, kSize));
         begin_ = end_ = 0;
         for (;;) {
@@ -107,6 +137,7 @@ private:
     size_t end_ = 0;
     bool eof_ = false;
     bool failed_ = false;
+    bool lastPadded_ = false;
     std::string long_;
 };
 
@@ -121,7 +152,7 @@ int32_t SearchCatalogFile(const std::string& path, CatalogSearch& search, EntryL
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return -1;
     LineStream lines(fd);
-    int32_t before = results.Count();
+    int32_t found = 0;
     size_t length = 0;
     std::vector<std::string> names;
     lines.Next(kDiscLineLimit, length);  // the magic line, not checked
@@ -132,14 +163,16 @@ int32_t SearchCatalogFile(const std::string& path, CatalogSearch& search, EntryL
     }
     for (const std::string& name : names) {
         if (perDisc) perDisc(name.c_str());
+        int32_t start = results.Count();
         search.BeginDisc(name.c_str());
         if (lines.AtEnd()) continue;
         while (const char* line = lines.Next(EntryList::kMaxRecord, length)) {
             if (IsSectionEnd(line, length)) break;
-            search.Record(line, results);
+            search.Record(line, results, lines.LastPadded());
         }
+        found += results.Count() - start;
     }
     bool failed = lines.Failed();
     ::close(fd);
-    return failed ? -1 : results.Count() - before;
+    return failed ? -1 : found;
 }

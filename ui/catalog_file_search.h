@@ -10,7 +10,8 @@ class EntryList;
 // Runs search over a catalogue file without loading it: the file is read in
 // one pass through a small buffer and every entry record is looked at once.
 // Gives the same records as loading the file and CatalogSearch::Run on it.
-// Returns the number of records appended to results, or -1 when the file
-// cannot be read.
+// perDisc runs before each disc is searched and may take the records found so
+// far out of results. Returns the number of records found, or -1 when the
+// file cannot be read.
 int32_t SearchCatalogFile(const std::string& path, CatalogSearch& search, EntryList& results,
                           const std::function<void(const char* discName)>& perDisc = {});

@@ -4,6 +4,10 @@
 #include <cstring>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "catalog/datentraeger_list.h"
 #include "catalog/entry_list.h"
 #include "platform/winstr.h"
@@ -37,9 +41,32 @@ int64_t FieldNumber(const char* p, const char* end) {
 }
 
 // The end of the field that starts at p: the next separator or the end.
-inline const char* FieldEnd(const char* p) {
+// padded: sixteen bytes may be read past the terminating NUL.
+inline const char* FieldEnd(const char* p, bool padded = false) {
+#if defined(__SSE2__)
+    if (padded) {
+        const __m128i sep = _mm_set1_epi8(kSep);
+        const __m128i zero = _mm_setzero_si128();
+        for (;; p += 16) {
+            __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            int stop =
+                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, sep), _mm_cmpeq_epi8(bytes, zero)));
+            if (stop) return p + __builtin_ctz(static_cast<unsigned>(stop));
+        }
+    }
+#else
+    (void)padded;
+#endif
     while (*p && *p != kSep) ++p;
     return p;
+}
+
+// Branch-free, so the compiler can do many bytes at once.
+inline void LowerCopy(const char* from, size_t length, char* to) {
+    for (size_t k = 0; k < length; ++k) {
+        unsigned char c = static_cast<unsigned char>(from[k]);
+        to[k] = static_cast<char>(c | (static_cast<unsigned char>(c - 'A') < 26u ? 0x20 : 0));
+    }
 }
 
 // Field boundaries of one record by the GetField rule: a missing field
@@ -54,6 +81,18 @@ struct RecordFields {
 };
 
 void SplitRecord(const char* record, RecordFields& f) {
+    // The usual shape first: digits, a separator, one kind byte, a separator.
+    const char* p = record;
+    while (static_cast<unsigned char>(*p - '0') < 10u) ++p;
+    if (p > record && p[0] == kSep && p[1] && p[1] != kSep && p[2] == kSep) {
+        f.depth = record;
+        f.depthEnd = p;
+        f.kind = p + 1;
+        f.kindEnd = p + 2;
+        f.name = p + 3;
+        f.nameEnd = nullptr;
+        return;
+    }
     f.depth = f.kind = f.name = record;
     f.depthEnd = f.kindEnd = f.nameEnd = FieldEnd(record);
     if (!*f.depthEnd) return;
@@ -63,16 +102,7 @@ void SplitRecord(const char* record, RecordFields& f) {
     f.kind = kind;
     f.kindEnd = kindEnd;
     f.name = kindEnd + 1;
-    f.nameEnd = FieldEnd(f.name);
-}
-
-// The first components of path ("/a/b/c") up to count; all of it when shorter.
-size_t PrefixLength(const std::string& path, int64_t count) {
-    if (count <= 0) return 0;
-    int64_t seen = 0;
-    for (size_t i = 0; i < path.size(); ++i)
-        if (path[i] == '/' && ++seen > count) return i;
-    return path.size();
+    f.nameEnd = nullptr;  // found when needed: most names are only looked through once
 }
 
 }  // namespace
@@ -101,32 +131,83 @@ bool CatalogSearch::Contains(const char* text, size_t length) const {
     return false;
 }
 
+// Contains for a field that ends at the next separator or the end of the text,
+// in one pass that never needs the field's length.
+bool CatalogSearch::FieldContains(const char* field, bool padded) const {
+    if (length_ == 0) return true;
+    const unsigned char* s = reinterpret_cast<const unsigned char*>(field);
+    const unsigned char* t = reinterpret_cast<const unsigned char*>(text_);
+    const unsigned char first = t[0];
+    const unsigned char firstUpper = first >= 'a' && first <= 'z' ? first - 32 : first;
+    auto matchesAt = [&](const unsigned char* p) {
+        size_t k = 1;
+        while (k < length_ && p[k] != static_cast<unsigned char>(kSep) && kLower.map[p[k]] == t[k]) ++k;
+        return k == length_;
+    };
+#if defined(__SSE2__)
+    if (padded) {
+        // Sixteen bytes at a time: where the field ends and where its first
+        // letter occurs, then a plain comparison at each candidate.
+        const __m128i lower = _mm_set1_epi8(static_cast<char>(first));
+        const __m128i upper = _mm_set1_epi8(static_cast<char>(firstUpper));
+        const __m128i sep = _mm_set1_epi8(kSep);
+        const __m128i zero = _mm_setzero_si128();
+        for (;; s += 16) {
+            __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+            unsigned stop = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, sep), _mm_cmpeq_epi8(bytes, zero))));
+            unsigned candidates = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lower), _mm_cmpeq_epi8(bytes, upper))));
+            if (stop) candidates &= (stop & (0u - stop)) - 1;
+            for (; candidates; candidates &= candidates - 1)
+                if (matchesAt(s + __builtin_ctz(candidates))) return true;
+            if (stop) return false;
+        }
+    }
+#else
+    (void)padded;
+#endif
+    for (;; ++s) {
+        unsigned char c = *s;
+        if (c != first && c != firstUpper) {
+            if (c == 0 || c == static_cast<unsigned char>(kSep)) return false;
+            continue;
+        }
+        if (matchesAt(s)) return true;
+    }
+}
+
 void CatalogSearch::BeginDisc(const char* discName) {
     disc_ = discName;
     path_.clear();
+    ends_.clear();
     level_ = 0;
 }
 
-void CatalogSearch::Record(const char* entry, EntryList& results) {
+void CatalogSearch::Record(const char* entry, EntryList& results, bool padded) {
     RecordFields f;
     SplitRecord(entry, f);
-    bool directory = FieldNumber(f.kind, f.kindEnd) == 1;
+    bool directory = f.kindEnd - f.kind == 1 ? f.kind[0] == '1' : FieldNumber(f.kind, f.kindEnd) == 1;
     if (!directory && !fileNames_) return;
+    // Only a hit or a directory needs the name's length and lower-case copy.
+    if (!directory && !FieldContains(f.name, padded)) return;
+    f.nameEnd = f.name == f.depth ? f.depthEnd : FieldEnd(f.name, padded);
     size_t nameLength = std::min(static_cast<size_t>(f.nameEnd - f.name), EntryList::kMaxRecord);
-    // Only a hit or a directory needs the lower-case name.
-    if (!directory && !Contains(f.name, nameLength)) return;
     char name[EntryList::kMaxRecord + 1];
-    for (size_t k = 0; k < nameLength; ++k) name[k] = LowerAscii(f.name[k]);
+    LowerCopy(f.name, nameLength, name);
     int64_t depth = FieldNumber(f.depth, f.depthEnd);
     if (directory) {
+        // Cutting the path at its last "/" drops its last component, whose
+        // start ends_ remembers.
         while (level_ != depth && level_ >= 0) {
             --level_;
-            size_t cut = path_.rfind('/');
-            path_.resize(cut == std::string::npos ? 0 : cut);
+            if (!ends_.empty()) ends_.pop_back();
+            path_.resize(ends_.empty() ? 0 : ends_.back());
         }
         ++level_;
         path_.push_back('/');
         path_.append(name, nameLength);
+        ends_.push_back(path_.size());
         if (!directoryNames_ || !Contains(name, nameLength)) return;
         hit_.assign(disc_);
         hit_.push_back(kSep);
@@ -135,7 +216,11 @@ void CatalogSearch::Record(const char* entry, EntryList& results) {
         results.Add(std::string_view(hit_));
         return;
     }
-    size_t folderLength = PrefixLength(path_, depth);
+    // The folder of a file: the first depth components of the path.
+    size_t folderLength = depth <= 0 ? 0
+                          : static_cast<uint64_t>(depth) <= ends_.size()
+                              ? ends_[static_cast<size_t>(depth) - 1]
+                              : path_.size();
     if (directoryNames_ && !Contains(path_.data(), folderLength)) return;
     hit_.assign(disc_);
     hit_.push_back(kSep);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class EntryList;
 class TDatentraegerList;
@@ -30,11 +31,13 @@ public:
     void SearchDisc(const char* discName, const EntryList& entries, EntryList& results);
 
     // The same one record at a time: BeginDisc, then every record in order.
+    // padded: at least 16 bytes may be read past the record's terminating NUL.
     void BeginDisc(const char* discName);
-    void Record(const char* record, EntryList& results);
+    void Record(const char* record, EntryList& results, bool padded = false);
 
 private:
-    bool Contains(const char* lower, size_t length) const;
+    bool Contains(const char* text, size_t length) const;
+    bool FieldContains(const char* field, bool padded) const;
 
     char text_[kMaxText + 1] = "";
     size_t length_ = 0;
@@ -42,7 +45,8 @@ private:
     bool directoryNames_;
     // State of the disc being searched.
     std::string disc_;
-    std::string path_;  // the current directory, "/a/b"
+    std::string path_;          // the current directory, "/a/b"
+    std::vector<size_t> ends_;  // path_ length after each of its components
     int64_t level_ = 0;
     std::string hit_;
 };
