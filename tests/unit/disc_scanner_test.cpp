@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -289,4 +292,29 @@ TEST(DiscScanner, ReportsProgressPerDirectoryAndEntry) {
     EXPECT_EQ(progress.events, 4);  // every entry of every pass, skipped ones too
     EXPECT_EQ(progress.lastStatus, "Sorting ...");
     EXPECT_GE(progress.statuses, 2);
+}
+
+TEST(DiscScanner, StaysOnTheFileSystemOfTheFolder) {
+    TempDir dir;
+    MakeDir(dir.path() + "/mnt");
+    MakeFile(dir.path() + "/here", 1);
+    // A private mount namespace in a child, so nothing leaks into the system;
+    // exit 77 means mounting is not allowed here.
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", (dir.path() + "/mnt").c_str(), "tmpfs", 0, nullptr) != 0)
+            _exit(77);
+        MakeFile(dir.path() + "/mnt/elsewhere", 1);
+        std::vector<std::string> records = Scan(dir.path());
+        const std::vector<std::string> expected = {Record({"0", "1", "mnt"}),
+                                                   Record({"0", "0", "here", "1", "19970812", "143012", ""})};
+        _exit(records == expected ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace available";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the scan went into the mounted file system";
 }
