@@ -39,6 +39,7 @@ echo hello >"$disc/README.TXT"
 head -c 5000 /dev/zero >"$disc/docs/NOTES.DOC"
 : >"$disc/docs/sub/x.doc"
 : >"$disc/Manual.txt"
+: >"$disc/Übung.TXT"
 : >"$disc/Recycled/gone.doc"
 touch -d '2001-02-03 04:05:06' "$disc/README.TXT" "$disc/docs/NOTES.DOC" "$disc/docs/sub/x.doc" "$disc/Manual.txt"
 cat="$work/test.cat"
@@ -82,7 +83,7 @@ second=$(echo "$out" | sed -n 2p)
 expect_eq "list line count" "$(echo "$out" | wc -l)" "2"
 # Fields: name, description, date, used, free, entry records.
 fields() { awk -F'\t' '{ print NF "|" $1 "|" $2 "|" $3 "|" $6 }' <<<"$1"; }
-expect_eq "first disc" "$(fields "$first")" "6|Disc Ü|Äpfel|$today|6"
+expect_eq "first disc" "$(fields "$first")" "6|Disc Ü|Äpfel|$today|7"
 expect_eq "second disc" "$(fields "$second")" "6|Second||$today|1"
 awk -F'\t' '$4 !~ /^[0-9]+$/ || $5 !~ /^[0-9]+$/ { exit 1 }' <<<"$out" || fail "used/free not numeric: $out"
 
@@ -98,6 +99,12 @@ Disc Ü${tab}notes.doc${tab}/docs
 run 0 search "$cat" SUB --dirs
 expect_eq "search dirs" "$out" "Disc Ü${tab}${tab}/docs/sub
 1 entries found"
+# Only A to Z fold: the search text Üb finds Übung, üb does not.
+run 0 search "$cat" ÜB
+expect_eq "search non-ASCII" "$out" "Disc Ü${tab}Übung.txt${tab}
+1 entries found"
+run 0 search "$cat" üb
+expect_eq "search non-ASCII lower" "$out" "0 entries found"
 run 0 search "$cat" nothing-like-it
 expect_eq "no hits" "$out" "0 entries found"
 
