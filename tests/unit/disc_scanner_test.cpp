@@ -250,16 +250,31 @@ TEST(DiscScanner, DeepTreeNeedsNoRecursionOrLongPaths) {
 }
 
 TEST(DiscScanner, UnreadableDirectoryContributesNothing) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every directory";
     TempDir dir;
+    ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
     MakeDir(dir.path() + "/closed");
     MakeFile(dir.path() + "/closed/secret", 1);
     MakeFile(dir.path() + "/open", 1);
     ASSERT_EQ(chmod((dir.path() + "/closed").c_str(), 0), 0);
-    std::vector<std::string> records = Scan(dir.path());
+    const std::vector<std::string> expected = {Record({"0", "1", "closed"}),
+                                               Record({"0", "0", "open", "1", "19970812", "143012", ""})};
+    if (geteuid() != 0) {
+        EXPECT_EQ(Scan(dir.path()), expected);
+    } else {
+        // Root reads every directory: scan as an unprivileged user in a child.
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(77);
+            _exit(Scan(dir.path()) == expected ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot drop privileges";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "an unreadable directory changed the records";
+    }
     chmod((dir.path() + "/closed").c_str(), 0755);
-    EXPECT_EQ(records, (std::vector<std::string>{Record({"0", "1", "closed"}),
-                                                 Record({"0", "0", "open", "1", "19970812", "143012", ""})}));
 }
 
 namespace {
