@@ -19,7 +19,11 @@ export XDG_CONFIG_HOME=$work/config
 tree=$work/tree
 big=$work/big.cat
 
-have() { command -v "$1" >/dev/null 2>&1; }
+# BENCH_NO_HYPERFINE=1 times with the plain loop even when hyperfine is there.
+have() {
+    [ "$1" = hyperfine ] && [ -n "${BENCH_NO_HYPERFINE:-}" ] && return 1
+    command -v "$1" >/dev/null 2>&1
+}
 note() { printf '%s\n' "$*"; }
 
 note "generating data in $work ..."
@@ -88,7 +92,7 @@ timeit() {  # label command...
             start=$(date +%s.%N)
             for _ in 1 2 3 4 5; do bash -c "$cmd" 2>/dev/null | cat >/dev/null || true; done
             end=$(date +%s.%N)
-            echo "$label#$i,$(echo "($end - $start) / 5" | bc -l)" >>"$results"
+            awk -v l="$label#$i" -v s="$start" -v e="$end" 'BEGIN { printf "%s,%.6f\n", l, (e - s) / 5 }' >>"$results"
         done
     fi
 }
