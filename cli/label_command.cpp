@@ -1,151 +1,47 @@
+#include <dlfcn.h>
+#include <unistd.h>
+
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <string>
 
-#include <QGuiApplication>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPrinter>
-
-#include "catalog/datentraeger_list.h"
-#include "cli/cli_catalog.h"
 #include "cli/cli_command.h"
-#include "platform/qt/qt_text.h"
-#include "render/label_job_builder.h"
-#include "render/printout_zindo.h"
-#include "render/qt/printout_page_loop.h"
-#include "render/qt/qpainter_surface.h"
-#include "render/sheet_settings.h"
+#include "cli/label_usage.h"
+
+// The label command draws with Qt. Qt lives in a module next to the
+// executable that is loaded only for this command, so every other command
+// starts without loading Qt's libraries.
 
 namespace {
 
-constexpr const char* kUsage =
-    "label CATALOG.cat DISC (--booklet|--inlay) -o OUT.pdf [--filter TEXT] [--levels N] [--offset2]";
-constexpr int32_t kScreenDpi = 96;
+constexpr const char* kModuleName = "libtembroline_label_pdf.so";
 
-struct LabelArguments {
-    const char* catalog = nullptr;
-    const char* disc = nullptr;
-    const char* output = nullptr;
-    const char* filter = nullptr;
-    const char* levels = nullptr;
-    bool booklet = false;
-    bool inlay = false;
-    bool offset2 = false;
-};
-
-int Usage(const char* problem) {
-    std::fprintf(stderr, "tembroline-cli label: %s\nusage: tembroline-cli %s\n", problem, kUsage);
-    return 2;
-}
-
-// 0 when the arguments are complete, else the usage exit code.
-int ParseArguments(int argc, char** argv, LabelArguments& args) {
-    for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        auto value = [&](const char*& into) {
-            if (i + 1 >= argc) return false;
-            into = argv[++i];
-            return true;
-        };
-        if (std::strcmp(arg, "--booklet") == 0) {
-            args.booklet = true;
-        } else if (std::strcmp(arg, "--inlay") == 0) {
-            args.inlay = true;
-        } else if (std::strcmp(arg, "--offset2") == 0) {
-            args.offset2 = true;
-        } else if (std::strcmp(arg, "-o") == 0) {
-            if (!value(args.output)) return Usage("-o needs a file name");
-        } else if (std::strcmp(arg, "--filter") == 0) {
-            if (!value(args.filter)) return Usage("--filter needs a text");
-        } else if (std::strcmp(arg, "--levels") == 0) {
-            if (!value(args.levels)) return Usage("--levels needs a number");
-        } else if (arg[0] == '-' && arg[1] != '\0') {
-            return Usage((std::string("unknown option ") + arg).c_str());
-        } else if (!args.catalog) {
-            args.catalog = arg;
-        } else if (!args.disc) {
-            args.disc = arg;
-        } else {
-            return Usage("too many arguments");
-        }
-    }
-    if (!args.catalog || !args.disc) return Usage("a catalogue and a disc name are needed");
-    if (args.booklet == args.inlay) return Usage("give exactly one of --booklet and --inlay");
-    if (!args.output || !*args.output) return Usage("-o OUT.pdf is needed");
-    return 0;
-}
-
-SDatentraegerData* FindDisc(TDatentraegerList& catalog, const std::string& name) {
-    for (int32_t i = 0; i < catalog.Count(); ++i) {
-        SDatentraegerData* disc = nullptr;
-        if (catalog.GetDiscPtr(i, disc) < 0 || !disc || disc->Deleted) continue;
-        if (name == disc->Name) return disc;
-    }
-    return nullptr;
-}
-
-// An A4 PDF printer at its own resolution with the whole sheet printable, as
-// the label window's printer would be with a PDF file chosen.
-void SetUpPdfPrinter(QPrinter& printer, const char* path, bool landscape) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromUtf8(path));
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setFullPage(true);
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    printer.setDocName(QStringLiteral("Tembroline"));
-    printer.setCreator(QStringLiteral("Tembroline"));
+std::string ExecutableFolder() {
+    char path[4096];
+    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return ".";
+    path[n] = 0;
+    std::string folder(path);
+    size_t slash = folder.rfind('/');
+    return slash == std::string::npos ? "." : folder.substr(0, slash);
 }
 
 int RunLabel(int argc, char** argv) {
-    LabelArguments args;
-    if (const int usage = ParseArguments(argc, argv, args)) return usage;
-
-    // Fonts and the PDF writer need an application object, not a display.
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    QGuiApplication app(qtArgc, qtArgv);
-
-    TDatentraegerList catalog;
-    if (!LoadCatalogFile(args.catalog, catalog)) return 1;
-    SDatentraegerData* disc = FindDisc(catalog, StoredText(args.disc));
-    if (!disc) {
-        std::fprintf(stderr, "tembroline-cli label: no disc named '%s' in '%s'\n", args.disc, args.catalog);
+    const std::string module = ExecutableFolder() + "/" + kModuleName;
+    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        std::fprintf(stderr, "tembroline-cli label: cannot load the PDF output module: %s\n", dlerror());
         return 1;
     }
-
-    const LabelKind kind = args.booklet ? LabelKind::Booklet : LabelKind::Inlay;
-    SheetSettings sheet;
-    sheet.Load();
-    QPrinter printer(QPrinter::HighResolution);
-    SetUpPdfPrinter(printer, args.output, kind == LabelKind::Booklet && sheet.BookletTwoPages == 1);
-
-    const std::string filter = args.filter ? StoredText(args.filter) : std::string();
-    const std::string levels = args.levels ? StoredText(args.levels) : std::string();
-    std::shared_ptr<EntryList> listing = BuildFreshDialogListing(
-        *disc, kind, args.filter ? filter.c_str() : nullptr, args.levels ? levels.c_str() : nullptr);
-    const int32_t printerDpi = QPainterSurface::CapsOf(&printer).logPixelsY;
-    const LabelPrintJob job =
-        BuildLabelPrintJob(*disc, kind, sheet, listing, kScreenDpi, printerDpi, args.offset2);
-    TPrintoutZindo printout("Tembroline", job);
-
-    int sheets = 0;
-    if (!RunPrintoutPages(printer, printout, [&sheets](int page) {
-            sheets = page;
-            return true;
-        })) {
-        std::fprintf(stderr, "tembroline-cli label: cannot write '%s'\n", args.output);
+    using Entry = int (*)(int, char**);
+    auto entry = reinterpret_cast<Entry>(dlsym(handle, "TembrolineRunLabel"));
+    if (!entry) {
+        std::fprintf(stderr, "tembroline-cli label: %s has no label command\n", module.c_str());
         return 1;
     }
-    std::printf("%s: %d %s, %d listing lines\n", args.output, sheets, sheets == 1 ? "sheet" : "sheets",
-                printout.LineCount());
-    return 0;
+    // The module stays loaded until the process ends: Qt cleans up at exit.
+    return entry(argc, argv);
 }
 
-const CliCommandRegistration kLabel({"label", kUsage, RunLabel});
+const CliCommandRegistration kLabel({"label", kLabelUsage, RunLabel});
 
 }  // namespace
