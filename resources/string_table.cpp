@@ -100,18 +100,18 @@ std::string FormatWithTexts(const std::string& format, const char* const* args, 
             out.push_back(c);
             continue;
         }
-        char spec = format[++i];
-        if (spec == '%') {
+        char conversion = format[++i];
+        if (conversion == '%') {
             out.push_back('%');
-        } else if ((spec == 's' || spec == 'd') && next < argCount) {
+        } else if ((conversion == 's' || conversion == 'd') && next < argCount) {
             out += args[next++];
-        } else if (spec == 's' || spec == 'd') {
+        } else if (conversion == 's' || conversion == 'd') {
             // Missing argument: leave the placeholder as it stands.
             out.push_back('%');
-            out.push_back(spec);
+            out.push_back(conversion);
         } else {
             out.push_back('%');
-            out.push_back(spec);
+            out.push_back(conversion);
         }
     }
     return out;

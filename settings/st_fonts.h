@@ -4,7 +4,7 @@
 
 #include "catalog/catalog_line_reader.h"
 #include "settings/font_set.h"
-#include "settings/font_spec.h"
+#include "settings/font_choice.h"
 
 class AtomicFileWriter;
 

@@ -98,8 +98,8 @@ uint8_t PitchAndFamilyOf(const QString& family) {
 
 }  // namespace
 
-TFontChooser::TFontChooser(QWidget* owner, const FontSpec& spec, int dpi)
-    : QDialog(owner), initial_(spec), dpi_(dpi > 0 ? dpi : 96), color_(FromStoredColor(spec.Color)) {
+TFontChooser::TFontChooser(QWidget* owner, const FontSpec& font, int dpi)
+    : QDialog(owner), initial_(font), dpi_(dpi > 0 ? dpi : 96), color_(FromStoredColor(font.Color)) {
     setWindowTitle(tr("Font"));
 
     family_ = new QFontComboBox(this);
@@ -401,9 +401,9 @@ FontChooserScript SetFontChooserScript(FontChooserScript script) {
     return previous;
 }
 
-bool ChooseFont(QWidget* owner, FontSpec& spec, int dpi) {
-    TFontChooser chooser(owner, spec, dpi);
+bool ChooseFont(QWidget* owner, FontSpec& font, int dpi) {
+    TFontChooser chooser(owner, font, dpi);
     const bool confirmed = Script() ? Script()(chooser) : chooser.exec() == QDialog::Accepted;
-    if (confirmed) spec = chooser.Result();
+    if (confirmed) font = chooser.Result();
     return confirmed;
 }

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "settings/font_spec.h"
+#include "settings/font_choice.h"
 
 class QCheckBox;
 class QComboBox;
@@ -32,7 +32,7 @@ class TFontChooser : public QDialog {
     Q_OBJECT
 
 public:
-    TFontChooser(QWidget* owner, const FontSpec& spec, int dpi);
+    TFontChooser(QWidget* owner, const FontSpec& font, int dpi);
 
     // The chosen font; Flags and every field the chooser does not offer are
     // those it was opened with.
@@ -82,6 +82,6 @@ private:
 using FontChooserScript = std::function<bool(TFontChooser& chooser)>;
 FontChooserScript SetFontChooserScript(FontChooserScript script);  // returns the previous one
 
-// Runs the chooser modally on spec; true and spec replaced when confirmed,
-// false and spec unchanged when cancelled.
-bool ChooseFont(QWidget* owner, FontSpec& spec, int dpi);
+// Runs the chooser modally on font; true and font replaced when confirmed,
+// false and font unchanged when cancelled.
+bool ChooseFont(QWidget* owner, FontSpec& font, int dpi);
