@@ -11,18 +11,18 @@ namespace {
 
 // The stored default: a regular 12-point Arial in black with effects offered.
 FontSpec StoredDefault() {
-    FontSpec spec;
-    spec.Flags = 0x20000149;
-    spec.LogFont.lfHeight = -16;
-    spec.LogFont.lfWeight = 400;
-    spec.LogFont.lfOutPrecision = 3;
-    spec.LogFont.lfClipPrecision = 2;
-    spec.LogFont.lfQuality = 1;
-    spec.LogFont.lfPitchAndFamily = 34;
-    std::strcpy(spec.LogFont.lfFaceName, "Arial");
-    spec.PointSize = 120;
-    spec.FontType = 0x2404;
-    return spec;
+    FontSpec stored;
+    stored.Flags = 0x20000149;
+    stored.LogFont.lfHeight = -16;
+    stored.LogFont.lfWeight = 400;
+    stored.LogFont.lfOutPrecision = 3;
+    stored.LogFont.lfClipPrecision = 2;
+    stored.LogFont.lfQuality = 1;
+    stored.LogFont.lfPitchAndFamily = 34;
+    std::strcpy(stored.LogFont.lfFaceName, "Arial");
+    stored.PointSize = 120;
+    stored.FontType = 0x2404;
+    return stored;
 }
 
 }  // namespace
@@ -40,12 +40,12 @@ private slots:
 };
 
 void FontChooserTest::opensOnTheStoredFont() {
-    FontSpec spec = StoredDefault();
-    spec.LogFont.lfWeight = 700;
-    spec.LogFont.lfItalic = 1;
-    spec.LogFont.lfUnderline = 1;
-    spec.Color = 0x00FF0000;  // blue
-    TFontChooser chooser(nullptr, spec, 96);
+    FontSpec stored = StoredDefault();
+    stored.LogFont.lfWeight = 700;
+    stored.LogFont.lfItalic = 1;
+    stored.LogFont.lfUnderline = 1;
+    stored.Color = 0x00FF0000;  // blue
+    TFontChooser chooser(nullptr, stored, 96);
     QCOMPARE(chooser.SizeTenths(), 120);
     QVERIFY(chooser.Underline());
     QVERIFY(!chooser.StrikeOut());
@@ -59,8 +59,8 @@ void FontChooserTest::opensOnTheStoredFont() {
     QCOMPARE(std::string(same.LogFont.lfFaceName), std::string("Arial"));
     QCOMPARE(same.LogFont.lfHeight, -16);
     QCOMPARE(same.LogFont.lfPitchAndFamily, uint8_t(34));
-    QCOMPARE(same.Color, spec.Color);
-    QCOMPARE(same.Flags, spec.Flags);
+    QCOMPARE(same.Color, stored.Color);
+    QCOMPARE(same.Flags, stored.Flags);
 
     // The size follows the screen: -16 pixels at 120 dpi is 10 points.
     TFontChooser coarse(nullptr, StoredDefault(), 120);
@@ -98,9 +98,9 @@ void FontChooserTest::answersInStoredTerms() {
     QFETCH(int, fontType);
 
     if (!QFontDatabase::families().contains(family)) QFAIL("the DejaVu fonts are not installed");
-    FontSpec spec = StoredDefault();
-    spec.Style = std::string("kept");
-    TFontChooser chooser(nullptr, spec, dpi);
+    FontSpec stored = StoredDefault();
+    stored.Style = std::string("kept");
+    TFontChooser chooser(nullptr, stored, dpi);
     chooser.SelectFamily(family);
     QVERIFY(chooser.SelectStyle(style));
     chooser.SelectSize(tenths);
@@ -117,17 +117,17 @@ void FontChooserTest::answersInStoredTerms() {
     QCOMPARE(out.PointSize, tenths);
     QCOMPARE(int(out.FontType), fontType);
     QCOMPARE(out.Color, uint32_t(0x563412));  // red in the low byte
-    QCOMPARE(out.Flags, spec.Flags);
+    QCOMPARE(out.Flags, stored.Flags);
     QCOMPARE(out.LogFont.lfPitchAndFamily & 0x0F, 2);  // variable pitch
     QVERIFY(out.Style && *out.Style == "kept");        // the style text is not asked for
 }
 
 void FontChooserTest::withoutEffectsKeepsUnderlineAndColour() {
-    FontSpec spec = StoredDefault();
-    spec.Flags = 0x41;  // screen fonts, start from the LOGFONT, no effects
-    spec.LogFont.lfUnderline = 1;
-    spec.Color = 0x00FF00;
-    TFontChooser chooser(nullptr, spec, 96);
+    FontSpec stored = StoredDefault();
+    stored.Flags = 0x41;  // screen fonts, start from the LOGFONT, no effects
+    stored.LogFont.lfUnderline = 1;
+    stored.Color = 0x00FF00;
+    TFontChooser chooser(nullptr, stored, 96);
     chooser.SetUnderline(false);
     chooser.SelectColor(Qt::red);
     const FontSpec out = chooser.Result();
@@ -136,19 +136,19 @@ void FontChooserTest::withoutEffectsKeepsUnderlineAndColour() {
 }
 
 void FontChooserTest::cancelLeavesTheSpec() {
-    FontSpec spec = StoredDefault();
+    FontSpec stored = StoredDefault();
     SetFontChooserScript([](TFontChooser& chooser) {
         chooser.SelectSize(360);
         return false;
     });
-    QVERIFY(!ChooseFont(nullptr, spec, 96));
-    QCOMPARE(spec.LogFont.lfHeight, -16);
+    QVERIFY(!ChooseFont(nullptr, stored, 96));
+    QCOMPARE(stored.LogFont.lfHeight, -16);
     SetFontChooserScript([](TFontChooser& chooser) {
         chooser.SelectSize(360);
         return true;
     });
-    QVERIFY(ChooseFont(nullptr, spec, 96));
-    QCOMPARE(spec.LogFont.lfHeight, -48);
+    QVERIFY(ChooseFont(nullptr, stored, 96));
+    QCOMPARE(stored.LogFont.lfHeight, -48);
     SetFontChooserScript({});
 }
 
