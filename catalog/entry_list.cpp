@@ -36,14 +36,18 @@ void EntryList::Add(std::string_view text) {
     items_.push_back(copy);
 }
 
-void EntryList::Add(const char* text) { Add(std::string_view(text ? text : "")); }
+void EntryList::Add(const char* text) {
+    Add(std::string_view(text ? text : ""));
+}
 
 void EntryList::AddShared(const char* text) {
     Reserve();
     items_.push_back(text);
 }
 
-void EntryList::KeepAlive(std::shared_ptr<const void> storage) { shared_.push_back(std::move(storage)); }
+void EntryList::KeepAlive(std::shared_ptr<const void> storage) {
+    shared_.push_back(std::move(storage));
+}
 
 std::string_view EntryList::FieldOf(const char* item, int n) {
     const char* end = std::strchr(item, kSeparator);

@@ -49,9 +49,10 @@ public:
 
     // Joins the non-null arguments with the separator and appends the record,
     // cut to kMaxRecord characters.
-    void AddFields(const char* f1, const char* f2 = nullptr, const char* f3 = nullptr, const char* f4 = nullptr,
-                   const char* f5 = nullptr, const char* f6 = nullptr, const char* f7 = nullptr,
-                   const char* f8 = nullptr, const char* f9 = nullptr, const char* f10 = nullptr);
+    void AddFields(const char* f1, const char* f2 = nullptr, const char* f3 = nullptr,
+                   const char* f4 = nullptr, const char* f5 = nullptr, const char* f6 = nullptr,
+                   const char* f7 = nullptr, const char* f8 = nullptr, const char* f9 = nullptr,
+                   const char* f10 = nullptr);
 
     // Ascending: ASCII letters folded, bytes unsigned. Descending: case-sensitive.
     // Stable, the order of the classic adjacent-swap sort, in O(n log n).

@@ -7,6 +7,10 @@ std::vector<CliCommand>& Registry() {
 }
 }  // namespace
 
-const std::vector<CliCommand>& CliCommands() { return Registry(); }
+const std::vector<CliCommand>& CliCommands() {
+    return Registry();
+}
 
-CliCommandRegistration::CliCommandRegistration(const CliCommand& command) { Registry().push_back(command); }
+CliCommandRegistration::CliCommandRegistration(const CliCommand& command) {
+    Registry().push_back(command);
+}

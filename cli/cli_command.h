@@ -7,7 +7,7 @@
 // Exit codes: 0 done, 1 failure the user must see (a message was printed), 2 usage error.
 struct CliCommand {
     const char* name;
-    const char* usage;  // one line, after "tembroline-cli "
+    const char* usage;                  // one line, after "tembroline-cli "
     int (*run)(int argc, char** argv);  // argv[0] is the command name
 };
 

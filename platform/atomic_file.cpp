@@ -14,7 +14,9 @@ namespace {
 const size_t kBufferSize = 1 << 20;
 }
 
-AtomicFileWriter::~AtomicFileWriter() { Abort(); }
+AtomicFileWriter::~AtomicFileWriter() {
+    Abort();
+}
 
 bool AtomicFileWriter::Open(const std::string& path) {
     Abort();
@@ -49,8 +51,10 @@ bool AtomicFileWriter::Flush() {
     while (!failed_ && done < buffer_.size()) {
         ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) failed_ = true;
-        else done += static_cast<size_t>(n);
+        if (n <= 0)
+            failed_ = true;
+        else
+            done += static_cast<size_t>(n);
     }
     if (!failed_ && done > 0) {
         // Start writeback at once so that the fsync in Commit has little left to wait for.

@@ -26,7 +26,8 @@ enum : unsigned {
 
 enum MessageBoxResult : int { IdOk = 1, IdCancel = 2, IdYes = 6, IdNo = 7 };
 
-using MessageBoxHandler = std::function<int(const std::string& text, const std::string& caption, unsigned flags)>;
+using MessageBoxHandler =
+    std::function<int(const std::string& text, const std::string& caption, unsigned flags)>;
 
 int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags);
 

@@ -96,7 +96,9 @@ bool KeyOf(const std::string& line, std::string& key, std::string& value) {
     return true;
 }
 
-bool EqualNoCase(const std::string& a, const char* b) { return CompareNoCaseAscii(a.c_str(), b) == 0; }
+bool EqualNoCase(const std::string& a, const char* b) {
+    return CompareNoCaseAscii(a.c_str(), b) == 0;
+}
 
 bool MakeParentFolders(const std::string& path) {
     for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {

@@ -11,11 +11,14 @@ int32_t MulDiv(int32_t a, int32_t b, int32_t c) {
     uint64_t divisor = c < 0 ? static_cast<uint64_t>(-static_cast<int64_t>(c)) : static_cast<uint64_t>(c);
     uint64_t quotient = (magnitude + divisor / 2) / divisor;
     int64_t result = negative ? -static_cast<int64_t>(quotient) : static_cast<int64_t>(quotient);
-    if (result > std::numeric_limits<int32_t>::max() || result < std::numeric_limits<int32_t>::min()) return -1;
+    if (result > std::numeric_limits<int32_t>::max() || result < std::numeric_limits<int32_t>::min())
+        return -1;
     return static_cast<int32_t>(result);
 }
 
-static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+static bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 int64_t ParseDecimal(const char* text) {
     if (!text) return 0;
@@ -54,7 +57,9 @@ int CompareBytes(const char* a, const char* b) {
     return std::strcmp(a, b);  // strcmp compares as unsigned char
 }
 
-static unsigned char FoldUpper(unsigned char c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; }
+static unsigned char FoldUpper(unsigned char c) {
+    return (c >= 'a' && c <= 'z') ? c - 32 : c;
+}
 
 int CompareNoCaseAscii(const char* a, const char* b) {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(a);

@@ -15,7 +15,9 @@ int32_t MulDiv(int32_t a, int32_t b, int32_t c);
 // then digits up to the first non-digit. No digits give 0. Saturates at the
 // int64 range instead of overflowing.
 int64_t ParseDecimal(const char* text);
-inline int32_t ParseDecimal32(const char* text) { return static_cast<int32_t>(ParseDecimal(text)); }
+inline int32_t ParseDecimal32(const char* text) {
+    return static_cast<int32_t>(ParseDecimal(text));
+}
 
 // Leading decimal floating-point number of the text (blanks, sign, digits, one
 // '.', digits); anything after it is ignored; no number gives 0.

@@ -24,7 +24,7 @@ struct DeviceCaps {
     int32_t vertSizeMm = 0;   // printable height in millimetres
     int32_t physOffsetX = 0;  // unprintable margin, pixels
     int32_t physOffsetY = 0;
-    int32_t logPixelsY = 0;   // vertical pixels per inch
+    int32_t logPixelsY = 0;  // vertical pixels per inch
     bool canStretchDib = true;
     bool canStretchBlt = true;
 };

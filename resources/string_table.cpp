@@ -123,8 +123,10 @@ const char* ResourceString(int id) {
     size_t lo = 0, hi = sizeof kStrings / sizeof kStrings[0];
     while (lo < hi) {
         size_t mid = (lo + hi) / 2;
-        if (kStrings[mid].id < id) lo = mid + 1;
-        else hi = mid;
+        if (kStrings[mid].id < id)
+            lo = mid + 1;
+        else
+            hi = mid;
     }
     if (lo < sizeof kStrings / sizeof kStrings[0] && kStrings[lo].id == id) return kStrings[lo].text;
     return "";

@@ -12,7 +12,7 @@ struct FontSpec {
     uint32_t Error = 0;  // chooser result code; not stored
     ::LogFont LogFont;
     int32_t PointSize = 0;  // tenths of a point
-    uint32_t Color = 0;     // RGB, red in the low byte; top byte 0x80 = system colour index in the low 16 bits
+    uint32_t Color = 0;  // RGB, red in the low byte; top byte 0x80 = system colour index in the low 16 bits
     std::optional<std::string> Style;  // none, or the style name (possibly empty)
     uint16_t FontType = 0;
     int32_t SizeMin = 0;  // not stored

@@ -6,5 +6,9 @@
 // the Kind field of PrintFormat and FontSet.
 enum class LabelKind : int32_t { Inlay = 1, Booklet = 2 };
 
-inline int32_t KindCode(LabelKind kind) { return static_cast<int32_t>(kind); }
-inline const char* KindBaseName(LabelKind kind) { return kind == LabelKind::Booklet ? "BOOKLET" : "INLAY"; }
+inline int32_t KindCode(LabelKind kind) {
+    return static_cast<int32_t>(kind);
+}
+inline const char* KindBaseName(LabelKind kind) {
+    return kind == LabelKind::Booklet ? "BOOKLET" : "INLAY";
+}

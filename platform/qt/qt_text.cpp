@@ -2,10 +2,18 @@
 
 #include "platform/encoding.h"
 
-QString FromCp1252(std::string_view text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
+QString FromCp1252(std::string_view text) {
+    return QString::fromStdString(Cp1252ToUtf8(text));
+}
 
-std::string ToCp1252(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
+std::string ToCp1252(const QString& text) {
+    return Utf8ToCp1252(text.toStdString());
+}
 
-QString FromNativePath(const std::string& path) { return QString::fromStdString(path); }
+QString FromNativePath(const std::string& path) {
+    return QString::fromStdString(path);
+}
 
-std::string ToNativePath(const QString& path) { return path.toStdString(); }
+std::string ToNativePath(const QString& path) {
+    return path.toStdString();
+}

@@ -15,10 +15,10 @@
 #include "tests/unit/temp_dir.h"
 
 TEST(WinStr, MulDivRoundsHalvesAwayFromZero) {
-    EXPECT_EQ(MulDiv(8, 96, 72), 11);     // 10.67
-    EXPECT_EQ(MulDiv(11, 600, 96), 69);   // 68.75
+    EXPECT_EQ(MulDiv(8, 96, 72), 11);    // 10.67
+    EXPECT_EQ(MulDiv(11, 600, 96), 69);  // 68.75
     EXPECT_EQ(MulDiv(-16, 72, 96), -12);
-    EXPECT_EQ(MulDiv(3, 1, 2), 2);        // 1.5
+    EXPECT_EQ(MulDiv(3, 1, 2), 2);  // 1.5
     EXPECT_EQ(MulDiv(-3, 1, 2), -2);
     EXPECT_EQ(MulDiv(2000000000, 3, 4), 1500000000);  // 64-bit intermediate
     EXPECT_EQ(MulDiv(1, 1, 0), -1);
@@ -28,8 +28,8 @@ TEST(WinStr, ParseDecimalLikeTheClassicRule) {
     struct Case {
         const char* text;
         int64_t value;
-    } cases[] = {{"12pt", 12}, {"  -5", -5}, {"+7x", 7}, {"abc", 0}, {"", 0}, {" 1", 1}, {"--1", 0},
-                 {"99999999999999999999999", INT64_MAX}};
+    } cases[] = {{"12pt", 12}, {"  -5", -5}, {"+7x", 7}, {"abc", 0},
+                 {"", 0},      {" 1", 1},    {"--1", 0}, {"99999999999999999999999", INT64_MAX}};
     for (const Case& c : cases) EXPECT_EQ(ParseDecimal(c.text), c.value) << c.text;
     EXPECT_DOUBLE_EQ(ParseDecimalFloat("118.7mm"), 118.7);
     EXPECT_DOUBLE_EQ(ParseDecimalFloat("-5"), -5.0);
@@ -46,11 +46,19 @@ TEST(WinStr, CaseInsensitiveCompareFoldsOnlyAscii) {
 }
 
 TEST(Encoding, Utf8AndCp1252) {
-    EXPECT_EQ(Utf8ToCp1252("\xC3\xBC" "ber \xE2\x82\xAC"), "\xFC" "ber \x80");
-    EXPECT_EQ(Utf8ToCp1252("\xE6\x97\xA5"), "?");            // not in CP1252
-    EXPECT_EQ(Utf8ToCp1252("a\xFC" "b"), "a\xFC" "b");       // not UTF-8: bytes kept
+    EXPECT_EQ(Utf8ToCp1252("\xC3\xBC"
+                           "ber \xE2\x82\xAC"),
+              "\xFC"
+              "ber \x80");
+    EXPECT_EQ(Utf8ToCp1252("\xE6\x97\xA5"), "?");  // not in CP1252
+    EXPECT_EQ(Utf8ToCp1252("a\xFC"
+                           "b"),
+              "a\xFC"
+              "b");  // not UTF-8: bytes kept
     EXPECT_EQ(Cp1252ToUtf8("\xFC\x80"), "\xC3\xBC\xE2\x82\xAC");
-    std::string s = "a\x01" "b\rc\nd";
+    std::string s =
+        "a\x01"
+        "b\rc\nd";
     ReplaceRecordBreakers(s);
     EXPECT_EQ(s, "a?b?c?d");
 }
@@ -134,7 +142,8 @@ TEST(Profile, BareNameLivesInTheConfigFolder) {
 }
 
 TEST(StringTable, FormatsWithTextArguments) {
-    EXPECT_EQ(FormatResourceString(414, 255, "Photos"), "Shall disc 'Photos' really be removed from catalog ?");
+    EXPECT_EQ(FormatResourceString(414, 255, "Photos"),
+              "Shall disc 'Photos' really be removed from catalog ?");
     EXPECT_EQ(FormatResourceString(416, 255, "A", "B"), "A (B)");
     EXPECT_EQ(FormatResourceString(428, 255, "12"), "12 entries found");
     EXPECT_EQ(FormatResourceString(411, 255), "This name already exists !");
