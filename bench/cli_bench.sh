@@ -124,12 +124,13 @@ note "timing adding a disc ..."
 cp "$big" "$work/add.cat"
 if have mawk; then
     if have hyperfine; then
-        hyperfine $hf_opts --prepare "cp $big $work/add.cat" \
+        # The fresh copy is synced first, so neither command pays for writing it back.
+        hyperfine $hf_opts --prepare "cp $big $work/add.cat && sync" \
             "$cli scan $work/one -o $work/add.cat --name Added" \
             "mawk '{print}' $big > $work/copy.cat" >/dev/null
         tail -n +2 "$work/h.csv" | awk -F, '{ printf "add#%d,%s\n", NR, $2 }' >>"$results"
     else
-        timeit add "cp $big $work/add.cat; $cli scan $work/one -o $work/add.cat --name Added" \
+        timeit add "cp $big $work/add.cat; sync; $cli scan $work/one -o $work/add.cat --name Added" \
             "mawk '{print}' $big > $work/copy.cat"
     fi
 else
