@@ -154,11 +154,34 @@ void TMainFrame::BuildMenu() {
                        PrintPreview, Print, 0, Exit});
     AddPopup("&Edit", {NewDisc, OpenDisc, RenameDisc, RemoveDisc, 0, Cut, Copy, Paste});
     AddPopup("&Extras", {Search, 0, BookletProperties, InlayProperties});
-    AddPopup("&Window", {Cascade, Tile, ArrangeIcons, CloseAll});
+    windowMenu_ = AddPopup("&Window", {Cascade, Tile, ArrangeIcons, CloseAll});
+    connect(windowMenu_, &QMenu::aboutToShow, this, &TMainFrame::RefreshWindowList);
     AddPopup("&Help", {Help, 0, VersionInfo, About});
     // The shortcut texts of the menu are fixed; these two are the real keys.
     Action(Cascade)->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F4));
     Action(Tile)->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
+}
+
+void TMainFrame::RefreshWindowList() {
+    for (QAction* action : windowListActions_) {
+        windowMenu_->removeAction(action);
+        action->deleteLater();
+    }
+    windowListActions_.clear();
+    const QList<QMdiSubWindow*> children = client_->subWindowList();
+    if (children.isEmpty()) return;
+    windowListActions_.push_back(windowMenu_->addSeparator());
+    for (int i = 0; i < children.size(); ++i) {
+        QMdiSubWindow* child = children[i];
+        QString text = child->windowTitle();
+        text.replace(QLatin1Char('&'), QLatin1String("&&"));
+        if (i < 9) text = QStringLiteral("&%1 %2").arg(i + 1).arg(text);
+        QAction* action = windowMenu_->addAction(text);
+        action->setCheckable(true);
+        action->setChecked(child == client_->activeSubWindow());
+        connect(action, &QAction::triggered, this, [this, child] { client_->setActiveSubWindow(child); });
+        windowListActions_.push_back(action);
+    }
 }
 
 const std::vector<int>& TMainFrame::StandardToolBarLayout() {

@@ -57,6 +57,8 @@ private:
     void BuildMenu();
     void BuildStatusBar();
     QMenu* AddPopup(const char* title, const std::vector<int>& items);  // 0 = separator
+    // Lists the open children below the Window commands, the active one checked.
+    void RefreshWindowList();
 
     bool HasChildren() const;
     void CmExit();
@@ -71,4 +73,6 @@ private:
     QToolBar* toolBar_ = nullptr;
     TKeyIndicators* indicators_ = nullptr;
     std::map<int, QAction*> actions_;
+    QMenu* windowMenu_ = nullptr;
+    std::vector<QAction*> windowListActions_;
 };

@@ -322,6 +322,31 @@ private slots:
         for (int id : window) QVERIFY(!Frame().Action(id)->isEnabled());
     }
 
+    // Opening the Window menu lists the children, the active one checked, and
+    // choosing an entry activates that child.
+    void windowMenuListsTheOpenChildren() {
+        TTestChild* first = AddChild("first");
+        AddChild("A&B");
+        QMenu* window = Frame().menuBar()->actions()[3]->menu();
+        emit window->aboutToShow();
+        QStringList listed;
+        QAction* firstEntry = nullptr;
+        for (QAction* item : window->actions()) {
+            if (!item->isCheckable()) continue;
+            listed << item->text();
+            if (item->text().endsWith("first")) firstEntry = item;
+            QCOMPARE(item->isChecked(), item->text().endsWith("A&&B"));
+        }
+        QCOMPARE(listed, QStringList({"&1 first", "&2 A&&B"}));
+        QVERIFY(firstEntry);
+        firstEntry->trigger();
+        QCOMPARE(Client().activeSubWindow(), first);
+        emit window->aboutToShow();  // the list is rebuilt, not appended to
+        int entries = 0;
+        for (QAction* item : window->actions()) entries += item->isCheckable() ? 1 : 0;
+        QCOMPARE(entries, 2);
+    }
+
     void frameCloseIsRefusedWhenOneChildRefuses() {
         TTestChild* agrees = AddChild("agrees");
         TTestChild* refuses = AddChild("refuses");
