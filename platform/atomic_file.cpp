@@ -12,7 +12,24 @@
 
 namespace {
 const size_t kBufferSize = 1 << 20;
+
+// The file a path finally names: a symbolic link is followed (also to a target
+// that does not exist yet), so the rename replaces the target and not the link.
+std::string FollowLinks(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+        std::vector<char> target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+        ssize_t n = readlink(path.c_str(), target.data(), target.size());
+        if (n <= 0 || static_cast<size_t>(n) >= target.size()) break;
+        std::string next(target.data(), static_cast<size_t>(n));
+        size_t slash = path.rfind('/');
+        if (next[0] != '/' && slash != std::string::npos) next = path.substr(0, slash + 1) + next;
+        path = next;
+    }
+    return path;
 }
+}  // namespace
 
 AtomicFileWriter::~AtomicFileWriter() {
     Abort();
@@ -20,10 +37,10 @@ AtomicFileWriter::~AtomicFileWriter() {
 
 bool AtomicFileWriter::Open(const std::string& path) {
     Abort();
-    path_ = path;
+    path_ = FollowLinks(path);
     failed_ = false;
     written_ = 0;
-    std::vector<char> name(path.begin(), path.end());
+    std::vector<char> name(path_.begin(), path_.end());
     const char suffix[] = ".tmp-XXXXXX";
     name.insert(name.end(), suffix, suffix + sizeof suffix);
     fd_ = mkstemp(name.data());
@@ -34,7 +51,7 @@ bool AtomicFileWriter::Open(const std::string& path) {
     tempPath_ = name.data();
     struct stat st;
     mode_t mode = 0;
-    if (stat(path.c_str(), &st) == 0) {
+    if (stat(path_.c_str(), &st) == 0) {
         mode = st.st_mode & 07777;
     } else {
         mode_t mask = umask(0);

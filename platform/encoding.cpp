@@ -12,8 +12,11 @@ const char16_t kHighControls[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x20
 
 char CodePointToCp1252(uint32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
-    for (int i = 0; i < 32; ++i)
-        if (kHighControls[i] != 0 && kHighControls[i] == cp) return static_cast<char>(0x80 + i);
+    for (int i = 0; i < 32; ++i) {
+        // The five unassigned bytes travel as the C1 controls of the same value.
+        char16_t mapped = kHighControls[i] ? kHighControls[i] : static_cast<char16_t>(0x80 + i);
+        if (mapped == cp) return static_cast<char>(0x80 + i);
+    }
     return '?';
 }
 

@@ -25,14 +25,16 @@ int64_t ParseDecimal(const char* text) {
     while (IsBlank(*text)) ++text;
     bool negative = false;
     if (*text == '+' || *text == '-') negative = *text++ == '-';
+    // The magnitude saturates at the int64 range of its sign; checked before
+    // each step so that it can never wrap.
+    const uint64_t limit = static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) + (negative ? 1 : 0);
     uint64_t value = 0;
-    const uint64_t limit = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
-    while (*text >= '0' && *text <= '9') {
-        if (value <= limit) value = value * 10 + static_cast<uint64_t>(*text - '0');
-        ++text;
+    for (; *text >= '0' && *text <= '9'; ++text) {
+        uint64_t digit = static_cast<uint64_t>(*text - '0');
+        value = value > (limit - digit) / 10 ? limit : value * 10 + digit;
     }
-    if (value > limit) value = limit;
-    return negative ? -static_cast<int64_t>(value) : static_cast<int64_t>(value);
+    if (negative) return value == limit ? std::numeric_limits<int64_t>::min() : -static_cast<int64_t>(value);
+    return static_cast<int64_t>(value);
 }
 
 double ParseDecimalFloat(const char* text) {

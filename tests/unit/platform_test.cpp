@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "catalog/entry_list.h"
+#include "platform/atomic_file.h"
 #include "platform/encoding.h"
 #include "platform/profile.h"
 #include "platform/winstr.h"
@@ -28,8 +30,19 @@ TEST(WinStr, ParseDecimalLikeTheClassicRule) {
     struct Case {
         const char* text;
         int64_t value;
-    } cases[] = {{"12pt", 12}, {"  -5", -5}, {"+7x", 7}, {"abc", 0},
-                 {"", 0},      {" 1", 1},    {"--1", 0}, {"99999999999999999999999", INT64_MAX}};
+    } cases[] = {{"12pt", 12},
+                 {"  -5", -5},
+                 {"+7x", 7},
+                 {"abc", 0},
+                 {"", 0},
+                 {" 1", 1},
+                 {"--1", 0},
+                 {"99999999999999999999999", INT64_MAX},
+                 // Saturates instead of wrapping, at the range of either sign.
+                 {"20000000000000000000", INT64_MAX},
+                 {"-9223372036854775808", INT64_MIN},
+                 {"-20000000000000000000", INT64_MIN},
+                 {"9223372036854775808", INT64_MAX}};
     for (const Case& c : cases) EXPECT_EQ(ParseDecimal(c.text), c.value) << c.text;
     EXPECT_DOUBLE_EQ(ParseDecimalFloat("118.7mm"), 118.7);
     EXPECT_DOUBLE_EQ(ParseDecimalFloat("-5"), -5.0);
@@ -56,6 +69,10 @@ TEST(Encoding, Utf8AndCp1252) {
               "a\xFC"
               "b");  // not UTF-8: bytes kept
     EXPECT_EQ(Cp1252ToUtf8("\xFC\x80"), "\xC3\xBC\xE2\x82\xAC");
+    // Every byte survives the trip to UTF-8 and back, the five unassigned ones included.
+    std::string all;
+    for (int c = 1; c < 256; ++c) all += static_cast<char>(c);
+    EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
     std::string s =
         "a\x01"
         "b\rc\nd";
@@ -139,6 +156,28 @@ TEST(Profile, BareNameLivesInTheConfigFolder) {
     struct stat st;
     EXPECT_EQ(stat((dir.path() + "/tembroline/ZINDO.INI").c_str(), &st), 0);
     unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(AtomicFile, WritesThroughASymbolicLink) {
+    TempDir dir;
+    const std::string real = dir.path() + "/real.cat", link = dir.path() + "/link.cat";
+    {
+        std::ofstream f(real);
+        f << "old";
+    }
+    ASSERT_EQ(symlink("real.cat", link.c_str()), 0);
+    ASSERT_EQ(symlink("later.cat", (dir.path() + "/dangling.cat").c_str()), 0);
+    ASSERT_TRUE(WriteFileAtomically(link, "new", 3));
+    ASSERT_TRUE(WriteFileAtomically(dir.path() + "/dangling.cat", "made", 4));
+    struct stat st;
+    ASSERT_EQ(lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link is kept";
+    std::ifstream in(real), later(dir.path() + "/later.cat");
+    std::string text, made;
+    in >> text;
+    later >> made;
+    EXPECT_EQ(text, "new");
+    EXPECT_EQ(made, "made");
 }
 
 TEST(StringTable, FormatsWithTextArguments) {
