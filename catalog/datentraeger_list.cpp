@@ -130,10 +130,9 @@ bool WriteGroupBlock(const SDatentraegerData& d, int group, AtomicFileWriter& ou
 }  // namespace
 
 int32_t TDatentraegerList::AddDisc(const SDatentraegerData& d) {
-    if (Count() + 1 > capacity_) {
-        capacity_ += kSlotGrowth;
-        discs_.reserve(static_cast<size_t>(capacity_));
-    }
+    // The slot count grows in steps of a hundred; the array itself grows
+    // geometrically, so that adding many discs stays linear.
+    if (Count() + 1 > capacity_) capacity_ += kSlotGrowth;
     auto disc = std::make_unique<SDatentraegerData>(d);
     disc->Modified = 1;
     disc->Deleted = 0;

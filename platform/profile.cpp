@@ -148,6 +148,9 @@ bool WriteProfileString(const char* section, const char* key, const char* value,
     std::string path = ProfilePath(file);
     std::vector<std::string> lines = Load(path).lines;
     std::string entry = std::string(key) + "=" + (value ? value : "");
+    // A line break inside a value would start a new key or section on the next read.
+    for (char& c : entry)
+        if (c == '\r' || c == '\n') c = '?';
     bool inSection = false, done = false;
     size_t lastOfSection = 0;
     for (size_t i = 0; i < lines.size() && !done; ++i) {

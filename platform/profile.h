@@ -18,6 +18,6 @@ std::string ProfilePath(const char* name);
 size_t ReadProfileString(const char* section, const char* key, const char* defaultValue, char* buffer,
                          size_t size, const char* file);
 
-// Sets key=value in section; false when the file could not be written (the old
-// file is then unchanged).
+// Sets key=value in section (a CR or LF in the value is stored as '?'); false
+// when the file could not be written (the old file is then unchanged).
 bool WriteProfileString(const char* section, const char* key, const char* value, const char* file);

@@ -155,13 +155,14 @@ void LoadFont(FontSpec& font, const char* section) {
     }
 }
 
-void SaveFont(const FontSpec& font, const char* section) {
-    WriteProfileString(section, kValidKey, "1", kSettingsFileName);
+bool SaveFont(const FontSpec& font, const char* section) {
+    bool ok = WriteProfileString(section, kValidKey, "1", kSettingsFileName);
     for (int key = 0; key < FontKeyCount; ++key) {
         std::string value = ValueText(font, key);
         ReplaceRecordBreakers(value);
-        WriteProfileString(section, kKeys[key].key, value.c_str(), kSettingsFileName);
+        ok = WriteProfileString(section, kKeys[key].key, value.c_str(), kSettingsFileName) && ok;
     }
+    return ok;
 }
 
 void STFonts::LoadDefaults(const char* base) {
@@ -170,9 +171,11 @@ void STFonts::LoadDefaults(const char* base) {
     Loaded = 1;
 }
 
-void STFonts::SaveDefaults(const char* base) const {
+bool STFonts::SaveDefaults(const char* base) const {
+    bool ok = true;
     for (int e = 0; e < FontElementCount; ++e)
-        SaveFont(Fonts[e], (std::string(base) + FontSectionSuffix(e)).c_str());
+        ok = SaveFont(Fonts[e], (std::string(base) + FontSectionSuffix(e)).c_str()) && ok;
+    return ok;
 }
 
 void STFonts::AppendSectionName(std::string& text) const {

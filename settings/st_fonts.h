@@ -11,7 +11,8 @@ class AtomicFileWriter;
 // One font from / to a section of the settings file. LoadFont never fails:
 // missing keys take the defaults (a regular 12-point Arial in black).
 void LoadFont(FontSpec& font, const char* section);
-void SaveFont(const FontSpec& font, const char* section);
+// False when a key could not be written.
+bool SaveFont(const FontSpec& font, const char* section);
 
 // A FontSet with its settings-file and catalogue-block operations. The record
 // is the whole state.
@@ -20,7 +21,8 @@ public:
     // The four fonts from the sections base + "_TITLE", "_TITLE2", "_FOOTER",
     // "_STRUCTURE"; sets Loaded, Kind stays.
     void LoadDefaults(const char* base);
-    void SaveDefaults(const char* base) const;
+    // False when a key could not be written.
+    bool SaveDefaults(const char* base) const;
 
     // Appends "INLAY_FONT_" (Kind 1) or "BOOKLET_FONT_" (Kind 2).
     void AppendSectionName(std::string& text) const;

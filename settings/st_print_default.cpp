@@ -61,11 +61,11 @@ void STPrintDefault::LoadDefaults(const char* section) {
     Loaded = 1;
 }
 
-void STPrintDefault::SaveDefaults(const char* section) const {
-    for (int k = 0; k < kTextKeyCount; ++k) {
-        WriteProfileString(section, kTextKeys[k].key, Field(*this, k), kSettingsFileName);
-    }
-    WriteProfileString(section, "Linien", LinienText(*this), kSettingsFileName);
+bool STPrintDefault::SaveDefaults(const char* section) const {
+    bool ok = true;
+    for (int k = 0; k < kTextKeyCount; ++k)
+        ok = WriteProfileString(section, kTextKeys[k].key, Field(*this, k), kSettingsFileName) && ok;
+    return WriteProfileString(section, "Linien", LinienText(*this), kSettingsFileName) && ok;
 }
 
 void STPrintDefault::AppendSectionName(std::string& text) const {

@@ -14,7 +14,8 @@ public:
     // Reads the eight format keys of section from the settings file (missing
     // keys take the defaults) and sets Loaded; Kind stays.
     void LoadDefaults(const char* section);
-    void SaveDefaults(const char* section) const;
+    // False when a key could not be written.
+    bool SaveDefaults(const char* section) const;
 
     // Appends "INLAY_FORMAT_" (Kind 1) or "BOOKLET_FORMAT_" (Kind 2).
     void AppendSectionName(std::string& text) const;

@@ -321,7 +321,9 @@ TEST_F(CatalogFile, TruncatedFilesKeepWhatWasRead) {
         EXPECT_EQ(one.Modified, c.entriesOne ? 0 : 1);
         EXPECT_EQ(two.Entries != nullptr, c.entriesTwo);
         EXPECT_EQ(two.Modified, c.entriesTwo ? 0 : 1);
-        if (two.Entries) EXPECT_EQ(two.Entries->Count(), c.entriesTwoCount);
+        if (two.Entries) {
+            EXPECT_EQ(two.Entries->Count(), c.entriesTwoCount);
+        }
         bool settingsRead = c.keep > 47;
         EXPECT_STREQ(one.BookletFormat.Titel, settingsRead ? "One title 2" : "");
         EXPECT_STREQ(two.BookletFormat.Titel, settingsRead ? "Two title 2" : "");

@@ -138,6 +138,26 @@ TEST_F(LabelSettingsFile, SaveThenLoadKeepsEveryStoredField) {
     EXPECT_NE(ini.find("Linien=1\r\n"), std::string::npos);
 }
 
+TEST_F(LabelSettingsFile, LineBreaksInATextCannotAddKeys) {
+    STPrintDefault format;
+    format.Kind = 2;
+    CopyCut(format.Titel, "a\r\n[INLAY]\nTiefe=9");
+    ASSERT_TRUE(format.SaveDefaults("BOOKLET"));
+    LabelDefaults d;
+    d.Load();
+    EXPECT_STREQ(d.BookletFormat.Titel, "a??[INLAY]?Tiefe=9");
+    EXPECT_STREQ(d.InlayFormat.Tiefe, "3");
+}
+
+TEST_F(LabelSettingsFile, UnwritableFileIsReported) {
+    WriteWholeFile(Dir() + "/not-a-folder", "");
+    setenv("XDG_CONFIG_HOME", (Dir() + "/not-a-folder").c_str(), 1);
+    STPrintDefault format;
+    STFonts fonts;
+    EXPECT_FALSE(format.SaveDefaults("BOOKLET"));
+    EXPECT_FALSE(fonts.SaveDefaults("BOOKLET"));
+}
+
 uint32_t TestPalette(int index) {
     return index == 5 ? 0x123456u : 0xABCDEFu;
 }
