@@ -1,5 +1,6 @@
 #include "ui/qt/help_window.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -43,8 +44,33 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 THelpWindow* THelpWindow::Instance(QWidget* owner) {
     static QPointer<THelpWindow> window;
-    if (!window) window = new THelpWindow(owner ? owner->window() : nullptr);
+    if (!window) window = new THelpWindow;
+    window->MoveTo(owner ? owner->window() : nullptr);
     return window;
+}
+
+void THelpWindow::MoveTo(QWidget* ownerWindow) {
+    if (!ownerWindow || ownerWindow == this || ownerWindow == parentWidget()) return;
+    if (owner_) owner_->removeEventFilter(this);
+    owner_ = ownerWindow;
+    if (owner_) owner_->installEventFilter(this);
+    // A window blocked by a modal dialog takes no input, so help lives with the window that asks.
+    const bool visible = isVisible();
+    const QRect geometry = this->geometry();
+    setParent(ownerWindow, windowFlags());
+    if (visible) {
+        setGeometry(geometry);
+        show();
+    }
+}
+
+bool THelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A dialog that ends takes help along unless it moves to the window below.
+    if (watched == owner_ && event->type() == QEvent::Hide && !event->spontaneous()) {
+        QWidget* below = owner_->parentWidget() ? owner_->parentWidget()->window() : nullptr;
+        if (below) MoveTo(below);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QUrl THelpWindow::TopicUrl(int context) {

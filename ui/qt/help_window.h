@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
@@ -13,7 +14,9 @@ class THelpWindow : public QWidget {
 public:
     explicit THelpWindow(QWidget* parent = nullptr);
 
-    // The one help window of the run, made on first use (parented to owner's window).
+    // The one help window of the run, made on first use. It goes with owner's
+    // window, so that it takes input while a modal dialog asks for help, and
+    // moves back to the window below when that dialog ends.
     static THelpWindow* Instance(QWidget* owner);
     // Shows the topic of context (0 = contents) and brings the window up.
     void ShowTopic(int context);
@@ -22,6 +25,12 @@ public:
 
     QTextBrowser* Browser() const { return browser_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void MoveTo(QWidget* ownerWindow);
+
     QTextBrowser* browser_ = nullptr;
+    QPointer<QWidget> owner_;
 };
