@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/catalog_line_end.h"
 #include "catalog/entry_list.h"
 #include "ui/catalog_search.h"
 
@@ -23,9 +24,8 @@ constexpr size_t kNameWidth = 30;
 const char kSectionEnd[] = "EndOfSection";
 
 // Lines of a file through a reused buffer, with the catalogue reader's rules:
-// a line ends at LF, one CR before it is dropped, and a line longer than the
-// limit is cut (its rest skipped). Returned texts are terminated and valid
-// until the next call.
+// a line ends at LF and becomes a text by EndCatalogLine (a longer line's rest
+// is skipped). Returned texts are terminated and valid until the next call.
 class LineStream {
 public:
     explicit LineStream(int fd) : fd_(fd), buffer_(new char[kSize + 1 + kPadding]()) {}
@@ -82,10 +82,7 @@ private:
     }
 
     static const char* Finish(char* start, size_t len, size_t limit, size_t& length) {
-        if (len > 0 && start[len - 1] == '\r') --len;
-        if (len > limit) len = limit;
-        start[len] = 0;
-        length = len;
+        length = EndCatalogLine(start, len, limit);
         return start;
     }
 
@@ -115,7 +112,10 @@ private:
     // A line that does not fit the buffer: keep its start, skip to its end.
     const char* LongLine(size_t limit, size_t& length) {
         lastPadded_ = false;
-        long_.assign(buffer_.get(), std::min(limit, kSize));
+        // One byte more than is kept: a CR there is not the line's end and
+        // goes with the cut.
+        long_.assign(buffer_.get(), std::min(limit + 1, kSize));
+        long_.resize(EndCatalogLine(long_.data(), long_.size(), limit));
         begin_ = end_ = 0;
         for (;;) {
             Fill();

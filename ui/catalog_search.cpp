@@ -29,15 +29,14 @@ inline char LowerAscii(char c) {
     return static_cast<char>(kLower.map[static_cast<unsigned char>(c)]);
 }
 
-// Decimal value of a field: blanks, one sign, digits up to the first other byte.
+// Decimal value of a field, by the same rule as every other stored number.
 int64_t FieldNumber(const char* p, const char* end) {
     if (end - p == 1 && *p >= '0' && *p <= '9') return *p - '0';
-    while (p < end && (*p == ' ' || *p == '\t')) ++p;
-    bool negative = false;
-    if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
-    int64_t value = 0;
-    while (p < end && *p >= '0' && *p <= '9' && value < (int64_t{1} << 40)) value = value * 10 + (*p++ - '0');
-    return negative ? -value : value;
+    char text[EntryList::kMaxRecord + 1];
+    size_t length = std::min(static_cast<size_t>(end - p), EntryList::kMaxRecord);
+    std::memcpy(text, p, length);
+    text[length] = 0;
+    return ParseDecimal(text);
 }
 
 // The end of the field that starts at p: the next separator or the end.
@@ -96,12 +95,10 @@ void SplitRecord(const char* record, RecordFields& f) {
     f.depth = f.kind = f.name = record;
     f.depthEnd = f.kindEnd = f.nameEnd = FieldEnd(record);
     if (!*f.depthEnd) return;
-    const char* kind = f.depthEnd + 1;
-    const char* kindEnd = FieldEnd(kind);
-    if (!*kindEnd) return;
-    f.kind = kind;
-    f.kindEnd = kindEnd;
-    f.name = kindEnd + 1;
+    f.kind = f.depthEnd + 1;
+    f.kindEnd = FieldEnd(f.kind);
+    if (!*f.kindEnd) return;  // no third field: the name is field 1
+    f.name = f.kindEnd + 1;
     f.nameEnd = nullptr;  // found when needed: most names are only looked through once
 }
 
@@ -173,6 +170,8 @@ bool CatalogSearch::FieldContains(const char* field, bool padded) const {
             if (c == 0 || c == static_cast<unsigned char>(kSep)) return false;
             continue;
         }
+        // A separator in the search text still ends the field.
+        if (c == static_cast<unsigned char>(kSep)) return false;
         if (matchesAt(s)) return true;
     }
 }

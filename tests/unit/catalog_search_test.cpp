@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "tests/unit/temp_dir.h"
 #include "ui/catalog_file_search.h"
 #include "ui/catalog_search.h"
+
+using namespace std::string_literals;
 
 namespace {
 
@@ -66,6 +69,31 @@ TDatentraegerList& SampleCatalog() {
     return catalog;
 }
 
+// The hits of loading the catalogue file and searching it, and of searching
+// the file as it streams by; the two must always agree.
+struct BothHits {
+    std::vector<std::string> loaded;
+    std::vector<std::string> streamed;
+    int32_t streamedCount = 0;
+};
+
+BothHits SearchBothWays(const std::string& path, const char* text, bool files, bool dirs) {
+    BothHits both;
+    TDatentraegerList catalog;
+    EXPECT_EQ(catalog.Load(path), 0);
+    CatalogSearch loaded(text, files, dirs);
+    EntryList expected;
+    loaded.Run(catalog, expected);
+    both.loaded = Hits(expected);
+    CatalogSearch streamed(text, files, dirs);
+    EntryList results;
+    int32_t found = SearchCatalogFile(path, streamed, results);
+    EXPECT_EQ(found, results.Count());
+    both.streamed = Hits(results);
+    both.streamedCount = found;
+    return both;
+}
+
 }  // namespace
 
 TEST(CatalogSearch, FileNamesInAnyCaseWithTheirFolders) {
@@ -95,6 +123,57 @@ TEST(CatalogSearch, TextIsCutAndFoldsOnlyAsciiLetters) {
     TDatentraegerList catalog;
     AddDisc(catalog, "D", Entries({"0 0 \xC4RGER.TXT", "0 0 \xE4rger.txt"}));
     EXPECT_EQ(Search(catalog, "\xC4rger", true, false), (std::vector<std::string>{"D|\xC4rger.txt|"}));
+}
+
+// Records a hand-edited file may hold are read field by field like anywhere
+// else: a missing field stands for field 1, numbers skip leading blanks.
+TEST(CatalogSearch, OddRecordsReadByTheFieldRules) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> records;
+        const char* text;
+        bool dirs;
+        std::vector<std::string> hits;
+    };
+    const std::vector<Case> cases = {
+        {"a directory record of two fields is named by its depth",
+         {"0\x01"
+          "1",
+          "1\x01"
+          "0\x01x.txt"},
+         "x.txt",
+         false,
+         {"D|x.txt|/0"}},
+        {"blanks before the depth",
+         {"0\x01"
+          "1\x01"
+          "a",
+          "\v1\x01"
+          "1\x01"
+          "b",
+          "\f2\x01"
+          "0\x01y.txt"},
+         "y",
+         false,
+         {"D|y.txt|/a/b"}},
+        {"a separator in the search text matches nothing",
+         {"0\x01"
+          "0\x01name\x01"
+          "1",
+          "0\x01"
+          "1\x01"
+          "dir"},
+         "\x01",
+         false,
+         {}},
+    };
+    for (const Case& c : cases) {
+        auto entries = std::make_shared<EntryList>();
+        for (const std::string& r : c.records) entries->Add(r);
+        TDatentraegerList catalog;
+        AddDisc(catalog, "D", entries);
+        EXPECT_EQ(Search(catalog, c.text, true, c.dirs), c.hits) << c.what;
+    }
 }
 
 TEST(CatalogSearch, DiscsInSlotOrderSkippingRemovedOnes) {
@@ -147,26 +226,81 @@ TEST(CatalogSearch, FileSearchGivesWhatLoadingGives) {
              "after.read\nEndOfSection\n",
          2},
         {"no disc section end: every line is a disc", "m\nDisc\n0" + sep + "0" + sep + "read\n", 0},
+        {"lines longer than the buffer: a CR where one is cut, a NUL early in the other",
+         "m\nDisc\nEndOfSection\n0" + sep + "0" + sep + "read" + std::string(2039, 'y') + "\r" + hugeLine +
+             "\n0" + sep + "0" + sep + "read\0"s + hugeLine + "\nEndOfSection\n",
+         2},
+        {"an embedded NUL ends the text of a line, after its CR is dropped",
+         "m\nA\nB\0ignored\nEndOfSection\0tail\n0"s + sep + "0" + sep + "read.me\nEndOfSection\0\r\n0"s +
+             sep + "0" + sep + "README\0"s + sep + "x\nEndOfSection\n",
+         2},
     };
     for (const Case& c : cases) {
         const std::string path = dir.path() + "/c.cat";
         std::ofstream(path, std::ios::binary) << c.text;
-        TDatentraegerList catalog;
-        ASSERT_EQ(catalog.Load(path), 0);
         for (bool dirs : {false, true}) {
-            CatalogSearch loaded("read", true, dirs);
-            EntryList expected;
-            loaded.Run(catalog, expected);
-            CatalogSearch streamed("read", true, dirs);
-            EntryList results;
-            int32_t found = SearchCatalogFile(path, streamed, results);
-            EXPECT_EQ(found, results.Count()) << c.what;
-            EXPECT_EQ(Hits(results), Hits(expected)) << c.what;
-            if (!dirs) EXPECT_EQ(results.Count(), c.fileHits) << c.what;
+            BothHits both = SearchBothWays(path, "read", true, dirs);
+            EXPECT_EQ(both.streamed, both.loaded) << c.what;
+            if (!dirs) {
+                EXPECT_EQ(both.streamedCount, c.fileHits) << c.what;
+            }
         }
     }
     CatalogSearch search("read", true, false);
     EntryList results;
     EXPECT_EQ(SearchCatalogFile(dir.path() + "/missing.cat", search, results), -1);
+    unsetenv("XDG_CONFIG_HOME");
+}
+
+// Catalogue files pieced together from the bytes and lines that matter to a
+// reader: line ends, NUL, separators, section ends, lines at and beyond the
+// length limits. Whatever the file, both ways of searching give the same.
+TEST(CatalogSearch, FileSearchAgreesWithLoadingOnOddFiles) {
+    TempDir dir;
+    setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
+    const std::vector<std::string> pieces = {
+        "EndOfSection",
+        "EndOfSection",
+        "\n",
+        "\n",
+        "\r\n",
+        "\r",
+        "\0"s,
+        "\x01",
+        "\x01",
+        "0",
+        "1",
+        "2",
+        "12",
+        " ",
+        "\x0b"
+        "1",
+        "read",
+        "READ",
+        "x",
+        std::string(254, 'r'),
+        std::string(255, 'e'),
+        std::string(2046, 'a'),
+        std::string(2047, 'd'),
+        std::string(2048, 'R'),
+    };
+    std::mt19937 random(20240611);
+    const std::string path = dir.path() + "/odd.cat";
+    for (int round = 0; round < 300; ++round) {
+        std::string text = round % 2 ? "Tembroline1.1\r\n" : "";
+        const int lines = 1 + static_cast<int>(random() % 40);
+        for (int line = 0; line < lines; ++line) {
+            const int count = 1 + static_cast<int>(random() % 6);
+            for (int k = 0; k < count; ++k) text += pieces[random() % pieces.size()];
+            if (random() % 8) text += random() % 2 ? "\n" : "\r\n";
+        }
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        for (const char* search : {"read", "1", "e"}) {
+            for (int flags = 1; flags <= 3; ++flags) {
+                BothHits both = SearchBothWays(path, search, flags & 1, flags & 2);
+                ASSERT_EQ(both.streamed, both.loaded) << "round " << round << ", text " << search;
+            }
+        }
+    }
     unsetenv("XDG_CONFIG_HOME");
 }

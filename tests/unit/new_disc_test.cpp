@@ -55,7 +55,7 @@ TEST(NewDisc, BuildsTheWholeRecord) {
                             defaults, disc));
     EXPECT_STREQ(disc.Name, "A name that is much longer tha");
     EXPECT_STREQ(disc.Description, "Holiday");
-    char today[16];
+    char today[40];
     struct tm tm;
     localtime_r(&before, &tm);
     std::snprintf(today, sizeof today, "%04d%02d%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
