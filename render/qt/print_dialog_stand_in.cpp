@@ -5,6 +5,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "platform/qt/qt_text.h"
 #include "render/printout.h"
 
 namespace {
@@ -17,7 +18,7 @@ PrintDialogScript& Script() {
 bool RunPrintDialog(QWidget* parent, QPrinter& printer, Printout& printout) {
     int minPage = 0, maxPage = 0, fromPage = 0, toPage = 0;
     printout.GetPageRange(minPage, maxPage, fromPage, toPage);
-    printer.setDocName(QString::fromStdString(printout.Title()));
+    printer.setDocName(FromCp1252(printout.Title()));
     if (Script()) return Script()(printer);
 
     QPrintDialog dialog(&printer, parent);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -86,6 +87,8 @@ private:
     QTemporaryDir config_;
     std::vector<int> helpContexts_;
     std::vector<std::string> messages_;
+    std::vector<std::string> captions_;
+    std::vector<unsigned> flags_;
     std::unique_ptr<TMyApp> app_;
 
     TMainFrame& Frame() { return *app_->GetFrame(); }
@@ -107,6 +110,32 @@ private:
         return child;
     }
 
+    // Once the next modal dialog is up: notes its title, puts text into its
+    // edit 230 and presses its button buttonId.
+    void AnswerNextDialog(int buttonId, const QString& text, QString* title) {
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [=] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) return;
+            poll->stop();
+            poll->deleteLater();
+            *title = dialog->windowTitle();
+            if (auto* edit = dialog->findChild<QLineEdit*>("ctl230")) edit->setText(text);
+            dialog->findChild<QAbstractButton*>(QString("ctl%1").arg(buttonId))->click();
+        });
+        poll->start(5);
+    }
+
+    // The section names of the settings file in file order; empty without a file.
+    QStringList IniSections() const {
+        QFile file(IniPath());
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        QStringList sections;
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (line.startsWith('[')) sections << QString::fromLatin1(line.trimmed());
+        return sections;
+    }
+
     void CloseAllChildren() {
         for (QMdiSubWindow* child : Client().subWindowList()) {
             if (auto* test = dynamic_cast<TTestChild*>(child)) test->mayClose = true;
@@ -121,8 +150,10 @@ private slots:
         QVERIFY(config_.isValid());
         qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
         SetHelpHandler([this](QWidget*, int context) { helpContexts_.push_back(context); });
-        SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
+        SetMessageBoxHandler([this](const std::string& text, const std::string& caption, unsigned flags) {
             messages_.push_back(text);
+            captions_.push_back(caption);
+            flags_.push_back(flags);
             return IdOk;
         });
     }
@@ -130,6 +161,8 @@ private slots:
     void init() {
         helpContexts_.clear();
         messages_.clear();
+        captions_.clear();
+        flags_.clear();
         app_ = std::make_unique<TMyApp>();
         app_->InitMainWindow(StartOptions{false, false});
         Frame().show();
@@ -235,6 +268,95 @@ private slots:
         QCOMPARE(Frame().Action(CommandId::Tile)->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F5));
         QVERIFY(Frame().Action(CommandId::Help)->shortcut().isEmpty());
         QCOMPARE(Frame().windowTitle(), QString("Tembroline 1.2"));
+    }
+
+    void hintsOfTheCommandsInTheStatusBar() {
+        const std::map<int, QString> hints = {
+            {100, "Create new catalog"},
+            {101, "Open catalog"},
+            {102, "Save catalog"},
+            {103, "Save catalog in a new file"},
+            {104, "Setup printer and page properties"},
+            {105, "Show print preview"},
+            {106, "Print"},
+            {110, "Read disc-/directory structure and add it to the catalog"},
+            {111, "View data structure of selected catalog entry"},
+            {112, "Edit name and description of selected catalog entry"},
+            {113, "Remove selected catalog entry"},
+            {120, "Search for files and directories in catalog"},
+            {121, "Create booklet for CD-jewelbox"},
+            {122, "Create inlay for CD-jewelbox"},
+            {123, "Edit program properties"},
+            {130, "Open Help"},
+            {132, "View program information"},
+            {140, "First page"},
+            {141, "Previous page"},
+            {142, "Next page"},
+            {143, "Last page"},
+            {144, "Zoom in"},
+            {145, "Zoom out"},
+            {150, "Close page view"},
+            {24310, "Exit program"},
+            {24322, "Cut and copy to clipboard"},
+            {24323, "Copy to clipboard"},
+            {24324, "Paste from clipboard"},
+            {24361, "Cascade windows"},
+            {24362, "Tile windows"},
+            {24364, "Arrange icons"},
+            {24365, "Close all windows"},
+        };
+        for (const auto& [id, hint] : hints) QCOMPARE(Frame().Action(id)->statusTip(), hint);
+    }
+
+    // Form setup and the two properties dialogs edit TMainWin's records and
+    // write them only on OK, each kind under its own sections.
+    void dialogCommandsWriteTheirSectionsOnlyOnOk_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("sections");
+        const QStringList zindo = {"[ZINDO]"};
+        const QStringList inlay = {"[INLAY]", "[INLAY_TITLE]", "[INLAY_TITLE2]", "[INLAY_FOOTER]",
+                                   "[INLAY_STRUCTURE]"};
+        const QStringList booklet = {"[BOOKLET]", "[BOOKLET_TITLE]", "[BOOKLET_TITLE2]", "[BOOKLET_FOOTER]",
+                                     "[BOOKLET_STRUCTURE]"};
+        QTest::newRow("form setup, OK") << 123 << 1 << "Properties" << zindo;
+        QTest::newRow("form setup, Cancel") << 123 << 2 << "Properties" << QStringList();
+        QTest::newRow("inlay properties, OK") << 151 << 1 << "Default settings inlays" << inlay;
+        QTest::newRow("inlay properties, Cancel") << 151 << 2 << "Default settings inlays" << QStringList();
+        QTest::newRow("booklet properties, OK") << 152 << 1 << "Default settings booklets" << booklet;
+        QTest::newRow("booklet properties, Cancel")
+            << 152 << 2 << "Default settings booklets" << QStringList();
+    }
+
+    void dialogCommandsWriteTheirSectionsOnlyOnOk() {
+        QFETCH(int, command);
+        QFETCH(int, button);
+        QFETCH(QString, title);
+        QFETCH(QStringList, sections);
+        QFile::remove(IniPath());
+        const LabelDefaults before = Client().Defaults();
+        QString seenTitle;
+        AnswerNextDialog(button, command == 123 ? "-3" : "Typed", &seenTitle);
+        QVERIFY(Frame().DispatchCommand(command));
+        QCOMPARE(seenTitle, title);
+        QCOMPARE(IniSections(), sections);
+
+        const bool ok = button == 1;
+        const LabelDefaults& after = Client().Defaults();
+        auto titel = [](const STPrintDefault& format) { return std::string(format.Titel); };
+        QCOMPARE(titel(after.InlayFormat), ok && command == 151 ? "Typed" : titel(before.InlayFormat));
+        QCOMPARE(titel(after.BookletFormat), ok && command == 152 ? "Typed" : titel(before.BookletFormat));
+        QCOMPARE(std::string(Client().Sheet().BookletX), std::string(ok && command == 123 ? "-3.0" : "17.0"));
+        QFile::remove(IniPath());
+    }
+
+    void versionInfoShowsTheVersionBox() {
+        QVERIFY(Frame().DispatchCommand(CommandId::VersionInfo));
+        QCOMPARE(messages_.size(), size_t(1));
+        QCOMPARE(captions_[0], std::string("Info about Tembroline"));
+        QCOMPARE(messages_[0].rfind("Tembroline 1.2\n\nVersion 1.2-0.03e\n\n\n", 0), size_t(0));
+        QCOMPARE(flags_[0], unsigned(MessageBoxFlags::Ok | MessageBoxFlags::IconInformation));
     }
 
     void toolBarHasTheButtonsInOrderWithSixPixelGaps() {

@@ -31,7 +31,8 @@ namespace {
 // Pages with nothing on them; records the calls and lets a test look around while a page is drawn.
 class CountingPrintout : public Printout {
 public:
-    CountingPrintout(int pages) : Printout("Disc 'A'"), pages_(pages) {}
+    explicit CountingPrintout(int pages, std::string title = "Disc 'A'")
+        : Printout(std::move(title)), pages_(pages) {}
     bool PageExists(int page) override { return page >= 1 && page <= pages_; }
     void StartJob() override { calls.push_back("StartJob"); }
     void DrawPage(int page, const DeviceRect&, int) override {
@@ -192,7 +193,9 @@ void PrintEngineTest::recommendOrientation() {
         return;
     }
     QCOMPARE(boxes.asked.size(), size_t(1));
-    QCOMPARE(boxes.asked[0].text, std::string(ResourceString(question)));
+    const std::string advised = question == 435 ? "portrait" : "landscape";
+    QCOMPARE(boxes.asked[0].text, "Recommended printer orientation for this print job is '" + advised +
+                                      "'.\nAdjust automatically ?");
     QCOMPARE(boxes.asked[0].caption, std::string("Tembroline 1.2"));
     QCOMPARE(boxes.asked[0].flags & MessageBoxFlags::ButtonMask, unsigned(MessageBoxFlags::YesNo));
 
@@ -206,9 +209,14 @@ void PrintEngineTest::cancelledPrintDialogPrintsNothing() {
     QPrinter printer;
     const QString pdf = dir_.filePath(QStringLiteral("cancelled.pdf"));
     printer.setOutputFileName(pdf);
-    CountingPrintout printout(2);
-    ScriptedPrintDialog script([](QPrinter&) { return false; });
+    CountingPrintout printout(2, "Caf\xE9");  // the title is CP1252
+    QString nameInDialog;
+    ScriptedPrintDialog script([&](QPrinter& p) {
+        nameInDialog = p.docName();
+        return false;
+    });
     QVERIFY(!Print(nullptr, printer, printout, true));
+    QCOMPARE(nameInDialog, QString::fromUtf8("Caf\xC3\xA9"));
     QVERIFY(printout.calls.empty());
     QVERIFY(!QFile::exists(pdf));
 }
