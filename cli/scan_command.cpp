@@ -82,6 +82,11 @@ int RunScan(int argc, char** argv) {
         return 1;
     }
 
+    // Before the name: without a folder there is no label to propose either.
+    if (stat(folder, &st) != 0 || !S_ISDIR(st.st_mode)) {
+        std::fprintf(stderr, "tembroline-cli: '%s' is not a readable directory\n", folder);
+        return 1;
+    }
     std::string name;
     if (nameArg) {
         name = StoredText(nameArg);
@@ -94,11 +99,6 @@ int RunScan(int argc, char** argv) {
         PrintMessage(ResourceString(message));
         return 1;
     }
-    if (stat(folder, &st) != 0 || !S_ISDIR(st.st_mode)) {
-        std::fprintf(stderr, "tembroline-cli: '%s' is not a readable directory\n", folder);
-        return 1;
-    }
-
     LabelDefaults defaults;
     defaults.Load();
     SDatentraegerData disc;

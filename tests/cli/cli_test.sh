@@ -60,8 +60,17 @@ run 1 scan "$disc" -o "$cat"
 expect_eq "empty name message" "$err" "Please enter a name for the disc !"
 [ -e "$cat" ] && fail "the catalogue was created without a name"
 
+# The label settings of a new disc are the defaults of the settings file.
+mkdir -p "$XDG_CONFIG_HOME/tembroline"
+printf '[BOOKLET]\r\nTitel=Booklet default\r\n[INLAY]\r\nTitel=Inlay default\r\n' \
+    >"$XDG_CONFIG_HOME/tembroline/ZINDO.INI"
 run 0 scan "$disc" -o "$cat" --name 'Disc Ü' --description 'Äpfel'
 expect_eq "scan output" "$out$err" ""
+format_title() {  # KIND: the key and value lines after the disc's format section line
+    grep -a -A2 "^$1"$'_FORMAT_Disc \xdc\r$' "$cat" | tr -d '\r' | tail -n +2 | paste -sd '|'
+}
+expect_eq "booklet defaults" "$(format_title BOOKLET)" "Titel|Booklet default"
+expect_eq "inlay defaults" "$(format_title INLAY)" "Titel|Inlay default"
 [ -s "$cat" ] || fail "no catalogue written"
 # Stored texts are CP1252: Ü is the single byte 0xDC, Ä 0xC4.
 head -c 100 "$cat" | grep -q $'Disc \xdc\x01\xc4pfel\x01' || fail "name and description are not CP1252"
@@ -116,6 +125,8 @@ run 1 search "$work/missing.cat" x
 run 1 scan "$work/missing-dir" -o "$work/other.cat" --name X
 [ -n "$err" ] || fail "no message for a missing folder"
 [ -e "$work/other.cat" ] && fail "a failed scan wrote a catalogue"
+run 1 scan "$work/missing-dir" -o "$work/other.cat"
+[[ "$err" == *missing-dir* ]] || fail "a missing folder without --name is not named: $err"
 run 1 scan "$disc" -o "$work/no/such/dir/x.cat" --name X
 [ -n "$err" ] || fail "no message for an unwritable catalogue"
 
