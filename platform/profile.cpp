@@ -18,6 +18,9 @@ namespace {
 
 struct ProfileText {
     std::vector<std::string> lines;
+    // The file is there but could not be read: reads give the defaults, and a
+    // write must not replace the file with only the one key.
+    bool unreadable = false;
     // Identity of the file the lines were read from, so a changed file is read again.
     bool exists = false;
     dev_t device = 0;
@@ -46,12 +49,20 @@ const ProfileText& Load(const std::string& path) {
     if (SameFile(text, st)) return text;
     text = ProfileText{};
     FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return text;
+    if (!f) {
+        text.unreadable = true;
+        return text;
+    }
     std::string content;
     char chunk[65536];
     size_t n;
     while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) content.append(chunk, n);
+    bool failed = std::ferror(f) != 0;
     std::fclose(f);
+    if (failed) {
+        text.unreadable = true;
+        return text;
+    }
     size_t start = 0;
     while (start < content.size()) {
         size_t end = content.find('\n', start);
@@ -146,7 +157,9 @@ size_t ReadProfileString(const char* section, const char* key, const char* defau
 
 bool WriteProfileString(const char* section, const char* key, const char* value, const char* file) {
     std::string path = ProfilePath(file);
-    std::vector<std::string> lines = Load(path).lines;
+    const ProfileText& current = Load(path);
+    if (current.unreadable) return false;
+    std::vector<std::string> lines = current.lines;
     std::string entry = std::string(key) + "=" + (value ? value : "");
     // A line break inside a value would start a new key or section on the next read.
     for (char& c : entry)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -156,6 +157,46 @@ TEST(Profile, BareNameLivesInTheConfigFolder) {
     struct stat st;
     EXPECT_EQ(stat((dir.path() + "/tembroline/ZINDO.INI").c_str(), &st), 0);
     unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(Profile, UnreadableFileIsNeverReplaced) {
+    TempDir dir;
+    ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+    const std::string folder = dir.path() + "/cfg", file = folder + "/T.INI";
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    {
+        std::ofstream f(file);
+        f << "[S]\nk=kept\n";
+    }
+    ASSERT_EQ(chmod(file.c_str(), 0200), 0);  // writable, not readable
+    auto attempt = [&] {
+        char buf[16];
+        ReadProfileString("S", "k", "def", buf, sizeof buf, file.c_str());
+        return std::string(buf) == "def" && !WriteProfileString("S", "other", "x", file.c_str());
+    };
+    if (geteuid() != 0) {
+        EXPECT_TRUE(attempt());
+    } else {
+        // Root reads every file: try as an unprivileged user in a child.
+        ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(77);
+            _exit(attempt() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot drop privileges";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the write went through";
+    }
+    chmod(file.c_str(), 0644);
+    std::ifstream in(file);
+    std::stringstream all;
+    all << in.rdbuf();
+    EXPECT_EQ(all.str(), "[S]\nk=kept\n");
 }
 
 TEST(AtomicFile, WritesThroughASymbolicLink) {
