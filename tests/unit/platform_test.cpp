@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "catalog/entry_list.h"
 #include "platform/atomic_file.h"
@@ -123,6 +125,46 @@ TEST(EntryListTest, SortOrdersLikeTheStableAdjacentSwapSort) {
     records.AddFields("0", "1", "Data");
     records.Sort(true);
     EXPECT_EQ(records.Field(0, 3), "Data");
+}
+
+// The adjacent-swap sort the order is defined by, with its own comparison.
+std::vector<std::string> BubbleSorted(std::vector<std::string> v, bool ascending) {
+    auto fold = [](unsigned char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; };
+    auto outOfOrder = [&](const std::string& a, const std::string& b) {
+        for (size_t i = 0;; ++i) {
+            unsigned char x = i < a.size() ? a[i] : 0, y = i < b.size() ? b[i] : 0;
+            if (ascending) x = fold(x), y = fold(y);
+            if (x != y) return ascending ? x > y : x < y;
+            if (x == 0) return false;
+        }
+    };
+    for (size_t pass = 0; pass < v.size(); ++pass)
+        for (size_t k = 0; k + 1 < v.size(); ++k)
+            if (outOfOrder(v[k], v[k + 1])) std::swap(v[k], v[k + 1]);
+    return v;
+}
+
+TEST(EntryListTest, SortMatchesTheAdjacentSwapSortOnMixedTexts) {
+    const char alphabet[] = {'a', 'A', 'b', 'B', '\x01', '_', '\xE4', '\xC4', '1'};
+    unsigned seed = 12345;
+    std::vector<std::string> texts;
+    for (int i = 0; i < 400; ++i) {
+        std::string t;
+        seed = seed * 1103515245u + 12345u;
+        for (unsigned n = (seed >> 16) % 5; n > 0; --n) {
+            seed = seed * 1103515245u + 12345u;
+            t += alphabet[(seed >> 16) % sizeof alphabet];
+        }
+        texts.push_back(t);
+    }
+    for (bool ascending : {true, false}) {
+        EntryList list;
+        for (const std::string& t : texts) list.Add(t);
+        list.Sort(ascending);
+        std::vector<std::string> sorted;
+        for (int32_t i = 0; i < list.Count(); ++i) sorted.push_back(list.Get(i));
+        EXPECT_EQ(sorted, BubbleSorted(texts, ascending)) << (ascending ? "ascending" : "descending");
+    }
 }
 
 TEST(Profile, ReadWriteKeepsOtherLines) {
