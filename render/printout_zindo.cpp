@@ -37,7 +37,11 @@ TPrintoutZindo::TPrintoutZindo(std::string title, const LabelPrintJob& job)
     for (int32_t i = 0; i < count; ++i) {
         std::string level(listing_.Field(i, 1));
         std::string kind(listing_.Field(i, 2));
-        lines_[i].level = ParseDecimal(level.c_str());
+        // Levels past the int32 range cannot be placed on any device; kept in
+        // it, level * indentation stays within 64 bits.
+        lines_[i].level =
+            std::clamp<int64_t>(ParseDecimal(level.c_str()), std::numeric_limits<int32_t>::min(),
+                                std::numeric_limits<int32_t>::max());
         lines_[i].kind = ParseDecimal32(kind.c_str());
         lines_[i].text = listing_.Field(i, 3);
         lines_[i].marker = listing_.Field(i, 4);
@@ -111,6 +115,10 @@ TPrintoutZindo::Panel TPrintoutZindo::PlacePanel(const DeviceScale& scale, int h
 int32_t TPrintoutZindo::PageStart(int page, int half) {
     if (page < 1 || half < 1 || half > HalfCount()) return -1;
     if (page == 1 && half == 1) return 0;
+    if (!surface_) return -1;  // nothing can be measured before SetSurface
+    // Every later sheet starts at least one line further on, so a page past
+    // the listing's length shows nothing (and its sum cannot overflow).
+    if (page - 2 >= LineCount()) return -1;
     DeviceScale scale = DeviceScale::FromCaps(surface_->Caps());
     int64_t height =
         job_.Kind == LabelKind::Inlay ? scale.MmToDeviceY(job_.InlayH) : scale.MmToDeviceY(job_.BookletH);

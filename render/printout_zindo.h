@@ -20,7 +20,7 @@ public:
     void DrawPage(int page, const DeviceRect& pageRect, int flags) override;
 
     // Index of the first listing line drawn on that half of that sheet, or -1
-    // when it shows none. Needs a surface.
+    // when it shows none. Without a surface only sheet 1 is known.
     int32_t PageStart(int page, int half);
     // Panels per sheet: 2 for a double-sided booklet, else 1.
     int HalfCount() const;

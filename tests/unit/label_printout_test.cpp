@@ -521,6 +521,9 @@ TEST(LabelPrintout, CopiesTheJobAndReportsNoPageRange) {
     job.Listing = listing;
     CopyCut(job.Titel, "Before");
     TPrintoutZindo printout("Tembroline", job);
+    // Before any surface only the first sheet is known to exist.
+    EXPECT_TRUE(printout.PageExists(1));
+    EXPECT_FALSE(printout.PageExists(2));
     listing->Clear();
     CopyCut(job.Titel, "After");
     std::vector<std::string> texts;
@@ -530,4 +533,95 @@ TEST(LabelPrintout, CopiesTheJobAndReportsNoPageRange) {
     printout.GetPageRange(a, b, c, d);
     EXPECT_EQ(a + b + c + d, 0);
     EXPECT_EQ(printout.Title(), "Tembroline");
+}
+
+TEST(LabelPrintout, HostileLevelsAndPageNumbersStayInRange) {
+    // Levels beyond any device width, as a damaged listing may carry them.
+    auto listing = std::make_shared<EntryList>();
+    listing->Add(
+        std::string_view("99999999999999999999\x01"
+                         "2\x01"
+                         "DEEP\x01"));
+    listing->Add(
+        std::string_view("-99999999999999999999\x01"
+                         "0\x01"
+                         "NEG\x01-"));
+    listing->Add(
+        std::string_view("99999999999999999999\x01"
+                         "0\x01"
+                         "DIR\x01+"));
+    LabelPrintJob job = BaseJob();
+    job.Lines = 1;
+    job.Listing = listing;
+    TPrintoutZindo printout("Tembroline", job);
+    RecordingSurface s = DrawPage(printout, 1);
+    std::vector<Op> texts = TextsDrawn(s);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].x, INT32_MAX);  // far right, not wrapped round to the left
+    EXPECT_EQ(texts[1].x, INT32_MIN);
+    EXPECT_EQ(texts[2].x, INT32_MAX);
+
+    // A huge panel with one-pixel lines in many columns: page numbers far past
+    // the listing end the pages instead of wrapping.
+    job.Listing = NumberedFiles(3);
+    job.BookletH = 1.0e9f;
+    job.Fonts[Structure].lfHeight = -1;
+    job.Columns = 1000;
+    for (int twoPanels : {0, 1}) {
+        job.TwoPanels = twoPanels;
+        TPrintoutZindo big("Tembroline", job);
+        RecordingSurface probe(TwoPxPerMm());
+        big.SetSurface(&probe, 2000, 6000);
+        EXPECT_EQ(big.PageStart(INT32_MAX, 1), -1) << twoPanels;
+        if (twoPanels) EXPECT_EQ(big.PageStart(INT32_MAX, 2), -1);
+    }
+}
+
+TEST(LabelPrintout, DrawingOrderOfASheet) {
+    // The order decides what hides what: the white box covers the guide under
+    // it, the rule under the titles is drawn over the column rules' ends.
+    LabelPrintJob job = BaseJob();
+    job.Frame = 1;
+    job.Lines = 1;
+    job.Columns = 2;  // colW 500; one line per column between the bands
+    CopyCut(job.Titel, "Title");
+    CopyCut(job.Titel2, "Second");
+    CopyCut(job.Fusszeile, "Footer");
+    job.Listing =
+        MakeListing({{0, ListingLineKind::Disc, "D", "-"}, {1, ListingLineKind::Directory, "A", "+"}});
+    TPrintoutZindo printout("Tembroline", job);
+    RecordingSurface s = DrawPage(printout, 1);
+    std::vector<std::string> drawn;
+    for (const Op& op : s.Ops()) {
+        auto at = [](auto... v) {
+            std::string out;
+            for (int32_t n : {static_cast<int32_t>(v)...})
+                out += (out.empty() ? "" : ",") + std::to_string(n);
+            return out;
+        };
+        switch (op.kind) {
+            case RecordingSurface::OpKind::DrawText:
+                drawn.push_back("text " + op.text + " " + at(op.x, op.y));
+                break;
+            case RecordingSurface::OpKind::LineTo:
+                drawn.push_back(std::string(op.pen == kDotted ? "dotted " : "line ") +
+                                at(op.fromX, op.fromY, op.x, op.y));
+                break;
+            case RecordingSurface::OpKind::Rectangle:
+                drawn.push_back("box " + at(op.rect.left, op.rect.top, op.rect.right, op.rect.bottom));
+                break;
+            case RecordingSurface::OpKind::StretchBitmap:
+                drawn.push_back("icon " + at(op.rect.left, op.rect.top, op.rect.right, op.rect.bottom));
+                break;
+            default:
+                break;
+        }
+    }
+    EXPECT_EQ(drawn,
+              (std::vector<std::string>{
+                  "line 0,0,1000,0", "line 1000,0,1000,200", "line 1000,200,0,200", "line 0,200,0,0",
+                  "text Title 500,1", "text Second 500,101", "text Footer 4,171", "line 0,170,1000,170",
+                  "text D 1,140", "line 500,140,500,170", "icon 520,140,540,160", "text A 540,140",
+                  "dotted 510,140,510,150", "dotted 510,150,520,150", "box 505,145,515,155",
+                  "line 507,150,513,150", "line 510,147,510,153", "line 0,140,1000,140"}));
 }
