@@ -7,7 +7,8 @@
 
 namespace {
 
-// Sums of saturated conversions stay inside the device's coordinate range.
+// Corners are computed in 64 bits from saturated conversions and only then
+// brought into the device's coordinate range.
 int32_t Sum(int64_t v) {
     return static_cast<int32_t>(
         std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
@@ -22,14 +23,14 @@ void TPrintoutZindoTest::GetPageRange(int& minPage, int& maxPage, int& fromPage,
     minPage = maxPage = fromPage = toPage = 0;
 }
 
-void TPrintoutZindoTest::Polyline(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3) {
-    surface_->MoveTo(x1, y1);
-    surface_->LineTo(x2, y2);
-    surface_->LineTo(x3, y3);
+void TPrintoutZindoTest::Polyline(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t x3, int64_t y3) {
+    surface_->MoveTo(Sum(x1), Sum(y1));
+    surface_->LineTo(Sum(x2), Sum(y2));
+    surface_->LineTo(Sum(x3), Sum(y3));
 }
 
-void TPrintoutZindoTest::CornerMarks(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t armX,
-                                     int32_t armY) {
+void TPrintoutZindoTest::CornerMarks(int64_t left, int64_t top, int64_t right, int64_t bottom, int64_t armX,
+                                     int64_t armY) {
     Polyline(left, top + armY, left, top, left + armX, top);
     Polyline(right - armX, top, right, top, right, top + armY);
     Polyline(right, bottom - armY, right, bottom, right - armX, bottom);
@@ -44,18 +45,18 @@ void TPrintoutZindoTest::DrawPage(int /*page*/, const DeviceRect& /*pageRect*/, 
     int32_t width = inlay ? scale.MmToDeviceX(g.InlayW - 2.0 * g.EdgeW) : scale.MmToDeviceX(g.BookletW);
     int32_t height = inlay ? scale.MmToDeviceY(g.InlayH) : scale.MmToDeviceY(g.BookletH);
     int32_t spine = inlay ? scale.MmToDeviceX(g.EdgeW) : 0;
-    int32_t left = Sum(int64_t{scale.MmToDeviceX(g.OffsetX)} + spine - scale.physX);
-    int32_t top = Sum(int64_t{scale.MmToDeviceY(g.OffsetY)} - scale.physY);
-    int32_t right = Sum(int64_t{left} + width);
-    int32_t bottom = Sum(int64_t{top} + height);
-    int32_t armX = scale.MmToDeviceX(10.0);
-    int32_t armY = scale.MmToDeviceY(10.0);
+    int64_t left = int64_t{scale.MmToDeviceX(g.OffsetX)} + spine - scale.physX;
+    int64_t top = int64_t{scale.MmToDeviceY(g.OffsetY)} - scale.physY;
+    int64_t right = left + width;
+    int64_t bottom = top + height;
+    int64_t armX = scale.MmToDeviceX(10.0);
+    int64_t armY = scale.MmToDeviceY(10.0);
 
     surface_->SaveSelections();
     surface_->SetTransparentBackground();
     surface_->SelectBlackPen();
     CornerMarks(left, top, right, bottom, armX, armY);
-    if (!inlay && g.TwoPanels) CornerMarks(right, top, Sum(2 * int64_t{right} - left), bottom, armX, armY);
+    if (!inlay && g.TwoPanels) CornerMarks(right, top, 2 * right - left, bottom, armX, armY);
     if (inlay && spine > 0) {
         Polyline(left, top, left - spine, top, left - spine, top + armY);
         Polyline(left - spine, bottom - armY, left - spine, bottom, left, bottom);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "render/printout.h"
@@ -31,8 +32,8 @@ public:
     const TestSheetGeometry& Geometry() const { return geometry_; }
 
 private:
-    void CornerMarks(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t armX, int32_t armY);
-    void Polyline(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3);
+    void CornerMarks(int64_t left, int64_t top, int64_t right, int64_t bottom, int64_t armX, int64_t armY);
+    void Polyline(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t x3, int64_t y3);
 
     TestSheetGeometry geometry_;
 };

@@ -134,3 +134,18 @@ TEST(TestSheetPrintout, GeometryFromTheDialogTexts) {
         EXPECT_STREQ(TestSheetTitle(c.sheet), c.title);
     }
 }
+
+TEST(TestSheetPrintout, OffsetsFarOffThePageSaturateInsteadOfWrapping) {
+    TestSheetGeometry g;
+    g.Kind = LabelKind::Booklet;
+    g.TwoPanels = true;
+    g.OffsetX = 1.0e12;
+    g.OffsetY = 1.0e12;
+    g.BookletW = 118.5;
+    g.BookletH = 120.0;
+    TPrintoutZindoTest printout("Booklet Test", g);
+    std::vector<Segment> segments = DrawnSegments(printout, Caps(0, 0));
+    ASSERT_EQ(segments.size(), 16u);
+    for (const Segment& s : segments)
+        for (int32_t v : {s.x1, s.y1, s.x2, s.y2}) EXPECT_EQ(v, INT32_MAX);
+}
