@@ -106,25 +106,35 @@ void TMainWin::CmPageSetup() {
     RunPageSetup(this, app_.GetPrinter());
 }
 
+// The settings keep their new values for the run even when the file could not
+// be written; the user is told so.
+void TMainWin::ReportUnsavedSettings() {
+    ShowMessageBox(ResourceString(StringId::UnableToSave), ResourceString(StringId::ProgramTitle),
+                   MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
+}
+
 void TMainWin::CmFormSetup() {
     TOptDialog dialog(this, sheet_, app_.GetPrinter());
-    if (dialog.exec() == QDialog::Accepted && !sheet_.Save())
-        ShowMessageBox(ResourceString(StringId::UnableToSave), ResourceString(StringId::ProgramTitle),
-                       MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
+    if (dialog.exec() == QDialog::Accepted && !sheet_.Save()) ReportUnsavedSettings();
+}
+
+void TMainWin::EditLabelDefaults(LabelKind kind) {
+    const bool booklet = kind == LabelKind::Booklet;
+    STPrintDefault& format = booklet ? defaults_.BookletFormat : defaults_.InlayFormat;
+    STFonts& fonts = booklet ? defaults_.BookletFonts : defaults_.InlayFonts;
+    TDefaultDialog dialog(this, kind, &fonts, format);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const char* base = KindBaseName(kind);
+    const bool formatSaved = format.SaveDefaults(base);
+    if (!(fonts.SaveDefaults(base) && formatSaved)) ReportUnsavedSettings();
 }
 
 void TMainWin::CmInlayProperties() {
-    TDefaultDialog dialog(this, LabelKind::Inlay, &defaults_.InlayFonts, defaults_.InlayFormat);
-    if (dialog.exec() != QDialog::Accepted) return;
-    defaults_.InlayFormat.SaveDefaults("INLAY");
-    defaults_.InlayFonts.SaveDefaults("INLAY");
+    EditLabelDefaults(LabelKind::Inlay);
 }
 
 void TMainWin::CmBookletProperties() {
-    TDefaultDialog dialog(this, LabelKind::Booklet, &defaults_.BookletFonts, defaults_.BookletFormat);
-    if (dialog.exec() != QDialog::Accepted) return;
-    defaults_.BookletFormat.SaveDefaults("BOOKLET");
-    defaults_.BookletFonts.SaveDefaults("BOOKLET");
+    EditLabelDefaults(LabelKind::Booklet);
 }
 
 void TMainWin::CmVersionInfo() {

@@ -4,6 +4,7 @@
 
 #include "render/sheet_settings.h"
 #include "settings/label_defaults.h"
+#include "settings/label_kind.h"
 #include "ui/qt/command_table.h"
 #include "ui/search_settings.h"
 
@@ -48,6 +49,8 @@ private:
     void CmFormSetup();
     void CmInlayProperties();
     void CmBookletProperties();
+    void EditLabelDefaults(LabelKind kind);
+    void ReportUnsavedSettings();
     void CmVersionInfo();
     void CmAbout();
     static const CommandTable<TMainWin>& Commands();

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <new>
 
+#include "catalog/catalog_line_end.h"
+
 namespace {
 
 const size_t kHugePage = size_t(2) << 20;
@@ -94,12 +96,7 @@ const char* CatalogLineReader::ReadLine(size_t limit, size_t* length) {
     char* lf = static_cast<char*>(std::memchr(start, '\n', rest));
     size_t len = lf ? static_cast<size_t>(lf - start) : rest;
     pos_ += lf ? len + 1 : len;
-    if (len > 0 && start[len - 1] == '\r') --len;
-    if (len > limit) len = limit;
-    // A stored text ends at its first NUL byte; the length has to agree with it.
-    if (const char* nul = static_cast<const char*>(std::memchr(start, 0, len)))
-        len = static_cast<size_t>(nul - start);
-    start[len] = 0;
+    len = EndCatalogLine(start, len, limit);
     if (length) *length = len;
     return start;
 }

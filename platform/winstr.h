@@ -15,8 +15,13 @@ int32_t MulDiv(int32_t a, int32_t b, int32_t c);
 // then digits up to the first non-digit. No digits give 0. Saturates at the
 // int64 range instead of overflowing.
 int64_t ParseDecimal(const char* text);
+
+// v brought into the int32 range (values outside it become the nearest bound).
+inline int32_t SaturateToInt32(int64_t v) {
+    return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v);
+}
 inline int32_t ParseDecimal32(const char* text) {
-    return static_cast<int32_t>(ParseDecimal(text));
+    return SaturateToInt32(ParseDecimal(text));
 }
 
 // Leading decimal floating-point number of the text (blanks, sign, digits, one

@@ -15,12 +15,6 @@
 
 namespace {
 
-int32_t Clamp32(int64_t v) {
-    if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(v);
-}
-
 float Millimetres(const char* text) {
     return static_cast<float>(ParseDecimalFloat(text));
 }
@@ -45,7 +39,7 @@ LabelPrintJob BuildLabelPrintJob(const PrintFormat& format, FontSet& fonts, Labe
                                  const SheetSettings& sheet, std::shared_ptr<const EntryList> listing,
                                  int32_t screenDpi, int32_t printerDpi, bool offset2) {
     fonts.Fonts[Structure].LogFont.lfHeight =
-        PointsToHeight(Clamp32(ParseDecimal(format.Schriftgrad)), screenDpi);
+        PointsToHeight(SaturateToInt32(ParseDecimal(format.Schriftgrad)), screenDpi);
 
     LabelPrintJob job;
     CopyCut(job.Titel, format.Titel);
@@ -53,7 +47,7 @@ LabelPrintJob BuildLabelPrintJob(const PrintFormat& format, FontSet& fonts, Labe
     CopyCut(job.Fusszeile, format.Fusszeile);
     for (int i = 0; i < FontElementCount; ++i) {
         LogFont font = fonts.Fonts[i].LogFont;
-        int32_t height = Clamp32(std::llabs(static_cast<int64_t>(font.lfHeight)));
+        int32_t height = SaturateToInt32(std::llabs(static_cast<int64_t>(font.lfHeight)));
         font.lfWidth = 0;
         font.lfHeight = -MulDiv(height, printerDpi, screenDpi);
         job.Fonts[i] = font;

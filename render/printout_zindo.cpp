@@ -14,9 +14,7 @@ constexpr int64_t kMaxLevelsWithoutIndent = 1 << 16;
 constexpr int32_t kMaxColumns = 1000;
 
 int32_t C32(int64_t v) {
-    if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(v);
+    return SaturateToInt32(v);
 }
 
 int32_t Trunc(double v) {
@@ -39,9 +37,7 @@ TPrintoutZindo::TPrintoutZindo(std::string title, const LabelPrintJob& job)
         std::string kind(listing_.Field(i, 2));
         // Levels past the int32 range cannot be placed on any device; kept in
         // it, level * indentation stays within 64 bits.
-        lines_[i].level =
-            std::clamp<int64_t>(ParseDecimal(level.c_str()), std::numeric_limits<int32_t>::min(),
-                                std::numeric_limits<int32_t>::max());
+        lines_[i].level = SaturateToInt32(ParseDecimal(level.c_str()));
         lines_[i].kind = ParseDecimal32(kind.c_str());
         lines_[i].text = listing_.Field(i, 3);
         lines_[i].marker = listing_.Field(i, 4);

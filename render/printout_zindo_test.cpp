@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/winstr.h"
 #include "render/device_scale.h"
 
 namespace {
@@ -10,8 +11,7 @@ namespace {
 // Corners are computed in 64 bits from saturated conversions and only then
 // brought into the device's coordinate range.
 int32_t Sum(int64_t v) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    return SaturateToInt32(v);
 }
 
 }  // namespace

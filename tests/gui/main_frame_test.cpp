@@ -351,6 +351,32 @@ private slots:
         QFile::remove(IniPath());
     }
 
+    // A settings file that cannot be replaced is reported; the new values stay
+    // in effect for the run.
+    void unwritableSettingsFileIsReported_data() {
+        QTest::addColumn<int>("command");
+        QTest::newRow("form setup") << 123;
+        QTest::newRow("inlay properties") << 151;
+        QTest::newRow("booklet properties") << 152;
+    }
+
+    void unwritableSettingsFileIsReported() {
+        QFETCH(int, command);
+        QFile::remove(IniPath());
+        QVERIFY(QDir().mkpath(IniPath()));  // a folder where the file should be: the rename fails
+        messages_.clear();
+        QString title;
+        AnswerNextDialog(1, command == 123 ? "-3" : "Typed", &title);
+        QVERIFY(Frame().DispatchCommand(command));
+        QVERIFY(QDir().rmdir(IniPath()));
+        QCOMPARE(messages_, std::vector<std::string>{"Unable to save file !"});
+        if (command == 123) QCOMPARE(std::string(Client().Sheet().BookletX), std::string("-3.0"));
+        if (command == 151)
+            QCOMPARE(std::string(Client().Defaults().InlayFormat.Titel), std::string("Typed"));
+        if (command == 152)
+            QCOMPARE(std::string(Client().Defaults().BookletFormat.Titel), std::string("Typed"));
+    }
+
     void versionInfoShowsTheVersionBox() {
         QVERIFY(Frame().DispatchCommand(CommandId::VersionInfo));
         QCOMPARE(messages_.size(), size_t(1));
