@@ -16,6 +16,7 @@
 #include "settings/qt/font_chooser.h"
 #include "settings/st_fonts.h"
 #include "settings/st_print_default.h"
+#include "tests/gui/dialog_test_support.h"
 
 namespace {
 
@@ -37,13 +38,6 @@ STFonts Fonts(LabelKind kind) {
     fonts.LoadDefaults(KindBaseName(kind));  // an empty settings folder gives the stored defaults
     fonts.Kind = KindCode(kind);
     return fonts;
-}
-
-template <typename T>
-T* Control(QWidget& dialog, int id) {
-    T* control = dialog.findChild<T*>(QStringLiteral("ctl%1").arg(id));
-    if (!control) qFatal("control %d missing", id);
-    return control;
 }
 
 // Installs a font chooser script for one test and removes it afterwards.

@@ -10,15 +10,9 @@
 #include "platform/qt/help_request.h"
 #include "ui/qt/dt_aendern_dialog.h"
 #include "ui/qt/dt_neu_dialog.h"
+#include "tests/gui/dialog_test_support.h"
 
 namespace {
-
-template <typename T>
-T* Control(QWidget& dialog, int id) {
-    T* control = dialog.findChild<T*>(QStringLiteral("ctl%1").arg(id));
-    if (!control) qFatal("control %d missing", id);
-    return control;
-}
 
 DiscTransfer Transfer(const char* name, const char* description) {
     DiscTransfer transfer;

@@ -14,15 +14,9 @@
 #include "render/qt/opt_dialog.h"
 #include "render/qt/print_dialog_stand_in.h"
 #include "render/sheet_settings.h"
+#include "tests/gui/dialog_test_support.h"
 
 namespace {
-
-template <typename T>
-T* Control(QWidget& dialog, int id) {
-    T* control = dialog.findChild<T*>(QStringLiteral("ctl%1").arg(id));
-    if (!control) qFatal("control %d missing", id);
-    return control;
-}
 
 void Type(QWidget& dialog, int id, const QString& text) {
     auto* edit = Control<QLineEdit>(dialog, id);
