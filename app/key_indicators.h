@@ -18,11 +18,6 @@ public:
 
     void AddTo(QStatusBar* bar);
 
-    bool CapsLock() const { return caps_; }
-    bool NumLock() const { return num_; }
-    bool Overtype() const { return overtype_; }
-    bool ReadsKeyboard() const { return x11_ != nullptr; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -41,7 +41,6 @@ public:
 
     // The targets a command visits, in order.
     std::vector<CommandTarget*> Route() const;
-    CommandState RouteState(int id) const { return QueryRoute(Route(), id); }
     // Sends id along the route, then brings every action's state up to date.
     bool DispatchCommand(int id);
     void UpdateCommandStates();

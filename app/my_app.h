@@ -32,7 +32,6 @@ public:
 
     // The application printer; a missing one is created.
     QPrinter& GetPrinter();
-    bool HasPrinter() const { return printer_ != nullptr; }
 
     QToolBar* GetControlBar() const;
     QStatusBar* GetStatusBar() const;

@@ -29,8 +29,6 @@ public:
     bool PageExists(int page) override { return page == 1; }
     void DrawPage(int page, const DeviceRect& pageRect, int flags) override;
 
-    const TestSheetGeometry& Geometry() const { return geometry_; }
-
 private:
     void CornerMarks(int64_t left, int64_t top, int64_t right, int64_t bottom, int64_t armX, int64_t armY);
     void Polyline(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t x3, int64_t y3);

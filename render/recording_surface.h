@@ -58,7 +58,6 @@ public:
     explicit RecordingSurface(const DeviceCaps& caps) : caps_(caps) {}
 
     DeviceCaps Caps() const override { return caps_; }
-    void SetCaps(const DeviceCaps& caps) { caps_ = caps; }
 
     void SelectFont(const LogFont& font) override;
     void SetTextColor(uint32_t rgb) override;

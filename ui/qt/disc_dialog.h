@@ -16,7 +16,6 @@ public:
     TDiscDialog(QWidget* parent, DiscTransfer& transfer);
 
     QLineEdit* NameEdit() const { return name_; }
-    QLineEdit* DescriptionEdit() const { return description_; }
 
     void accept() override;
 
