@@ -9,7 +9,7 @@
 #include "app/quit_after_first_paint.h"
 #include "platform/qt/help_request.h"
 #include "platform/qt/qt_message_box.h"
-#include "settings/system_colors.h"
+#include "platform/system_colors.h"
 #include "ui/qt/help_window.h"
 
 int main(int argc, char** argv) {

@@ -14,7 +14,7 @@
 #include "render/qt/page_setup.h"
 #include "resources/string_table.h"
 #include "resources/version_table.h"
-#include "settings/qt/default_dialog.h"
+#include "label/qt/default_dialog.h"
 #include "ui/qt/base_mdi_child.h"
 #include "ui/qt/info_dialog.h"
 

@@ -3,10 +3,10 @@
 #include <QMdiArea>
 
 #include "render/sheet_settings.h"
-#include "settings/label_defaults.h"
-#include "settings/label_kind.h"
+#include "label/label_defaults.h"
+#include "label/label_kind.h"
 #include "ui/qt/command_table.h"
-#include "ui/search_settings.h"
+#include "search/search_settings.h"
 
 class TMyApp;
 

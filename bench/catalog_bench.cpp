@@ -15,7 +15,7 @@
 
 #include "catalog/datentraeger_list.h"
 #include "platform/winstr.h"
-#include "settings/label_defaults.h"
+#include "label/label_defaults.h"
 
 namespace {
 

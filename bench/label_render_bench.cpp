@@ -10,7 +10,7 @@
 #include "catalog/entry_list.h"
 #include "render/printout_zindo.h"
 #include "render/recording_surface.h"
-#include "settings/label_tree.h"
+#include "label/label_tree.h"
 
 namespace {
 

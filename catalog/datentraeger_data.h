@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "catalog/entry_list.h"
-#include "settings/st_fonts.h"
-#include "settings/st_print_default.h"
+#include "label/st_fonts.h"
+#include "label/st_print_default.h"
 
 class TStructWindow;
 

@@ -7,7 +7,7 @@
 #include "catalog/catalog_line_writer.h"
 #include "platform/atomic_file.h"
 #include "platform/message_box.h"
-#include "settings/label_defaults.h"
+#include "label/label_defaults.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/disk_space.h"
 #include "platform/winstr.h"
 #include "resources/string_table.h"
-#include "settings/label_defaults.h"
+#include "label/label_defaults.h"
 
 int CheckNewDiscName(const TDatentraegerList& catalog, const char* name) {
     if (!name || !name[0]) return StringId::EnterName;

@@ -15,7 +15,7 @@
 #include "cli/cli_command.h"
 #include "platform/volume_label.h"
 #include "resources/string_table.h"
-#include "settings/label_defaults.h"
+#include "label/label_defaults.h"
 
 namespace {
 

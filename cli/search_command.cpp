@@ -8,8 +8,8 @@
 #include "cli/cli_command.h"
 #include "cli/cli_output.h"
 #include "resources/string_table.h"
-#include "ui/catalog_file_search.h"
-#include "ui/catalog_search.h"
+#include "search/catalog_file_search.h"
+#include "search/catalog_search.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "settings/log_font.h"
+#include "label/log_font.h"
 
 struct DeviceRect {
     int32_t left = 0;

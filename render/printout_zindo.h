@@ -6,7 +6,7 @@
 
 #include "catalog/entry_list.h"
 #include "render/device_scale.h"
-#include "render/label_print_job.h"
+#include "label/label_print_job.h"
 #include "render/printout.h"
 
 // Booklet and inlay sheets of one label job, in the target device's units.

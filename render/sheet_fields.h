@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "render/printout_zindo_test.h"
+#include "render/test_sheet_printout.h"
 #include "render/sheet_settings.h"
 
 // The eleven length texts in the form setup dialog's control order:

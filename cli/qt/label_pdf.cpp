@@ -13,7 +13,7 @@
 #include "cli/cli_catalog.h"
 #include "cli/label_usage.h"
 #include "platform/qt/qt_text.h"
-#include "render/label_job_builder.h"
+#include "label/label_job_builder.h"
 #include "render/printout_zindo.h"
 #include "render/qt/printout_page_loop.h"
 #include "render/qt/qpainter_surface.h"

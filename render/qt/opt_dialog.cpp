@@ -14,7 +14,7 @@
 #include "platform/qt/dialog_controls.h"
 #include "platform/qt/help_request.h"
 #include "platform/qt/qt_text.h"
-#include "render/printout_zindo_test.h"
+#include "render/test_sheet_printout.h"
 #include "render/qt/print_engine.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "platform/qt/qt_text.h"
 #include "platform/winstr.h"
-#include "settings/system_colors.h"
+#include "platform/system_colors.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include "catalog/entry_list.h"
 #include "platform/winstr.h"
-#include "render/label_print_job.h"
+#include "label/label_print_job.h"
 #include "render/printout_zindo.h"
 #include "render/recording_surface.h"
-#include "settings/label_tree.h"
+#include "label/label_tree.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/profile.h"
-#include "settings/label_defaults.h"
+#include "label/label_defaults.h"
 #include "settings/settings_file.h"
 
 namespace {

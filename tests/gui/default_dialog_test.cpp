@@ -10,12 +10,12 @@
 
 #include "platform/qt/help_request.h"
 #include "resources/string_table.h"
-#include "settings/font_height.h"
-#include "settings/qt/bitmap_button.h"
-#include "settings/qt/default_dialog.h"
-#include "settings/qt/font_chooser.h"
-#include "settings/st_fonts.h"
-#include "settings/st_print_default.h"
+#include "label/font_height.h"
+#include "label/qt/bitmap_button.h"
+#include "label/qt/default_dialog.h"
+#include "label/qt/font_chooser.h"
+#include "label/st_fonts.h"
+#include "label/st_print_default.h"
 #include "tests/gui/dialog_test_support.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "settings/qt/bitmap_button.h"
-#include "settings/qt/font_chooser.h"
+#include "label/qt/bitmap_button.h"
+#include "label/qt/font_chooser.h"
 
 namespace {
 

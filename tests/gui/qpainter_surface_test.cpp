@@ -12,7 +12,7 @@
 #include <QtTest>
 
 #include "render/device_scale.h"
-#include "render/label_print_job.h"
+#include "label/label_print_job.h"
 #include "render/printout.h"
 #include "render/printout_zindo.h"
 #include "render/qt/printout_page_loop.h"

@@ -15,7 +15,7 @@
 #include "catalog/datentraeger_list.h"
 #include "platform/message_box.h"
 #include "platform/winstr.h"
-#include "settings/label_defaults.h"
+#include "label/label_defaults.h"
 #include "tests/unit/record_compare.h"
 
 namespace {

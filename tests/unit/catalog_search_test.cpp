@@ -10,8 +10,8 @@
 #include "catalog/datentraeger_list.h"
 #include "catalog/entry_list.h"
 #include "tests/unit/temp_dir.h"
-#include "ui/catalog_file_search.h"
-#include "ui/catalog_search.h"
+#include "search/catalog_file_search.h"
+#include "search/catalog_search.h"
 
 using namespace std::string_literals;
 

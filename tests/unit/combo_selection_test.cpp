@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/combo_selection.h"
+#include "label/combo_selection.h"
 
 namespace {
 

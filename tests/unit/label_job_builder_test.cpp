@@ -6,7 +6,7 @@
 
 #include "catalog/datentraeger_data.h"
 #include "platform/winstr.h"
-#include "render/label_job_builder.h"
+#include "label/label_job_builder.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "catalog/datentraeger_data.h"
 #include "catalog/entry_list.h"
-#include "settings/label_tree.h"
+#include "label/label_tree.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/listing_filter.h"
+#include "label/listing_filter.h"
 
 TEST(ListingFilter, BuildPatterns) {
     struct Case {

@@ -14,7 +14,7 @@
 #include "platform/disk_space.h"
 #include "platform/winstr.h"
 #include "resources/string_table.h"
-#include "settings/label_defaults.h"
+#include "label/label_defaults.h"
 #include "tests/unit/temp_dir.h"
 
 TEST(NewDisc, NameCheck) {

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "settings/font_set.h"
-#include "settings/print_format.h"
+#include "label/font_set.h"
+#include "label/print_format.h"
 #include "tests/unit/temp_dir.h"
 
 // The record field separator, for building records from literals.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "catalog/entry_list.h"
-#include "render/label_print_job.h"
+#include "label/label_print_job.h"
 #include "render/recording_surface.h"
 
 // One line of a test listing.

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "platform/winstr.h"
-#include "settings/label_defaults.h"
-#include "settings/st_fonts.h"
-#include "settings/st_print_default.h"
-#include "settings/system_colors.h"
+#include "label/label_defaults.h"
+#include "label/st_fonts.h"
+#include "label/st_print_default.h"
+#include "platform/system_colors.h"
 #include "tests/unit/record_compare.h"
 
 namespace {

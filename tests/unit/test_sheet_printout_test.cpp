@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "render/printout_zindo_test.h"
+#include "render/test_sheet_printout.h"
 #include "render/recording_surface.h"
 #include "render/sheet_fields.h"
 #include "tests/unit/render_test_support.h"

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "ui/disc_transfer.h"
+#include "catalog/disc_transfer.h"
 
 class QLineEdit;
 

@@ -1,4 +1,4 @@
-#include "settings/qt/font_chooser.h"
+#include "label/qt/font_chooser.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +25,7 @@
 
 #include "platform/qt/qt_text.h"
 #include "platform/winstr.h"
-#include "settings/system_colors.h"
+#include "platform/system_colors.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "catalog/entry_list.h"
-#include "render/label_print_job.h"
+#include "label/label_print_job.h"
 
 struct SDatentraegerData;
 

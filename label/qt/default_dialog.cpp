@@ -1,4 +1,4 @@
-#include "settings/qt/default_dialog.h"
+#include "label/qt/default_dialog.h"
 
 #include <algorithm>
 #include <string>
@@ -19,10 +19,10 @@
 #include "platform/qt/qt_text.h"
 #include "platform/winstr.h"
 #include "resources/string_table.h"
-#include "settings/combo_selection.h"
-#include "settings/font_height.h"
-#include "settings/qt/bitmap_button.h"
-#include "settings/qt/font_chooser.h"
+#include "label/combo_selection.h"
+#include "label/font_height.h"
+#include "label/qt/bitmap_button.h"
+#include "label/qt/font_chooser.h"
 
 namespace {
 

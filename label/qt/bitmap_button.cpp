@@ -1,4 +1,4 @@
-#include "settings/qt/bitmap_button.h"
+#include "label/qt/bitmap_button.h"
 
 #include <QPainter>
 #include <QPalette>

@@ -1,4 +1,4 @@
-#include "ui/catalog_file_search.h"
+#include "search/catalog_file_search.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,7 +15,7 @@
 
 #include "catalog/catalog_line_end.h"
 #include "catalog/entry_list.h"
-#include "ui/catalog_search.h"
+#include "search/catalog_search.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "settings/font_choice.h"
+#include "label/font_choice.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "settings/st_fonts.h"
+#include "label/st_fonts.h"
 
 #include <cassert>
 #include <cstdio>
@@ -10,7 +10,7 @@
 #include "platform/profile.h"
 #include "platform/winstr.h"
 #include "settings/settings_file.h"
-#include "settings/system_colors.h"
+#include "platform/system_colors.h"
 
 namespace {
 

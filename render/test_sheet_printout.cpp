@@ -1,4 +1,4 @@
-#include "render/printout_zindo_test.h"
+#include "render/test_sheet_printout.h"
 
 #include <algorithm>
 #include <limits>

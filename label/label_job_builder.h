@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "catalog/entry_list.h"
-#include "render/label_print_job.h"
+#include "label/label_print_job.h"
 #include "render/sheet_settings.h"
-#include "settings/font_set.h"
-#include "settings/label_kind.h"
-#include "settings/print_format.h"
+#include "label/font_set.h"
+#include "label/label_kind.h"
+#include "label/print_format.h"
 
 struct SDatentraegerData;
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "catalog/catalog_line_reader.h"
-#include "settings/font_set.h"
-#include "settings/font_choice.h"
+#include "label/font_set.h"
+#include "label/font_choice.h"
 
 class AtomicFileWriter;
 

@@ -1,4 +1,4 @@
-#include "settings/listing_filter.h"
+#include "label/listing_filter.h"
 
 namespace {
 

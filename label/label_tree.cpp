@@ -1,10 +1,10 @@
-#include "settings/label_tree.h"
+#include "label/label_tree.h"
 
 #include <algorithm>
 
 #include "catalog/datentraeger_data.h"
 #include "platform/winstr.h"
-#include "settings/listing_filter.h"
+#include "label/listing_filter.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "settings/st_print_default.h"
+#include "label/st_print_default.h"
 
 #include <cassert>
 #include <cstddef>

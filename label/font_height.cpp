@@ -1,4 +1,4 @@
-#include "settings/font_height.h"
+#include "label/font_height.h"
 
 #include "platform/winstr.h"
 

@@ -1,4 +1,4 @@
-#include "render/label_job_builder.h"
+#include "label/label_job_builder.h"
 
 #include <cstdlib>
 #include <limits>
@@ -8,10 +8,10 @@
 #include "catalog/datentraeger_data.h"
 #include "platform/winstr.h"
 #include "resources/string_table.h"
-#include "settings/combo_selection.h"
-#include "settings/font_height.h"
-#include "settings/label_tree.h"
-#include "settings/system_colors.h"
+#include "label/combo_selection.h"
+#include "label/font_height.h"
+#include "label/label_tree.h"
+#include "platform/system_colors.h"
 
 namespace {
 

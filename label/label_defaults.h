@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/st_fonts.h"
-#include "settings/st_print_default.h"
+#include "label/st_fonts.h"
+#include "label/st_print_default.h"
 
 // The application's default label settings of both kinds, as kept in the
 // settings file.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "catalog/catalog_line_reader.h"
-#include "settings/print_format.h"
+#include "label/print_format.h"
 
 class AtomicFileWriter;
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "settings/log_font.h"
+#include "label/log_font.h"
 
 // One font as the font chooser reads and returns it.
 struct FontSpec {

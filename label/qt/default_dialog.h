@@ -2,9 +2,9 @@
 
 #include <QDialog>
 
-#include "settings/label_kind.h"
-#include "settings/st_fonts.h"
-#include "settings/st_print_default.h"
+#include "label/label_kind.h"
+#include "label/st_fonts.h"
+#include "label/st_print_default.h"
 
 class QCheckBox;
 class QComboBox;

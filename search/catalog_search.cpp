@@ -1,4 +1,4 @@
-#include "ui/catalog_search.h"
+#include "search/catalog_search.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "catalog/entry_list.h"
-#include "settings/font_set.h"
-#include "settings/label_kind.h"
-#include "settings/log_font.h"
+#include "label/font_set.h"
+#include "label/label_kind.h"
+#include "label/log_font.h"
 
 // Field 2 of a listing line.
 enum class ListingLineKind : int32_t { Directory = 0, Disc = 1, File = 2 };

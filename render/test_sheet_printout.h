@@ -4,7 +4,7 @@
 #include <string>
 
 #include "render/printout.h"
-#include "settings/label_kind.h"
+#include "label/label_kind.h"
 
 // What a test sheet marks: one label position, sizes in mm.
 struct TestSheetGeometry {

@@ -1,4 +1,4 @@
-#include "render/label_print_job.h"
+#include "label/label_print_job.h"
 
 #include <string>
 

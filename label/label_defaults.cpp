@@ -1,6 +1,6 @@
-#include "settings/label_defaults.h"
+#include "label/label_defaults.h"
 
-#include "settings/label_kind.h"
+#include "label/label_kind.h"
 
 void LabelDefaults::Load() {
     InlayFormat.Kind = KindCode(LabelKind::Inlay);

@@ -1,4 +1,4 @@
-#include "settings/system_colors.h"
+#include "platform/system_colors.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "settings/combo_selection.h"
+#include "label/combo_selection.h"
 
 #include <functional>
 
