@@ -9,7 +9,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "app/command_ids.h"
+#include "ui/qt/command_ids.h"
 #include "app/key_indicators.h"
 #include "app/main_win.h"
 #include "app/my_app.h"

@@ -6,7 +6,8 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "app/command_ids.h"
+#include "ui/qt/command_ids.h"
+#include "ui/qt/help_ids.h"
 #include "app/my_app.h"
 #include "platform/message_box.h"
 #include "platform/qt/help_request.h"
@@ -99,7 +100,7 @@ void TMainWin::keyPressEvent(QKeyEvent* event) {
 }
 
 void TMainWin::CmHelp() {
-    RequestHelp(this, HelpContext::Contents);
+    RequestHelp(this, HelpTopic::Contents);
 }
 
 void TMainWin::CmPageSetup() {

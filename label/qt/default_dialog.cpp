@@ -16,6 +16,7 @@
 #include "platform/encoding.h"
 #include "platform/qt/dialog_controls.h"
 #include "platform/qt/help_request.h"
+#include "ui/qt/help_ids.h"
 #include "platform/qt/qt_text.h"
 #include "platform/winstr.h"
 #include "resources/string_table.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr int kHelpContext = 107;
 constexpr int kFontBitmap = 550;
 
 std::vector<std::string> Entries(const QComboBox* box) {
@@ -196,5 +196,5 @@ void TDefaultDialog::accept() {
 }
 
 void TDefaultDialog::Help() {
-    RequestHelp(this, kHelpContext);
+    RequestHelp(this, HelpTopic::LabelProperties);
 }

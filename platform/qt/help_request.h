@@ -8,9 +8,5 @@ class QWidget;
 // handler that shows the help window. Context 0 means the contents.
 using HelpHandler = std::function<void(QWidget* requester, int context)>;
 
-namespace HelpContext {
-enum : int { Contents = 0 };
-}
-
 void RequestHelp(QWidget* requester, int context);
 HelpHandler SetHelpHandler(HelpHandler handler);  // returns the previous one

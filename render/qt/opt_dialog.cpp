@@ -13,13 +13,13 @@
 
 #include "platform/qt/dialog_controls.h"
 #include "platform/qt/help_request.h"
+#include "ui/qt/help_ids.h"
 #include "platform/qt/qt_text.h"
 #include "render/test_sheet_printout.h"
 #include "render/qt/print_engine.h"
 
 namespace {
 
-constexpr int kHelpContext = 107;
 constexpr int kMaxChars = SheetSettings::kTextSize - 1;
 
 struct EditRow {
@@ -153,5 +153,5 @@ void TOptDialog::accept() {
 
 void TOptDialog::Help() {
     NormaliseSheetFields();
-    RequestHelp(this, kHelpContext);
+    RequestHelp(this, HelpTopic::FormSetup);
 }

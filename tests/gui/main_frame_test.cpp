@@ -18,7 +18,7 @@
 #include <QToolBar>
 #include <QtTest>
 
-#include "app/command_ids.h"
+#include "ui/qt/command_ids.h"
 #include "app/main_frame.h"
 #include "app/main_win.h"
 #include "app/my_app.h"

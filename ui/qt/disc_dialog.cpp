@@ -9,7 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/command_ids.h"
+#include "ui/qt/command_ids.h"
+#include "ui/qt/help_ids.h"
 #include "platform/encoding.h"
 #include "platform/qt/help_request.h"
 #include "platform/qt/qt_text.h"

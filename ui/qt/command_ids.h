@@ -46,16 +46,3 @@ enum : int {
     CloseAll = 24365,
 };
 }
-
-// Help context numbers of the windows and dialogs.
-namespace HelpTopic {
-enum : int {
-    CatalogWindow = 101,
-    StructureWindow = 102,
-    Search = 103,
-    LabelDesign = 104,
-    PagePreview = 105,
-    DiscDialog = 106,
-    LabelProperties = 107,
-};
-}
