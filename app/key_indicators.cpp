@@ -24,7 +24,7 @@ struct TKeyIndicators::X11Keyboard {
     unsigned long numAtom = 0;
 
     static X11Keyboard* Open() {
-        if (QGuiApplication::platformName() != "xcb") return nullptr;
+        if (QGuiApplication::platformName() != QStringLiteral("xcb")) return nullptr;
         void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
         if (!library) return nullptr;
         auto open = reinterpret_cast<OpenDisplay>(dlsym(library, "XOpenDisplay"));
@@ -123,7 +123,7 @@ void TKeyIndicators::Refresh() {
 
 void TKeyIndicators::Show() {
     if (!capsLabel_) return;
-    capsLabel_->setText(caps_ ? "CAPS" : "");
-    numLabel_->setText(num_ ? "NUM" : "");
-    overtypeLabel_->setText(overtype_ ? "OVR" : "");
+    capsLabel_->setText(caps_ ? QStringLiteral("CAPS") : QStringLiteral(""));
+    numLabel_->setText(num_ ? QStringLiteral("NUM") : QStringLiteral(""));
+    overtypeLabel_->setText(overtype_ ? QStringLiteral("OVR") : QStringLiteral(""));
 }

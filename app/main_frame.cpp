@@ -84,9 +84,9 @@ const char* MenuText(int id) {
 
 // The menu text without mnemonic and shortcut, for tool tips.
 QString PlainText(const char* text) {
-    QString plain = QString::fromLatin1(text).section('\t', 0, 0);
-    plain.remove('&');
-    if (plain.endsWith("...")) plain.chop(3);
+    QString plain = QString::fromLatin1(text).section(QLatin1Char('\t'), 0, 0);
+    plain.remove(QLatin1Char('&'));
+    if (plain.endsWith(QStringLiteral("..."))) plain.chop(3);
     return plain;
 }
 

@@ -13,20 +13,21 @@ FileChooserScript& Script() {
 }
 
 QStringList NameFilterList(const std::string& filter) {
-    QStringList parts = FromCp1252(filter).split('|');
+    QStringList parts = FromCp1252(filter).split(QLatin1Char('|'));
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString description = parts[i].trimmed();
-        QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
         for (QString& pattern : patterns) {
             pattern = pattern.trimmed();
-            if (pattern == "*.*") pattern = "*";
+            if (pattern == QStringLiteral("*.*")) pattern = QStringLiteral("*");
         }
         if (patterns.isEmpty()) continue;
         // The description usually ends in its own "(patterns)"; show the Qt ones there instead.
-        int open = description.lastIndexOf('(');
-        if (open > 0 && description.endsWith(')')) description = description.left(open).trimmed();
-        filters << QString("%1 (%2)").arg(description, patterns.join(' '));
+        int open = description.lastIndexOf(QLatin1Char('('));
+        if (open > 0 && description.endsWith(QLatin1Char(')')))
+            description = description.left(open).trimmed();
+        filters << QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' ')));
     }
     return filters;
 }
@@ -59,7 +60,7 @@ FileChooserScript SetFileChooserScript(FileChooserScript script) {
 }
 
 std::string QtNameFilters(const std::string& filter) {
-    return NameFilterList(filter).join(";;").toStdString();
+    return NameFilterList(filter).join(QStringLiteral(";;")).toStdString();
 }
 
 ChooserResult ChooseOpenFile(QWidget* owner, const FileChooserRequest& request, std::string* path) {

@@ -9,7 +9,7 @@ namespace {
 
 QString BitmapPath(int id) {
     for (const char* ext : {"png", "xpm"}) {
-        QString path = QString(":/resources/bitmaps/bitmap_%1.%2").arg(id).arg(ext);
+        QString path = QStringLiteral(":/resources/bitmaps/bitmap_%1.%2").arg(id).arg(QLatin1String(ext));
         if (QFile::exists(path)) return path;
     }
     return QString();
@@ -37,7 +37,7 @@ const std::map<int, const char*> kThemeNames = {
 }  // namespace
 
 QIcon NamedIcon(const char* name) {
-    QString path = QString(":/resources/icons/%1.png").arg(QString::fromLatin1(name).toLower());
+    QString path = QStringLiteral(":/resources/icons/%1.png").arg(QString::fromLatin1(name).toLower());
     return QFile::exists(path) ? QIcon(path) : QIcon();
 }
 
@@ -55,7 +55,7 @@ QIcon ToolBarGlyph(int bitmapId) {
 }
 
 QCursor LupeCursor() {
-    QPixmap pixmap(":/resources/cursors/idc_lupe.png");
+    QPixmap pixmap(QStringLiteral(":/resources/cursors/idc_lupe.png"));
     if (pixmap.isNull()) return QCursor(Qt::CrossCursor);
     // The hot spot is the centre of the lens.
     return QCursor(pixmap, 6, 6);

@@ -71,7 +71,9 @@ RecordingSurface DrawPage(TPrintoutZindo& printout, int page, const DeviceCaps& 
                        op.kind == RecordingSurface::OpKind::LineTo ||
                        op.kind == RecordingSurface::OpKind::Rectangle ||
                        op.kind == RecordingSurface::OpKind::StretchBitmap;
-        if (drawing) EXPECT_GE(op.saveDepth, 2) << "drawing call outside its own bracket";
+        if (drawing) {
+            EXPECT_GE(op.saveDepth, 2) << "drawing call outside its own bracket";
+        }
     }
     return surface;
 }
@@ -113,8 +115,12 @@ TEST(LabelPrintout, PaginationAtTheExactCapacities) {
         RecordingSurface surface(caps);
         printout.SetSurface(&surface, caps.horzRes, caps.vertRes);
         EXPECT_EQ(PageCount(printout), c.pages) << c.lines << " lines";
-        if (c.lines > 108) EXPECT_EQ(printout.PageStart(2, 1), 108);
-        if (c.lines > 220) EXPECT_EQ(printout.PageStart(3, 1), 220);
+        if (c.lines > 108) {
+            EXPECT_EQ(printout.PageStart(2, 1), 108);
+        }
+        if (c.lines > 220) {
+            EXPECT_EQ(printout.PageStart(3, 1), 220);
+        }
         std::vector<std::string> texts = ListingTextsOfAllPages(printout, c.pages, caps);
         EXPECT_EQ(static_cast<int>(texts.size()), c.lines);
     }
@@ -157,8 +163,9 @@ TEST(LabelPrintout, EveryLineOnceAcrossSheetsAndInsideTheListingArea) {
             for (const Op& op : TextsDrawn(s)) {
                 if (op.text[0] != 'N') continue;
                 EXPECT_LE(op.rect.bottom, panelHeight - 30) << config.name << " page " << page;
-                if (page == 1 && config.twoPanels == 0)
+                if (page == 1 && config.twoPanels == 0) {
                     EXPECT_GE(op.rect.top, config.kind == LabelKind::Booklet ? 140 : 100) << config.name;
+                }
             }
         }
     }
@@ -264,7 +271,9 @@ TEST(LabelPrintout, DoubleSidedBookletStartsOnTheRightHandPanel) {
     TPrintoutZindo fits("Tembroline", job);
     RecordingSurface t = DrawPage(fits, 1);
     for (const Op& op : TextsDrawn(t))
-        if (op.x < 1000) EXPECT_EQ(op.text, "Footer");
+        if (op.x < 1000) {
+            EXPECT_EQ(op.text, "Footer");
+        }
     EXPECT_TRUE(HasSegment(t, {0, 200, 0, 0, kSolid}));
 }
 
@@ -491,7 +500,9 @@ TEST(LabelPrintout, InlaySpinesOnEverySheetTitleOnlyOnTheFirst) {
     // The second title never forms a band on an inlay: the listing starts under the title.
     RecordingSurface first = DrawPage(printout, 1, caps);
     for (const Op& op : TextsDrawn(first))
-        if (op.text == "N0") EXPECT_EQ(op.rect.top, 14 + 100);
+        if (op.text == "N0") {
+            EXPECT_EQ(op.rect.top, 14 + 100);
+        }
 }
 
 TEST(LabelPrintout, InlaySpineTextTallerThanTheStripAndNoSpineText) {
@@ -573,7 +584,9 @@ TEST(LabelPrintout, HostileLevelsAndPageNumbersStayInRange) {
         RecordingSurface probe(TwoPxPerMm());
         big.SetSurface(&probe, 2000, 6000);
         EXPECT_EQ(big.PageStart(INT32_MAX, 1), -1) << twoPanels;
-        if (twoPanels) EXPECT_EQ(big.PageStart(INT32_MAX, 2), -1);
+        if (twoPanels) {
+            EXPECT_EQ(big.PageStart(INT32_MAX, 2), -1);
+        }
     }
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 QLineEdit* MakeEdit(QWidget* parent, int id, const char* text) {
     auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString("ctl%1").arg(id));
+    edit->setObjectName(QStringLiteral("ctl%1").arg(id));
     edit->setMaxLength(DiscTransfer::kMaxLength);
     edit->setText(FromCp1252(text));
     return edit;
@@ -38,7 +38,7 @@ void StoreText(const QLineEdit* edit, char (&field)[N]) {
 
 TDiscDialog::TDiscDialog(QWidget* parent, DiscTransfer& transfer) : QDialog(parent), transfer_(transfer) {
     setObjectName("DLG_DT");
-    setWindowTitle("Edit Disc");
+    setWindowTitle(QStringLiteral("Edit Disc"));
 
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::StyledPanel);
@@ -46,13 +46,13 @@ TDiscDialog::TDiscDialog(QWidget* parent, DiscTransfer& transfer) : QDialog(pare
     auto* fields = new QFormLayout(frame);
     name_ = MakeEdit(frame, 230, transfer.Name);
     description_ = MakeEdit(frame, 231, transfer.Description);
-    fields->addRow(new QLabel("Name", frame), name_);
-    fields->addRow(new QLabel("Description", frame), description_);
+    fields->addRow(new QLabel(QStringLiteral("Name"), frame), name_);
+    fields->addRow(new QLabel(QStringLiteral("Description"), frame), description_);
     name_->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
 
-    auto* ok = new QPushButton("OK", this);
-    auto* cancel = new QPushButton("Cancel", this);
-    auto* help = new QPushButton("Help", this);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* help = new QPushButton(QStringLiteral("Help"), this);
     ok->setObjectName("ctl1");
     cancel->setObjectName("ctl2");
     help->setObjectName("ctl9");

@@ -12,15 +12,15 @@
 
 THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("HelpWindow");
-    setWindowTitle("Tembroline Help");
+    setWindowTitle(QStringLiteral("Tembroline Help"));
     setWindowIcon(NamedIcon("ICON_APP"));
     browser_ = new QTextBrowser(this);
     browser_->setOpenExternalLinks(true);
-    browser_->setSearchPaths({":/resources/help"});
+    browser_->setSearchPaths({QStringLiteral(":/resources/help")});
 
-    auto* contents = new QPushButton("&Contents", this);
-    auto* back = new QPushButton("&Back", this);
-    auto* forward = new QPushButton("&Forward", this);
+    auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
+    auto* back = new QPushButton(QStringLiteral("&Back"), this);
+    auto* forward = new QPushButton(QStringLiteral("&Forward"), this);
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(contents, &QPushButton::clicked, this, [this] { ShowTopic(0); });
@@ -29,7 +29,7 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::sourceChanged, this,
-            [this] { setWindowTitle("Tembroline Help - " + browser_->documentTitle()); });
+            [this] { setWindowTitle(QStringLiteral("Tembroline Help - ") + browser_->documentTitle()); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(contents);
@@ -74,9 +74,9 @@ bool THelpWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QUrl THelpWindow::TopicUrl(int context) {
-    QString topic = QString(":/resources/help/topic_%1.html").arg(context);
-    if (context > 0 && QFile::exists(topic)) return QUrl("qrc" + topic);
-    return QUrl("qrc:/resources/help/contents.html");
+    QString topic = QStringLiteral(":/resources/help/topic_%1.html").arg(context);
+    if (context > 0 && QFile::exists(topic)) return QUrl(QStringLiteral("qrc") + topic);
+    return QUrl(QStringLiteral("qrc:/resources/help/contents.html"));
 }
 
 void THelpWindow::ShowTopic(int context) {
