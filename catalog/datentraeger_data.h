@@ -7,9 +7,8 @@
 #include "label/st_fonts.h"
 #include "label/st_print_default.h"
 
-class TStructWindow;
-
-// One disc of a catalogue. Copies share the entry list.
+// One disc of a catalogue. Copies share the entry list. Which windows show
+// a disc is kept by those windows, not here.
 struct SDatentraegerData {
     SDatentraegerData() {
         BookletFormat.Kind = 2;
@@ -19,7 +18,6 @@ struct SDatentraegerData {
     }
 
     uint8_t Deleted = 0;
-    TStructWindow* OpenView = nullptr;  // run-time only, never saved
     char Name[31] = "";
     char Description[31] = "";
     char Date[9] = "";  // YYYYMMDD

@@ -129,6 +129,65 @@ bool WriteGroupBlock(const SDatentraegerData& d, int group, AtomicFileWriter& ou
 
 }  // namespace
 
+class TDatentraegerList::QuietScope {
+public:
+    explicit QuietScope(TDatentraegerList& list) : list_(list) { ++list_.quiet_; }
+    ~QuietScope() {
+        if (--list_.quiet_ == 0 && list_.changedWhileQuiet_) {
+            list_.changedWhileQuiet_ = false;
+            list_.NotifyReset();
+        }
+    }
+    QuietScope(const QuietScope&) = delete;
+    QuietScope& operator=(const QuietScope&) = delete;
+
+private:
+    TDatentraegerList& list_;
+};
+
+void TDatentraegerList::AddObserver(CatalogObserver* observer) {
+    if (observer) observers_.push_back(observer);
+}
+
+void TDatentraegerList::RemoveObserver(CatalogObserver* observer) {
+    for (auto it = observers_.begin(); it != observers_.end(); ++it) {
+        if (*it == observer) {
+            observers_.erase(it);
+            return;
+        }
+    }
+}
+
+void TDatentraegerList::Notify(void (CatalogObserver::*event)(int32_t), int32_t index) {
+    if (quiet_) {
+        changedWhileQuiet_ = true;
+        return;
+    }
+    // A copy: an observer may unregister itself while it is told.
+    std::vector<CatalogObserver*> observers = observers_;
+    for (CatalogObserver* observer : observers) (observer->*event)(index);
+}
+
+void TDatentraegerList::NotifyReset() {
+    if (quiet_) {
+        changedWhileQuiet_ = true;
+        return;
+    }
+    std::vector<CatalogObserver*> observers = observers_;
+    for (CatalogObserver* observer : observers) observer->CatalogReset();
+}
+
+void TDatentraegerList::NotifyDiscChanged(int32_t i) {
+    if (i >= 0 && i < Count()) Notify(&CatalogObserver::DiscChanged, i);
+}
+
+int32_t TDatentraegerList::FindDisc(const char* name) const {
+    for (ListedDisc d : ListedDiscs()) {
+        if (std::strcmp(d.disc.Name, name) == 0) return d.index;
+    }
+    return -1;
+}
+
 int32_t TDatentraegerList::AddDisc(const SDatentraegerData& d) {
     // The slot count grows in steps of a hundred; the array itself grows
     // geometrically, so that adding many discs stays linear.
@@ -136,8 +195,8 @@ int32_t TDatentraegerList::AddDisc(const SDatentraegerData& d) {
     auto disc = std::make_unique<SDatentraegerData>(d);
     disc->Modified = 1;
     disc->Deleted = 0;
-    disc->OpenView = nullptr;
     discs_.push_back(std::move(disc));
+    Notify(&CatalogObserver::DiscAdded, Count() - 1);
     return Count() - 1;
 }
 
@@ -167,6 +226,7 @@ int32_t TDatentraegerList::GetDiscPtr(int32_t i, SDatentraegerData*& out) {
 int32_t TDatentraegerList::PutDisc(int32_t i, const SDatentraegerData& d) {
     if (i < 0 || i >= Count()) return -1;
     *discs_[i] = d;
+    Notify(&CatalogObserver::DiscChanged, i);
     return i;
 }
 
@@ -174,6 +234,7 @@ void TDatentraegerList::ReleaseDisc(int32_t i) {
     if (i < 0 || i >= Count()) return;
     discs_[i]->Deleted = 1;
     discs_[i]->Entries.reset();
+    Notify(&CatalogObserver::DiscRemoved, i);
 }
 
 bool TDatentraegerList::IsModified() const {
@@ -184,8 +245,8 @@ bool TDatentraegerList::IsModified() const {
 }
 
 bool TDatentraegerList::NameInUse(const char* name, int32_t exceptIndex) const {
-    for (int32_t i = 0; i < Count(); ++i) {
-        if (i != exceptIndex && !discs_[i]->Deleted && std::strcmp(discs_[i]->Name, name) == 0) return true;
+    for (ListedDisc d : ListedDiscs()) {
+        if (d.index != exceptIndex && std::strcmp(d.disc.Name, name) == 0) return true;
     }
     return false;
 }
@@ -194,9 +255,11 @@ void TDatentraegerList::Clear() {
     discs_.clear();
     discs_.shrink_to_fit();
     capacity_ = 0;
+    NotifyReset();
 }
 
 int TDatentraegerList::Load(const std::string& path) {
+    QuietScope quiet(*this);
     CatalogLineReader reader;
     if (!reader.Open(path)) return -1;
     Clear();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/catalog_observer.h"
 #include "catalog/datentraeger_data.h"
 
 // The catalogue: disc records in insertion order. A removed disc stays as a
@@ -17,6 +18,31 @@ public:
 
     int32_t Count() const { return static_cast<int32_t>(discs_.size()); }
     int32_t Capacity() const { return capacity_; }
+
+    // The stored record of slot i without copying it; null when i is out of range.
+    const SDatentraegerData* Disc(int32_t i) const {
+        return (i < 0 || i >= Count()) ? nullptr : discs_[static_cast<size_t>(i)].get();
+    }
+
+    // One disc that is not removed, with its slot index.
+    struct ListedDisc {
+        int32_t index;
+        const SDatentraegerData& disc;
+    };
+    // The discs that are not removed, in slot order:
+    //   for (TDatentraegerList::ListedDisc d : catalog.ListedDiscs()) ...
+    class DiscRange;
+    DiscRange ListedDiscs() const;
+
+    // The slot of the disc that is not removed and has exactly this name
+    // (case-sensitive), or -1.
+    int32_t FindDisc(const char* name) const;
+
+    // Observers hear of every change made through this class. Edits made
+    // through GetDiscPtr are announced by the editor with NotifyDiscChanged.
+    void AddObserver(CatalogObserver* observer);
+    void RemoveObserver(CatalogObserver* observer);
+    void NotifyDiscChanged(int32_t i);
 
     // Appends a copy of d (sharing its entry list) with Modified = 1, Deleted = 0
     // and no open view; returns its index.
@@ -49,6 +75,49 @@ public:
     char FontsSection[31] = "Fonts";
 
 private:
+    // Holds notifications back while the content is replaced as a whole, and
+    // announces a reset at the end when anything changed.
+    class QuietScope;
+
+    void Notify(void (CatalogObserver::*event)(int32_t), int32_t index);
+    void NotifyReset();
+
     std::vector<std::unique_ptr<SDatentraegerData>> discs_;
     int32_t capacity_ = 0;
+    std::vector<CatalogObserver*> observers_;
+    int quiet_ = 0;
+    bool changedWhileQuiet_ = false;
 };
+
+class TDatentraegerList::DiscRange {
+public:
+    class Iterator {
+    public:
+        Iterator(const TDatentraegerList& list, int32_t index) : list_(&list), index_(index) { Skip(); }
+        ListedDisc operator*() const { return {index_, *list_->Disc(index_)}; }
+        Iterator& operator++() {
+            ++index_;
+            Skip();
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return index_ != other.index_; }
+
+    private:
+        void Skip() {
+            while (index_ < list_->Count() && list_->Disc(index_)->Deleted) ++index_;
+        }
+        const TDatentraegerList* list_;
+        int32_t index_;
+    };
+
+    explicit DiscRange(const TDatentraegerList& list) : list_(list) {}
+    Iterator begin() const { return Iterator(list_, 0); }
+    Iterator end() const { return Iterator(list_, list_.Count()); }
+
+private:
+    const TDatentraegerList& list_;
+};
+
+inline TDatentraegerList::DiscRange TDatentraegerList::ListedDiscs() const {
+    return DiscRange(*this);
+}

@@ -16,9 +16,9 @@ int RunList(int argc, char** argv) {
     TDatentraegerList catalog;
     if (!LoadCatalogFile(argv[1], catalog)) return 1;
     CliOutput out;
-    SDatentraegerData disc;
-    for (int32_t i = 0; i < catalog.Count(); ++i) {
-        if (catalog.GetDiscCopy(i, disc) < 0 || disc.Deleted || !disc.Name[0]) continue;
+    for (TDatentraegerList::ListedDisc listed : catalog.ListedDiscs()) {
+        const SDatentraegerData& disc = listed.disc;
+        if (!disc.Name[0]) continue;
         for (const char* field : {disc.Name, disc.Description, disc.Date, disc.Used, disc.Free}) {
             out.Text(field);
             out.Tab();

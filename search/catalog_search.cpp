@@ -239,9 +239,8 @@ void CatalogSearch::SearchDisc(const char* discName, const EntryList& entries, E
 int32_t CatalogSearch::Run(const TDatentraegerList& catalog, EntryList& results,
                            const std::function<void(const char* discName)>& perDisc) {
     int32_t before = results.Count();
-    SDatentraegerData disc;
-    for (int32_t i = 0; i < catalog.Count(); ++i) {
-        if (catalog.GetDiscCopy(i, disc) < 0 || disc.Deleted) continue;
+    for (TDatentraegerList::ListedDisc listed : catalog.ListedDiscs()) {
+        const SDatentraegerData& disc = listed.disc;
         if (perDisc) perDisc(disc.Name);
         if (disc.Entries) SearchDisc(disc.Name, *disc.Entries, results);
     }

@@ -77,12 +77,8 @@ int ParseArguments(int argc, char** argv, LabelArguments& args) {
 }
 
 SDatentraegerData* FindDisc(TDatentraegerList& catalog, const std::string& name) {
-    for (int32_t i = 0; i < catalog.Count(); ++i) {
-        SDatentraegerData* disc = nullptr;
-        if (catalog.GetDiscPtr(i, disc) < 0 || !disc || disc->Deleted) continue;
-        if (name == disc->Name) return disc;
-    }
-    return nullptr;
+    SDatentraegerData* disc = nullptr;
+    return catalog.GetDiscPtr(catalog.FindDisc(name.c_str()), disc) < 0 ? nullptr : disc;
 }
 
 // An A4 PDF printer at its own resolution with the whole sheet printable, as

@@ -123,7 +123,6 @@ protected:
             EXPECT_EQ(d->BookletFonts.Kind, 2);
             EXPECT_EQ(d->InlayFonts.Kind, 1);
             EXPECT_EQ(d->Deleted, 0);
-            EXPECT_EQ(d->OpenView, nullptr);
         }
     }
 

@@ -25,14 +25,12 @@ TEST(Catalogue, AddDiscCopiesAndMarksTheRecord) {
     d.Entries->Add("0" SEP "1" SEP "Images");
     d.Modified = 0;
     d.Deleted = 1;
-    d.OpenView = reinterpret_cast<TStructWindow*>(0x10);
     EXPECT_EQ(list.AddDisc(d), 0);
 
     SDatentraegerData* stored = nullptr;
     ASSERT_EQ(list.GetDiscPtr(0, stored), 0);
     EXPECT_EQ(stored->Modified, 1);
     EXPECT_EQ(stored->Deleted, 0);
-    EXPECT_EQ(stored->OpenView, nullptr);
     EXPECT_STREQ(stored->Name, "Photos");
     EXPECT_STREQ(stored->BookletFormat.Titel, "Booklet title");
     EXPECT_EQ(stored->InlayFonts.Fonts[Footer].Style, std::string("Bold"));
@@ -110,13 +108,11 @@ TEST(Catalogue, PutDiscStoresEveryField) {
     list.AddDisc(Disc("A"));
     SDatentraegerData d;
     list.GetDiscCopy(0, d);
-    d.OpenView = reinterpret_cast<TStructWindow*>(0x20);
     CopyCut(d.Description, "described");
     d.BookletFonts.Fonts[Title].LogFont.lfWeight = 700;
     EXPECT_EQ(list.PutDisc(0, d), 0);
     SDatentraegerData* p = nullptr;
     list.GetDiscPtr(0, p);
-    EXPECT_EQ(p->OpenView, d.OpenView);
     EXPECT_STREQ(p->Description, "described");
     EXPECT_EQ(p->BookletFonts.Fonts[Title].LogFont.lfWeight, 700);
 }
@@ -157,6 +153,75 @@ TEST(Catalogue, DiscLineFieldsFollowTheFieldRule) {
         EXPECT_EQ(d.Entries, nullptr);
         EXPECT_EQ(d.Modified, 1);
     }
+}
+
+TEST(Catalogue, ConstAccessIterationAndLookupSkipRemovedDiscs) {
+    TDatentraegerList list;
+    for (const char* name : {"A", "B", "C", "D"}) list.AddDisc(Disc(name));
+    list.ReleaseDisc(0);
+    list.ReleaseDisc(2);
+    list.AddDisc(Disc("A"));  // a removed disc's name may come back
+
+    const TDatentraegerList& view = list;
+    SDatentraegerData* stored = nullptr;
+    list.GetDiscPtr(1, stored);
+    EXPECT_EQ(view.Disc(1), stored);  // the stored record itself, not a copy
+    EXPECT_EQ(view.Disc(-1), nullptr);
+    EXPECT_EQ(view.Disc(5), nullptr);
+
+    std::string listed;
+    for (TDatentraegerList::ListedDisc d : view.ListedDiscs())
+        listed += std::to_string(d.index) + d.disc.Name + " ";
+    EXPECT_EQ(listed, "1B 3D 4A ");
+
+    EXPECT_EQ(view.FindDisc("A"), 4);
+    EXPECT_EQ(view.FindDisc("C"), -1);
+    EXPECT_EQ(view.FindDisc("b"), -1);  // case-sensitive
+
+    TDatentraegerList empty;
+    for (TDatentraegerList::ListedDisc d : empty.ListedDiscs()) ADD_FAILURE() << d.disc.Name;
+    empty.AddDisc(Disc("gone"));
+    empty.ReleaseDisc(0);
+    for (TDatentraegerList::ListedDisc d : empty.ListedDiscs()) ADD_FAILURE() << d.disc.Name;
+}
+
+class EventLog : public CatalogObserver {
+public:
+    void DiscAdded(int32_t i) override { text += "+" + std::to_string(i); }
+    void DiscChanged(int32_t i) override { text += "~" + std::to_string(i); }
+    void DiscRemoved(int32_t i) override { text += "-" + std::to_string(i); }
+    void CatalogReset() override { text += "!"; }
+    std::string text;
+};
+
+class CatalogueEvents : public SettingsFileTest {};
+
+TEST_F(CatalogueEvents, EveryChangeIsAnnouncedOnceAndLoadAsOneReset) {
+    TDatentraegerList list;
+    EventLog log, other;
+    list.AddObserver(&log);
+    list.AddObserver(&other);
+    list.AddDisc(Disc("A"));
+    list.AddDisc(Disc("B"));
+    list.PutDisc(1, Disc("C"));
+    list.NotifyDiscChanged(0);
+    list.NotifyDiscChanged(7);  // out of range: nobody hears of it
+    list.ReleaseDisc(0);
+    list.ReleaseDisc(9);
+    EXPECT_EQ(log.text, "+0+1~1~0-0");
+    list.RemoveObserver(&other);
+
+    std::string path = Dir() + "/three.cat";
+    ASSERT_EQ(list.Save(path), 0);
+    log.text.clear();
+    EXPECT_EQ(list.Load(Dir() + "/missing.cat"), -1);
+    EXPECT_EQ(log.text, "");  // nothing changed
+    ASSERT_EQ(list.Load(path), 0);
+    EXPECT_EQ(log.text, "!");  // the whole content at once, never disc by disc
+    EXPECT_EQ(list.Count(), 1);
+    list.Clear();
+    EXPECT_EQ(log.text, "!!");
+    EXPECT_EQ(other.text, "+0+1~1~0-0");
 }
 
 }  // namespace
