@@ -208,7 +208,8 @@ bool Walker::Read(size_t level, int at, const char* name, bool followLink) {
         rootDevice_ = st.st_dev;
         list_.SetAttributes(DosAttributes::ForDirectory(list_.Fd()));
     }
-    char* end = PutUnsigned(depthText_, static_cast<uint64_t>(baseDepth_ + static_cast<int>(level)));
+    char* end = PutUnsigned(
+        depthText_, static_cast<uint64_t>(static_cast<int64_t>(baseDepth_) + static_cast<int64_t>(level)));
     *end = 0;
     DirListEntry entry;
     while (list_.Next(entry)) {

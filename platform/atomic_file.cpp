@@ -24,7 +24,7 @@ std::string FollowLinks(std::string path) {
         if (n <= 0 || static_cast<size_t>(n) >= target.size()) break;
         std::string next(target.data(), static_cast<size_t>(n));
         size_t slash = path.rfind('/');
-        if (next[0] != '/' && slash != std::string::npos) next = path.substr(0, slash + 1) + next;
+        if (next[0] != '/' && slash != std::string::npos) next.insert(0, path, 0, slash + 1);
         path = next;
     }
     return path;

@@ -25,10 +25,6 @@ struct LowerTable {
 };
 const LowerTable kLower;
 
-inline char LowerAscii(char c) {
-    return static_cast<char>(kLower.map[static_cast<unsigned char>(c)]);
-}
-
 // Decimal value of a field, by the same rule as every other stored number.
 int64_t FieldNumber(const char* p, const char* end) {
     if (end - p == 1 && *p >= '0' && *p <= '9') return *p - '0';

@@ -387,7 +387,7 @@ void PrintEngineTest::testSheetsMarkTheirPositions() {
         const int bottom = top + m.scale.MmToDeviceY(sheet.inlay ? 117.5 : 120.0);
         const int right = left + width;
         // The paper position agrees with the offset in millimetres to within half a millimetre.
-        QVERIFY(qAbs(m.X(left) - (sheet.x * kDpi / 25.4 + spine * kDpi / printer.resolution())) <
+        QVERIFY(qAbs(m.X(left) - (sheet.x * kDpi / 25.4 + spine * kDpi / double(printer.resolution()))) <
                 kDpi / 50.0);
 
         CheckCornerMarks(page, m, left, top, right, bottom, sheet.file);

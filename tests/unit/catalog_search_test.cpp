@@ -273,8 +273,7 @@ TEST(CatalogSearch, FileSearchAgreesWithLoadingOnOddFiles) {
         "2",
         "12",
         " ",
-        "\x0b"
-        "1",
+        "\v1",
         "read",
         "READ",
         "x",

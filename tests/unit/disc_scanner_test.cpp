@@ -74,7 +74,7 @@ std::vector<std::string> Scan(const std::string& folder, int depth = 0, bool* ok
 
 TEST(DiscScanner, WritesPreOrderWithSortedGroups) {
     TempDir dir;
-    const std::string r = dir.path();
+    const std::string& r = dir.path();
     MakeDir(r + "/data");
     MakeDir(r + "/data/images");
     MakeFile(r + "/data/images/BEACH.JPG", 115000);
@@ -148,7 +148,7 @@ TEST(DiscScanner, LocalTimeAtTwoSecondResolution) {
 
 TEST(DiscScanner, AttributesFromModeAndName) {
     TempDir dir;
-    const std::string r = dir.path();
+    const std::string& r = dir.path();
     MakeFile(r + "/plain", 1, kStamp, 0644);
     MakeFile(r + "/locked", 1, kStamp, 0444);
     MakeFile(r + "/.dot", 1, kStamp, 0644);
@@ -172,7 +172,7 @@ TEST(DiscScanner, AttributesFromModeAndName) {
 
 TEST(DiscScanner, NamesBecomeCp1252WithoutRecordBreakers) {
     TempDir dir;
-    const std::string r = dir.path();
+    const std::string& r = dir.path();
     MakeFile(r + "/\xC3\x9C"
                  "BER.TXT",
              1);  // ÜBER.TXT in UTF-8
@@ -185,8 +185,7 @@ TEST(DiscScanner, NamesBecomeCp1252WithoutRecordBreakers) {
     std::vector<std::string> names;
     for (int32_t i = 0; i < list.Count(); ++i) names.emplace_back(list.Field(i, 3));
     const std::vector<std::string> expected = {"?", "caf\xE9", "line?break?.txt", "\x80",
-                                               "\xDC"
-                                               "ber.txt"};
+                                               std::string("\xDC") + "ber.txt"};
     EXPECT_EQ(names, expected);
 }
 
