@@ -17,6 +17,12 @@ std::string StoredText(const char* utf8) {
     return text;
 }
 
+std::string StoredDiscName(const char* utf8) {
+    std::string name = StoredText(utf8);
+    if (name.size() > sizeof SDatentraegerData::Name - 1) name.resize(sizeof SDatentraegerData::Name - 1);
+    return name;
+}
+
 void PrintMessage(const std::string& cp1252) {
     std::fprintf(stderr, "%s\n", Cp1252ToUtf8(cp1252).c_str());
 }

@@ -7,15 +7,73 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "catalog/entry_list.h"
 #include "platform/encoding.h"
 
 namespace {
+
 constexpr unsigned char kRecordSeparator = static_cast<unsigned char>(EntryList::kSeparator);
+const char kHex[] = "0123456789abcdef";
+
+// What one stored byte becomes: up to four UTF-8 or escape bytes.
+struct OutputTable {
+    char bytes[256][4];
+    unsigned char length[256];
+
+    OutputTable() {
+        for (int c = 0; c < 256; ++c) {
+            std::string out;
+            if (c == kRecordSeparator) {
+                out = "\t";
+            } else if (c == '\t') {
+                out = "\\t";
+            } else if (c == '\\') {
+                out = "\\\\";
+            } else if (c < 0x20 || c == 0x7F) {
+                out = Escape(c);
+            } else {
+                out = Cp1252ToUtf8(std::string(1, static_cast<char>(c)));
+                // The five unassigned bytes come out as C1 controls.
+                if (static_cast<unsigned char>(out[0]) == 0xC2 && static_cast<unsigned char>(out[1]) < 0xA0)
+                    out = Escape(c);
+            }
+            std::memcpy(bytes[c], out.data(), out.size());
+            length[c] = static_cast<unsigned char>(out.size());
+        }
+    }
+    static std::string Escape(int c) { return {'\\', 'x', kHex[c >> 4], kHex[c & 15]}; }
+};
+const OutputTable kTable;
+
+inline char* PutByte(char* out, unsigned char c) {
+    std::memcpy(out, kTable.bytes[c], 4);
+    return out + kTable.length[c];
 }
 
-CliOutput::CliOutput() : buffer_(new char[kSize]) {}
+#if defined(__SSE2__)
+// Writes sixteen stored bytes when all of them are printable ASCII or
+// separators (which become tabs); false, and nothing written, otherwise.
+inline bool PutPlain16(const char* in, char* out) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    const __m128i separators = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(EntryList::kSeparator));
+    // Signed: the bytes from 0x80 on count as below 0x20.
+    __m128i special = _mm_andnot_si128(separators, _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)));
+    special = _mm_or_si128(special, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F)));
+    special = _mm_or_si128(special, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')));
+    if (_mm_movemask_epi8(special)) return false;
+    const __m128i tabs = _mm_and_si128(separators, _mm_set1_epi8('\t' - EntryList::kSeparator));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_add_epi8(bytes, tabs));
+    return true;
+}
+#endif
+
+}  // namespace
+
+CliOutput::CliOutput() : buffer_(new char[kSize + kSlack]) {}
 
 void CliOutput::Drain() {
     size_t done = 0;
@@ -36,37 +94,79 @@ bool CliOutput::Flush() {
 }
 
 void CliOutput::Text(std::string_view cp1252) {
-    // Worst case three UTF-8 bytes per byte; long texts go through in pieces.
-    while (!cp1252.empty()) {
-        size_t piece = std::min(cp1252.size(), kSize / 4);
-        if (kSize - used_ < piece * 3) Drain();
-        const char* in = cp1252.data();
+    const char* in = cp1252.data();
+    const char* end = in + cp1252.size();
+    // Each step writes at most 16 × 4 bytes into the slack behind kSize.
+    while (in < end) {
+        if (used_ >= kSize) Drain();
         char* out = buffer_.get() + used_;
-        uint64_t high = 0;
-        size_t i = 0;
-        for (; i + 8 <= piece; i += 8) {
-            uint64_t word;
-            std::memcpy(&word, in + i, 8);
-            high |= word;
+        size_t step = std::min<size_t>(static_cast<size_t>(end - in), 16);
+#if defined(__SSE2__)
+        if (step == 16 && PutPlain16(in, out)) {
+            in += 16;
+            used_ += 16;
+            continue;
         }
-        for (; i < piece; ++i) high |= static_cast<unsigned char>(in[i]);
-        if ((high & 0x8080808080808080ull) == 0) {
-            // Plain ASCII, the usual case: copy, then turn the separators into tabs.
-            std::memcpy(out, in, piece);
-            for (char* p = out;
-                 (p = static_cast<char*>(std::memchr(p, EntryList::kSeparator, out + piece - p)));)
-                *p++ = '\t';
-            out += piece;
-        } else {
-            for (i = 0; i < piece; ++i) {
-                unsigned char c = static_cast<unsigned char>(in[i]);
-                if (c < 0x80)
-                    *out++ = c == kRecordSeparator ? '\t' : static_cast<char>(c);
-                else
-                    for (char u : Cp1252ToUtf8(std::string_view(in + i, 1))) *out++ = u;
+        if (step < 16) {
+            char tail[16] = {};
+            std::memcpy(tail, in, step);
+            if (PutPlain16(tail, out)) {
+                in += step;
+                used_ += step;
+                continue;
             }
         }
+#endif
+        for (const char* stop = in + step; in < stop; ++in)
+            out = PutByte(out, static_cast<unsigned char>(*in));
         used_ = static_cast<size_t>(out - buffer_.get());
-        cp1252.remove_prefix(piece);
     }
+}
+
+std::string EscapedNativeText(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    size_t i = 0;
+    while (i < utf8.size()) {
+        unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c >= 0x20 && c < 0x7F && c != '\\') {
+            out.push_back(static_cast<char>(c));
+            ++i;
+            continue;
+        }
+        if (c == '\\') {
+            out += "\\\\";
+            ++i;
+            continue;
+        }
+        if (c == '\t') {
+            out += "\\t";
+            ++i;
+            continue;
+        }
+        // A valid sequence that is no C1 control passes through whole.
+        size_t length = c >= 0xF0 && c < 0xF5 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
+        if (c >= 0xF5) length = 0;
+        bool valid = length > 0 && i + length <= utf8.size();
+        for (size_t k = 1; valid && k < length; ++k)
+            valid = (static_cast<unsigned char>(utf8[i + k]) & 0xC0) == 0x80;
+        if (valid && length == 2 && c == 0xC2 && static_cast<unsigned char>(utf8[i + 1]) < 0xA0)
+            valid = false;
+        if (valid && length == 3) {
+            unsigned char c1 = static_cast<unsigned char>(utf8[i + 1]);
+            if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 >= 0xA0)) valid = false;  // overlong, surrogate
+        }
+        if (valid && length == 4) {
+            unsigned char c1 = static_cast<unsigned char>(utf8[i + 1]);
+            if ((c == 0xF0 && c1 < 0x90) || (c == 0xF4 && c1 >= 0x90)) valid = false;  // overlong, too large
+        }
+        if (valid) {
+            out.append(utf8, i, length);
+            i += length;
+        } else {
+            out += OutputTable::Escape(c);
+            ++i;
+        }
+    }
+    return out;
 }

@@ -2,10 +2,14 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 
 // Buffered output of stored (CP1252) texts as UTF-8 lines on stdout. Record
-// separators become tabs, so a whole record is one line.
+// separators become tabs, so a whole record is one line. Control characters
+// of the texts are written escaped ("\t", "\x1b", a backslash as "\\"), so a
+// stored name can neither shift the columns nor reach the terminal as a
+// command.
 class CliOutput {
 public:
     CliOutput();
@@ -15,6 +19,11 @@ public:
 
     // A CP1252 text, 0x01 written as a tab.
     void Text(std::string_view cp1252);
+    // A CP1252 text followed by the line end.
+    void Line(std::string_view cp1252) {
+        Text(cp1252);
+        EndLine();
+    }
     void Tab() { Byte('\t'); }
     void EndLine() { Byte('\n'); }
     // False when writing failed at some point.
@@ -22,13 +31,19 @@ public:
 
 private:
     void Byte(char c) {
-        if (used_ == kSize) Drain();
+        if (used_ >= kSize) Drain();
         buffer_[used_++] = c;
     }
     void Drain();
 
+    // Room behind kSize for the widest piece one step of Text may write.
     static constexpr size_t kSize = 1 << 20;
+    static constexpr size_t kSlack = 64;
     std::unique_ptr<char[]> buffer_;
     size_t used_ = 0;
     bool failed_ = false;
 };
+
+// A native (UTF-8) text for a terminal with the same escapes: control
+// characters, and bytes that are not valid UTF-8, as "\xNN".
+std::string EscapedNativeText(std::string_view utf8);

@@ -13,6 +13,7 @@
 #include "catalog/new_disc.h"
 #include "cli/cli_catalog.h"
 #include "cli/cli_command.h"
+#include "cli/cli_output.h"
 #include "platform/volume_label.h"
 #include "resources/string_table.h"
 #include "label/label_defaults.h"
@@ -40,13 +41,19 @@ public:
         if (shown_ && seconds - last_ < 0.1) return;
         last_ = seconds;
         shown_ = true;
-        std::fprintf(stderr, "\r\033[K%d entries, reading %.200s", entries, folder.c_str());
+        // A folder name may hold control characters: they go out escaped.
+        std::string shown = folder.substr(0, kShownPath);
+        while (shown.size() < folder.size() && !shown.empty() &&
+               (static_cast<unsigned char>(folder[shown.size()]) & 0xC0) == 0x80)
+            shown.pop_back();
+        std::fprintf(stderr, "\r\033[K%d entries, reading %s", entries, EscapedNativeText(shown).c_str());
         std::fflush(stderr);
     }
     void Status(const char*) override {}
     void ProcessPendingEvents() override {}
 
 private:
+    static constexpr size_t kShownPath = 200;
     double last_ = 0;
     bool shown_ = false;
 };
@@ -87,21 +94,21 @@ int RunScan(int argc, char** argv) {
         std::fprintf(stderr, "tembroline-cli: '%s' is not a readable directory\n", folder);
         return 1;
     }
+    SDatentraegerData disc;
     std::string name;
     if (nameArg) {
-        name = StoredText(nameArg);
+        name = StoredDiscName(nameArg);
     } else {
         name = VolumeLabel(folder);
         NormalizeNameCase(name.data());
+        if (name.size() > sizeof disc.Name - 1) name.resize(sizeof disc.Name - 1);
     }
-    if (name.size() > 30) name.resize(30);
     if (int message = CheckNewDiscName(catalog, name.c_str())) {
         PrintMessage(ResourceString(message));
         return 1;
     }
     LabelDefaults defaults;
     defaults.Load();
-    SDatentraegerData disc;
     bool read;
     if (isatty(STDERR_FILENO)) {
         TerminalProgress progress;

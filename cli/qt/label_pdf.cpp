@@ -106,7 +106,7 @@ int RunLabel(int argc, char** argv) {
 
     TDatentraegerList catalog;
     if (!LoadCatalogFile(args.catalog, catalog)) return 1;
-    SDatentraegerData* disc = FindDisc(catalog, StoredText(args.disc));
+    SDatentraegerData* disc = FindDisc(catalog, StoredDiscName(args.disc));
     if (!disc) {
         std::fprintf(stderr, "tembroline-cli label: no disc named '%s' in '%s'\n", args.disc, args.catalog);
         return 1;

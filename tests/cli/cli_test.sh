@@ -117,6 +117,49 @@ expect_eq "search non-ASCII lower" "$out" "0 entries found"
 run 0 search "$cat" nothing-like-it
 expect_eq "no hits" "$out" "0 entries found"
 
+# Stored names are written with their control characters escaped, so that
+# they can neither shift a column nor reach the terminal. Each case: the bytes
+# of a stored file name (printf format) and its output.
+escape_cases=(
+    'q\ttab|q\ttab'
+    'q\033]0;title\007|q\x1b]0;title\x07'
+    'q\033[2j|q\x1b[2j'
+    'q\\b|q\\b'
+    'q\177del|q\x7fdel'
+    'q\rcr|q\x0dcr'
+    'q\235c1|q\x9dc1'
+    'q\351t\200|qét€'
+    'q_long_name_with_a_tab_\there_and_more_than_sixteen_bytes|q_long_name_with_a_tab_\there_and_more_than_sixteen_bytes'
+)
+esc=$work/escapes.cat
+{
+    printf 'Tembroline1.1\r\n'
+    printf 'tab\there\001esc\033[2J back\\slash\00120240101\0011\0012\001no_id\r\n'
+    printf 'EndOfSection\r\n'
+    for case in "${escape_cases[@]}"; do printf "0\0010\001${case%%|*}\0011\00120240101\001120000\001A\r\n"; done
+    printf 'EndOfSection\r\n'
+} >"$esc"
+run 0 list "$esc"
+expect_eq "list escapes" "$out" 'tab\there	esc\x1b[2J back\\slash	20240101	1	2	'"${#escape_cases[@]}"
+run 0 search "$esc" q
+expected=
+for case in "${escape_cases[@]}"; do expected+="tab\\there${tab}${case#*|}${tab}"$'\n'; done
+expect_eq "search escapes" "$out" "${expected}${#escape_cases[@]} entries found"
+
+# The progress line of a scan on a terminal escapes the folder name too.
+if command -v script >/dev/null; then
+    evil=$work/$'evil\033]0;pwned\007'
+    mkdir -p "$evil"
+    : >"$evil/f"
+    # The typescript's header holds the command: the names go in through the environment.
+    CLI=$cli EVIL=$evil OUT=$work/evil.cat SHELL=/bin/sh \
+        script -qec '"$CLI" scan "$EVIL" -o "$OUT" --name Evil' "$work/typescript" >/dev/null 2>&1
+    grep -aq $'\033]0;pwned' "$work/typescript" && fail "the progress line wrote a folder's escape sequence"
+    grep -aqF 'evil\x1b]0;pwned\x07' "$work/typescript" || fail "the progress line does not show the escaped folder name"
+else
+    echo "script not found: progress line not checked"
+fi
+
 # Files that cannot be read or written.
 run 1 list "$work/missing.cat"
 [ -n "$err" ] || fail "no message for a missing catalogue"

@@ -131,6 +131,11 @@ expect_exit 0 "single-panel booklet" label "$cat" Large --booklet -o "$work/sing
 size=$(page_size "$work/single.pdf")
 [ "$size" = "?" ] || [ "$size" = "595 x 842" ] || fail "single-panel booklet page is $size"
 
+# A name longer than a disc name is found by the name scan --name stored.
+long_name=Abcdefghijklmnopqrstuvwxyz0123456789
+"$cli" scan "$work/small" -o "$cat" --name "$long_name" >/dev/null 2>&1 || fail "scan with a long name"
+expect_exit 0 "long disc name" label "$cat" "$long_name" --inlay -o "$work/long.pdf"
+
 # What the user can get wrong.
 expect_exit 1 "unknown disc" label "$cat" "No Such Disc" --inlay -o "$work/x.pdf"
 grep -q "No Such Disc" "$work/err.txt" || fail "unknown disc message: $(cat "$work/err.txt")"
