@@ -213,7 +213,10 @@ bool Walker::Read(size_t level, int at, const char* name, bool followLink) {
     *end = 0;
     DirListEntry entry;
     while (list_.Next(entry)) {
-        if (progress_) progress_->ProcessPendingEvents();
+        if (progress_) {
+            progress_->ProcessPendingEvents();
+            if (progress_->Cancelled()) break;
+        }
         AddEntry(frame, entry);
     }
     auto ascending = [&frame](const Item& a, const Item& b) {
@@ -256,6 +259,7 @@ bool Walker::Run(const std::string& folder, int depth) {
     if (!Read(0, AT_FDCWD, folder.c_str(), true)) return false;
     size_t top = 0;
     for (;;) {
+        if (progress_ && progress_->Cancelled()) break;
         Frame& frame = frames_[top];
         if (frame.next < frame.dirs.size()) {
             const Item& dir = frame.dirs[frame.next++];

@@ -16,6 +16,9 @@ public:
     virtual void Status(const char* text) = 0;
     // Called once for every entry of each directory pass; keep it cheap.
     virtual void ProcessPendingEvents() = 0;
+    // True once the user asked to stop; the walk then ends early and what it
+    // wrote so far is incomplete.
+    virtual bool Cancelled() const { return false; }
 };
 
 // Appends the records of folder and everything below it to out, in pre-order:
@@ -24,6 +27,7 @@ public:
 // records of folder's own entries. The walk stays on folder's file system,
 // never follows symbolic links (a link is a file entry), skips "RECYCLED" in
 // any letter case and silently leaves out what it cannot read. Returns false
-// when folder itself cannot be opened as a directory.
+// when folder itself cannot be opened as a directory. A walk stopped through
+// progress->Cancelled() returns true with part of the tree written.
 bool ScanDirectory(const std::string& folder, EntryList& out, int depth = 0,
                    ScanProgress* progress = nullptr);

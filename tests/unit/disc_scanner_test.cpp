@@ -308,6 +308,27 @@ TEST(DiscScanner, ReportsProgressPerDirectoryAndEntry) {
     EXPECT_GE(progress.statuses, 2);
 }
 
+TEST(DiscScanner, StopsSoonAfterItIsCancelled) {
+    TempDir dir;
+    for (const char* sub : {"/a", "/b", "/c"}) {
+        MakeDir(dir.path() + sub);
+        for (int i = 0; i < 5; ++i) MakeFile(dir.path() + sub + "/f" + std::to_string(i), 1);
+    }
+    struct StopAfter : RecordingProgress {
+        int limit = 0;
+        bool Cancelled() const override { return events >= limit; }
+    };
+    for (int limit : {1, 8}) {
+        StopAfter progress;
+        progress.limit = limit;
+        EntryList list;
+        EXPECT_TRUE(ScanDirectory(dir.path(), list, 0, &progress));
+        EXPECT_EQ(progress.events, limit);  // not one entry read after the request
+        EXPECT_LT(list.Count(), 18);
+        EXPECT_LE(progress.folders.size(), 2u);
+    }
+}
+
 TEST(DiscScanner, StaysOnTheFileSystemOfTheFolder) {
     TempDir dir;
     MakeDir(dir.path() + "/mnt");

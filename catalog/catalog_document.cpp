@@ -1,0 +1,82 @@
+#include "catalog/catalog_document.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/winstr.h"
+#include "resources/string_table.h"
+
+namespace {
+const size_t kNewNameLength = 7;  // "new.cat"
+}
+
+CatalogDocument::CatalogDocument() : fileName_(ResourceString(StringId::NewCatalogName)) {
+    catalog_.AddObserver(this);
+    rows_.Refill(catalog_);
+}
+
+CatalogDocument::~CatalogDocument() {
+    catalog_.RemoveObserver(this);
+}
+
+bool CatalogDocument::Open(const std::string& path, std::string* problem) {
+    errno = 0;
+    if (catalog_.Load(path) == 0) {
+        fileName_ = path;
+        isNew_ = false;
+        modified_ = false;
+        return true;
+    }
+    int error = errno;
+    if (problem) *problem = error ? std::strerror(error) : "The file cannot be read.";
+    fileName_ = ResourceString(StringId::NewCatalogName);
+    isNew_ = true;
+    return false;
+}
+
+bool CatalogDocument::SaveNeedsName() const {
+    if (fileName_.size() < kNewNameLength) return false;
+    std::string tail = fileName_.substr(fileName_.size() - kNewNameLength);
+    return CompareNoCaseAscii(tail.c_str(), ResourceString(StringId::NewCatalogName)) == 0;
+}
+
+bool CatalogDocument::SaveTo(const std::string& path) {
+    if (catalog_.Save(path) != 0) return false;
+    fileName_ = path;
+    isNew_ = false;
+    modified_ = false;
+    return true;
+}
+
+int CatalogDocument::CheckRename(int32_t slot, const char* name) const {
+    if (!name || !name[0]) return StringId::EnterName;
+    const SDatentraegerData* disc = catalog_.Disc(slot);
+    bool changed = !disc || std::strcmp(disc->Name, name) != 0;
+    if (changed && catalog_.NameInUse(name, slot)) return StringId::NameExists;
+    return 0;
+}
+
+void CatalogDocument::Rename(int32_t slot, const char* name, const char* description) {
+    SDatentraegerData* disc = nullptr;
+    if (catalog_.GetDiscPtr(slot, disc) < 0) return;
+    CopyCut(disc->Name, name);
+    CopyCut(disc->Description, description);
+    modified_ = true;
+    catalog_.NotifyDiscChanged(slot);
+}
+
+void CatalogDocument::Remove(int32_t slot) {
+    if (!catalog_.Disc(slot)) return;
+    modified_ = true;
+    catalog_.ReleaseDisc(slot);
+}
+
+int32_t CatalogDocument::AddDisc(const SDatentraegerData& disc) {
+    modified_ = true;
+    return catalog_.AddDisc(disc);
+}
+
+void CatalogDocument::SetRowsListener(std::function<void()> aboutToChange, std::function<void()> changed) {
+    aboutToChange_ = std::move(aboutToChange);
+    changed_ = std::move(changed);
+}

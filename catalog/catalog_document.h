@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "catalog/catalog_observer.h"
+#include "catalog/catalog_rows.h"
+#include "catalog/datentraeger_list.h"
+
+// What a catalogue window shows and edits, without the window: the catalogue,
+// its file name, the window's own change flag and the listed rows, kept in
+// step with every change of the catalogue.
+class CatalogDocument : private CatalogObserver {
+public:
+    // A new, empty catalogue named "new.cat".
+    CatalogDocument();
+    ~CatalogDocument() override;
+    CatalogDocument(const CatalogDocument&) = delete;
+    CatalogDocument& operator=(const CatalogDocument&) = delete;
+
+    // Reads path. When that fails the document stays a new, empty catalogue
+    // named "new.cat", and problem (native text) says what went wrong.
+    bool Open(const std::string& path, std::string* problem = nullptr);
+
+    bool IsNew() const { return isNew_; }
+    // Native path; "new.cat" while the catalogue has no file.
+    const std::string& FileName() const { return fileName_; }
+    TDatentraegerList& Catalog() { return catalog_; }
+    const TDatentraegerList& Catalog() const { return catalog_; }
+    const CatalogRows& Rows() const { return rows_; }
+    void ColumnClick(int column) {
+        Notified([&] { rows_.ColumnClick(catalog_, column); });
+    }
+
+    // The window's own change flag (new disc, rename, remove).
+    bool Modified() const { return modified_; }
+    // Modified, or a disc of the catalogue changed.
+    bool CountsAsModified() const { return modified_ || catalog_.IsModified(); }
+    bool CanSave() const { return CountsAsModified(); }
+    bool CanSaveAs() const { return rows_.Count() > 0; }
+    // Save asks for a name first: the file name ends in "new.cat" (any case).
+    bool SaveNeedsName() const;
+
+    // Writes the catalogue to path; on success path becomes the file name and
+    // nothing counts as modified any more.
+    bool SaveTo(const std::string& path);
+
+    // 0 when a disc may be renamed to name, else the message id: an empty
+    // name, or a changed name that another listed disc has.
+    int CheckRename(int32_t slot, const char* name) const;
+    void Rename(int32_t slot, const char* name, const char* description);
+    void Remove(int32_t slot);
+    // Adds a disc read by New disc; returns its slot.
+    int32_t AddDisc(const SDatentraegerData& disc);
+
+    // Told around every change of the rows (a model resets its views).
+    void SetRowsListener(std::function<void()> aboutToChange, std::function<void()> changed);
+
+private:
+    void DiscAdded(int32_t) override { RowsChanged(); }
+    void DiscChanged(int32_t) override { RowsChanged(); }
+    void DiscRemoved(int32_t) override { RowsChanged(); }
+    void CatalogReset() override { RowsChanged(); }
+    void RowsChanged() {
+        Notified([&] { rows_.Refill(catalog_); });
+    }
+    template <class F>
+    void Notified(F change) {
+        if (aboutToChange_) aboutToChange_();
+        change();
+        if (changed_) changed_();
+    }
+
+    TDatentraegerList catalog_;
+    CatalogRows rows_;
+    std::string fileName_;
+    bool isNew_ = true;
+    bool modified_ = false;
+    std::function<void()> aboutToChange_;
+    std::function<void()> changed_;
+};
