@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "catalog/datentraeger_data.h"
+#include "catalog/disc_structure.h"
+#include "catalog/struct_splitter.h"
+#include "ui/qt/base_mdi_child.h"
+
+class AppContext;
+class QTreeView;
+class StructListModel;
+class StructTreeModel;
+class StructWindowClient;
+
+// The structure window of one disc: its directory tree on the left, the
+// files of the selected directory in a sortable four-column list on the
+// right, a 4-pixel splitter bar between them. Caption "%s (%s)" with the disc
+// name and the catalogue's file name.
+//
+// The catalogue window creates it for Open disc and keeps it in its registry
+// of open structure windows (at most one per disc): to bring it up again it
+// activates this window, after a rename it calls SetDisc, and when it closes
+// itself it closes this window first. Commands 121 and 122 are accepted and
+// ignored while this window is active; 130 and F1 open help topic 102.
+class TStructWindow : public TBaseMDIChild {
+    Q_OBJECT
+
+public:
+    // discCopy shares the disc's entry list, which the window keeps alive.
+    // onClosed runs once when the window closes, so the catalogue window can
+    // drop it from its registry.
+    TStructWindow(AppContext& context, const SDatentraegerData& discCopy, const std::string& fileName,
+                  std::function<void()> onClosed);
+    ~TStructWindow() override;
+
+    // The disc after a rename: the tree is built again and the caption set
+    // anew; the file list keeps its rows until the next selection.
+    void SetDisc(const SDatentraegerData& disc);
+
+    const SDatentraegerData& Disc() const { return disc_; }
+    const DiscStructure& Structure() const { return structure_; }
+    const StructSplitter& Splitter() const { return splitter_; }
+    QTreeView* Tree() const;  // id 222
+    QTreeView* List() const;  // id 221
+
+    CommandState QueryCommand(int id) override;
+    bool ExecuteCommand(int id) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class StructWindowClient;
+
+    void BuildTree();
+    void ShowSelectedDirectory();
+    void ColumnClicked(int section);
+    void LayoutClient();
+    void CmIgnore() {}
+    static const CommandTable<TStructWindow>& Commands();
+
+    SDatentraegerData disc_;
+    std::string fileName_;
+    std::function<void()> onClosed_;
+    DiscStructure structure_;
+    StructSplitter splitter_;
+    StructWindowClient* client_ = nullptr;
+    StructTreeModel* treeModel_ = nullptr;
+    StructListModel* listModel_ = nullptr;
+};
