@@ -25,8 +25,6 @@ class StructWindowClient;
 // itself it closes this window first. Commands 121 and 122 are accepted and
 // ignored while this window is active; 130 and F1 open help topic 102.
 class TStructWindow : public TBaseMDIChild {
-    Q_OBJECT
-
 public:
     // discCopy shares the disc's entry list, which the window keeps alive.
     // onClosed runs once when the window closes, so the catalogue window can
