@@ -2,15 +2,8 @@
 
 #include <cstdlib>
 #include <limits>
-#include <string>
-#include <vector>
 
-#include "catalog/datentraeger_data.h"
 #include "platform/winstr.h"
-#include "resources/string_table.h"
-#include "label/combo_selection.h"
-#include "label/font_height.h"
-#include "label/label_tree.h"
 #include "platform/system_colors.h"
 
 namespace {
@@ -19,28 +12,11 @@ float Millimetres(const char* text) {
     return static_cast<float>(ParseDecimalFloat(text));
 }
 
-std::vector<std::string> NumberEntries(int from, int to) {
-    std::vector<std::string> entries;
-    for (int i = from; i <= to; ++i) entries.push_back(std::to_string(i));
-    return entries;
-}
-
-// The text an editable combo box shows for a stored value: the first entry that
-// begins with it, else (when keepTyped) the value itself, else nothing.
-std::string PickBeginning(const std::vector<std::string>& entries, const char* stored, bool keepTyped) {
-    int i = FindEntryBeginning(entries, stored);
-    if (i >= 0) return entries[i];
-    return keepTyped ? stored : "";
-}
-
 }  // namespace
 
-LabelPrintJob BuildLabelPrintJob(const PrintFormat& format, FontSet& fonts, LabelKind kind,
+LabelPrintJob BuildLabelPrintJob(const PrintFormat& format, const FontSet& fonts, LabelKind kind,
                                  const SheetSettings& sheet, std::shared_ptr<const EntryList> listing,
                                  int32_t screenDpi, int32_t printerDpi, bool offset2) {
-    fonts.Fonts[Structure].LogFont.lfHeight =
-        PointsToHeight(SaturateToInt32(ParseDecimal(format.Schriftgrad)), screenDpi);
-
     LabelPrintJob job;
     CopyCut(job.Titel, format.Titel);
     CopyCut(job.Titel2, format.Titel2);
@@ -53,9 +29,10 @@ LabelPrintJob BuildLabelPrintJob(const PrintFormat& format, FontSet& fonts, Labe
         job.Fonts[i] = font;
         job.Colors[i] = ResolveColor(fonts.Fonts[i].Color);
     }
-    // Only the first character of the Columns text counts: "12" gives 1.
+    // Only the first character of the Columns text counts: "12" gives 1, and
+    // a text that does not begin with 1 to 9 prints one column.
     char first = format.Spalten[0];
-    job.Columns = first >= '0' && first <= '9' ? first - '0' : 0;
+    job.Columns = first >= '1' && first <= '9' ? first - '0' : 1;
     job.Kind = kind;
     job.TwoPanels = kind == LabelKind::Booklet && sheet.BookletTwoPages == 1 ? 1 : 0;
     job.Lines = format.Linien == 1 ? 1 : 0;
@@ -74,40 +51,4 @@ LabelPrintJob BuildLabelPrintJob(const PrintFormat& format, FontSet& fonts, Labe
     job.InlayH = Millimetres(sheet.Inlay_H);
     job.EdgeW = Millimetres(sheet.InlayEdge_W);
     return job;
-}
-
-LabelPrintJob BuildLabelPrintJob(const SDatentraegerData& disc, LabelKind kind, const SheetSettings& sheet,
-                                 std::shared_ptr<const EntryList> listing, int32_t screenDpi,
-                                 int32_t printerDpi, bool offset2) {
-    const PrintFormat& stored = kind == LabelKind::Booklet ? disc.BookletFormat : disc.InlayFormat;
-    FontSet fonts = kind == LabelKind::Booklet ? disc.BookletFonts : disc.InlayFonts;
-    return BuildLabelPrintJob(FreshDialogFormat(stored), fonts, kind, sheet, std::move(listing), screenDpi,
-                              printerDpi, offset2);
-}
-
-PrintFormat FreshDialogFormat(const PrintFormat& stored) {
-    static const std::vector<std::string> kFontSizes = NumberEntries(4, 12);
-    static const std::vector<std::string> kColumns = NumberEntries(1, 6);
-    static const std::vector<std::string> kLevels = NumberEntries(1, 10);
-    // The filter box sorts its list.
-    static const std::vector<std::string> kFilters = {"*.*", "*.exe", "*.txt;*.doc",
-                                                      ResourceString(StringId::DirectoriesOnly)};
-    PrintFormat shown = stored;
-    CopyCut(shown.Schriftgrad, PickBeginning(kFontSizes, stored.Schriftgrad, true).c_str());
-    CopyCut(shown.Spalten, PickBeginning(kColumns, stored.Spalten, false).c_str());
-    CopyCut(shown.Dateien, PickBeginning(kFilters, stored.Dateien, false).c_str());
-    int level = FindEntryEqual(kLevels, stored.Tiefe);
-    CopyCut(shown.Tiefe, level >= 0 ? kLevels[level].c_str() : "");
-    return shown;
-}
-
-std::shared_ptr<EntryList> BuildFreshDialogListing(const SDatentraegerData& disc, LabelKind kind,
-                                                   const char* filterOverride, const char* levelsOverride) {
-    PrintFormat shown = FreshDialogFormat(kind == LabelKind::Booklet ? disc.BookletFormat : disc.InlayFormat);
-    LabelTree tree;
-    tree.Refresh(disc, filterOverride ? filterOverride : shown.Dateien,
-                 levelsOverride ? levelsOverride : shown.Tiefe);
-    auto listing = std::make_shared<EntryList>();
-    tree.ExportTree(*listing);
-    return listing;
 }

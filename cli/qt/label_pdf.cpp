@@ -13,7 +13,7 @@
 #include "cli/cli_catalog.h"
 #include "cli/label_usage.h"
 #include "platform/qt/qt_text.h"
-#include "label/label_job_builder.h"
+#include "label/label_design.h"
 #include "render/printout_zindo.h"
 #include "render/qt/printout_page_loop.h"
 #include "render/qt/qpainter_surface.h"
@@ -116,15 +116,18 @@ int RunLabel(int argc, char** argv) {
     SheetSettings sheet;
     sheet.Load();
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPdfPrinter(printer, args.output, kind == LabelKind::Booklet && sheet.BookletTwoPages == 1);
+    SetUpPdfPrinter(printer, args.output, LabelDesign::WantsLandscape(kind, sheet));
 
-    const std::string filter = args.filter ? StoredText(args.filter) : std::string();
-    const std::string levels = args.levels ? StoredText(args.levels) : std::string();
-    std::shared_ptr<EntryList> listing = BuildFreshDialogListing(
-        *disc, kind, args.filter ? filter.c_str() : nullptr, args.levels ? levels.c_str() : nullptr);
+    // The design window as it opens on the disc; --filter and --levels are
+    // typed into its boxes before the tree is refreshed.
+    const bool booklet = kind == LabelKind::Booklet;
+    LabelDesign design(kind, booklet ? disc->BookletFormat : disc->InlayFormat,
+                       booklet ? disc->BookletFonts : disc->InlayFonts);
+    if (args.filter) design.SetText(LabelControl::Filter, StoredText(args.filter));
+    if (args.levels) design.SetText(LabelControl::Levels, StoredText(args.levels));
+    design.RefreshTree(disc->Entries.get(), disc->Name);
     const int32_t printerDpi = QPainterSurface::CapsOf(&printer).logPixelsY;
-    const LabelPrintJob job =
-        BuildLabelPrintJob(*disc, kind, sheet, listing, kScreenDpi, printerDpi, args.offset2);
+    const LabelPrintJob job = design.BuildPrintJob(sheet, kScreenDpi, printerDpi, args.offset2);
     TPrintoutZindo printout("Tembroline", job);
 
     int sheets = 0;

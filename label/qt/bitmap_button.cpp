@@ -1,5 +1,6 @@
 #include "label/qt/bitmap_button.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
 
@@ -18,6 +19,16 @@ QSize TBitmapButton::sizeHint() const {
     // Room for the bevel, the focus rectangle and the one-pixel shift when pressed.
     const QSize glyph = bitmap_.isNull() ? QSize(16, 16) : bitmap_.size();
     return glyph + QSize(10, 8);
+}
+
+void TBitmapButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void TBitmapButton::paintEvent(QPaintEvent*) {

@@ -23,6 +23,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Enter on a focused button presses it instead of the dialog's default button.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int id_;

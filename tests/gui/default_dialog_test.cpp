@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QAccessible>
 #include <QtTest>
 
 #include "platform/qt/help_request.h"
@@ -61,6 +62,10 @@ private slots:
     void structureFontConfirmedWritesPointsBack();
     void confirmedTitleFontSurvivesCancelButNotInTheFile();
     void helpOpensContext107();
+    void typedTextsAreTakenAsTyped_data();
+    void typedTextsAreTakenAsTyped();
+    void fontButtonsAreNamedAndEnterOpensTheChooser();
+    void everyControlHasANameAndTheTabOrderFollowsTheLayout();
 
 private:
     QTemporaryDir config_;
@@ -86,16 +91,18 @@ void DefaultDialogTest::openingShowsTheRecord() {
         QCOMPARE(entries, (QStringList{"*.*", "*.exe", "*.txt;*.doc", "<directories only>"}));
         QVERIFY(!Control<QComboBox>(dialog, 244)->isEditable());
 
-        // "Lines" opens ticked although the record holds 0, and OK stores what the box shows.
+        // "Lines" opens as stored, and OK stores what the box shows.
         auto* lines = Control<QCheckBox>(dialog, 250);
-        QVERIFY(lines->isChecked());
+        QVERIFY(!lines->isChecked());
         dialog.accept();
-        QCOMPARE(format.Linien, 1);
+        QCOMPARE(format.Linien, 0);
 
         TDefaultDialog again(nullptr, kind, &fonts, format);
-        Control<QCheckBox>(again, 250)->setChecked(false);
+        Control<QCheckBox>(again, 250)->setChecked(true);
         again.accept();
-        QCOMPARE(format.Linien, 0);
+        QCOMPARE(format.Linien, 1);
+        TDefaultDialog third(nullptr, kind, &fonts, format);
+        QVERIFY(Control<QCheckBox>(third, 250)->isChecked());
     }
 }
 
@@ -111,14 +118,14 @@ void DefaultDialogTest::storedTextSelection_data() {
                                << "10" << 9;
     QTest::newRow("levels 11 unknown") << 244 << "11"
                                        << "" << -1;
-    QTest::newRow("columns 7 unknown") << 242 << "7"
-                                       << "" << -1;
+    QTest::newRow("columns 7 shown as typed") << 242 << "7"
+                                              << "7" << -1;
     QTest::newRow("columns 6") << 242 << "6"
                                << "6" << 5;
     QTest::newRow("filter begins an entry") << 243 << "*.txt"
                                             << "*.txt;*.doc" << 2;
-    QTest::newRow("filter in no entry") << 243 << "*.pdf"
-                                        << "" << -1;
+    QTest::newRow("filter in no entry shown as typed") << 243 << "*.pdf"
+                                                       << "*.pdf" << -1;
     QTest::newRow("filter ignores case") << 243 << "<DIRECTORIES"
                                          << "<directories only>" << 3;
     QTest::newRow("filter empty") << 243 << ""
@@ -149,7 +156,7 @@ void DefaultDialogTest::storedTextSelection() {
     QCOMPARE(box->currentText(), shown);
     if (box->lineEdit()) QVERIFY(!box->lineEdit()->hasSelectedText());
 
-    // OK stores what the box shows: an unmatched Columns or Filter becomes empty.
+    // OK stores what the box shows, so a value no entry begins survives.
     dialog.accept();
     QCOMPARE(QString::fromLatin1(field), shown);
 }
@@ -287,6 +294,105 @@ void DefaultDialogTest::helpOpensContext107() {
     SetHelpHandler(previous);
     QCOMPARE(contexts, (QList<int>{107, 107}));
     QVERIFY(dialog.isVisible());
+}
+
+void DefaultDialogTest::typedTextsAreTakenAsTyped_data() {
+    QTest::addColumn<int>("control");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("filter begins an entry") << 243 << "*.txt";
+    QTest::newRow("filter star") << 243 << "*";
+    QTest::newRow("filter other case") << 243 << "*.EXE";
+    QTest::newRow("columns") << 242 << "1";
+    QTest::newRow("font size") << 241 << "1";
+}
+
+void DefaultDialogTest::typedTextsAreTakenAsTyped() {
+    QFETCH(int, control);
+    QFETCH(QString, typed);
+    STPrintDefault format = Format(LabelKind::Booklet);
+    STFonts fonts = Fonts(LabelKind::Booklet);
+    TDefaultDialog dialog(nullptr, LabelKind::Booklet, &fonts, format);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* box = Control<QComboBox>(dialog, control);
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), typed);
+    QCOMPARE(box->currentText(), typed);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);  // ends the dialog with OK
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const char* field = control == 241   ? format.Schriftgrad
+                        : control == 242 ? format.Spalten
+                                         : format.Dateien;
+    QCOMPARE(QString::fromLatin1(field), typed);
+}
+
+void DefaultDialogTest::fontButtonsAreNamedAndEnterOpensTheChooser() {
+    STPrintDefault format = Format(LabelKind::Booklet);
+    STFonts fonts = Fonts(LabelKind::Booklet);
+    TDefaultDialog dialog(nullptr, LabelKind::Booklet, &fonts, format);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    const std::pair<int, QString> buttons[] = {{210, QStringLiteral("Title font")},
+                                               {211, QStringLiteral("Title/Border font")},
+                                               {212, QStringLiteral("Footer font")},
+                                               {213, QStringLiteral("Listing font")}};
+    for (const auto& [id, name] : buttons) {
+        auto* button = Control<TBitmapButton>(dialog, id);
+        QCOMPARE(button->accessibleName(), name);
+        QCOMPARE(button->toolTip(), name);
+        int opened = 0;
+        ScriptedChooser script([&](TFontChooser&) {
+            ++opened;
+            return false;
+        });
+        button->setFocus();
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            QTest::keyClick(button, key);
+            QVERIFY(dialog.isVisible());
+        }
+        QCOMPARE(opened, 3);
+    }
+}
+
+void DefaultDialogTest::everyControlHasANameAndTheTabOrderFollowsTheLayout() {
+    STPrintDefault format = Format(LabelKind::Inlay);
+    STFonts fonts = Fonts(LabelKind::Inlay);
+    TDefaultDialog dialog(nullptr, LabelKind::Inlay, &fonts, format);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    const std::pair<int, QString> named[] = {{230, QStringLiteral("Title")},
+                                             {210, QStringLiteral("Title font")},
+                                             {231, QStringLiteral("Title/Border")},
+                                             {211, QStringLiteral("Title/Border font")},
+                                             {232, QStringLiteral("Footer")},
+                                             {212, QStringLiteral("Footer font")},
+                                             {241, QStringLiteral("Font size")},
+                                             {213, QStringLiteral("Listing font")},
+                                             {250, QStringLiteral("Lines")},
+                                             {242, QStringLiteral("Columns")},
+                                             {243, QStringLiteral("Filter")},
+                                             {244, QStringLiteral("Levels")},
+                                             {1, QStringLiteral("OK")},
+                                             {2, QStringLiteral("Cancel")},
+                                             {9, QStringLiteral("Help")}};
+    Control<QWidget>(dialog, 230)->setFocus();
+    for (const auto& [id, name] : named) {
+        auto* control = Control<QWidget>(dialog, id);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name).remove(QLatin1Char('&')), name);
+        // Tab walks the controls in this order (an editable box has the focus in its line edit).
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus == control || control->isAncestorOf(focus), qPrintable(name));
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    // The labels carry mnemonics that reach their controls.
+    QTest::keyClick(&dialog, Qt::Key_V, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), Control<QWidget>(dialog, 244));
+    QTest::keyClick(&dialog, Qt::Key_I, Qt::AltModifier);
+    QVERIFY(Control<QWidget>(dialog, 243)->isAncestorOf(QApplication::focusWidget()) ||
+            QApplication::focusWidget() == Control<QWidget>(dialog, 243));
 }
 
 QTEST_MAIN(DefaultDialogTest)

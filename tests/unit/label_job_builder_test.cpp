@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "catalog/datentraeger_data.h"
 #include "platform/winstr.h"
 #include "label/label_job_builder.h"
 
@@ -32,26 +31,15 @@ FontSet Fonts() {
     return fonts;
 }
 
-SDatentraegerData SampleDisc() {
-    SDatentraegerData disc;
-    CopyCut(disc.Name, "DISC");
-    disc.Entries = std::make_shared<EntryList>();
-    disc.Entries->AddFields("0", "1", "dir");
-    disc.Entries->AddFields("1", "0", "inner.txt", "1", "20240101", "120000", "");
-    disc.Entries->AddFields("0", "0", "top.exe", "1", "20240101", "120000", "");
-    return disc;
-}
-
 }  // namespace
 
 TEST(LabelJobBuilder, FontsScaledFromScreenToPrinter) {
     FontSet fonts = Fonts();
+    fonts.Fonts[Structure].LogFont.lfHeight = -11;
     SheetSettings sheet;
     LabelPrintJob job =
         BuildLabelPrintJob(Format("8", "2"), fonts, LabelKind::Booklet, sheet, nullptr, 96, 600, false);
-    // 8 points at 96 dpi: -11 on the screen, -69 on a 600 dpi printer; the screen value stays in the working
-    // set.
-    EXPECT_EQ(fonts.Fonts[Structure].LogFont.lfHeight, -11);
+    // A screen height of -11 (8 points at 96 dpi) is -69 on a 600 dpi printer.
     EXPECT_EQ(job.Fonts[Structure].lfHeight, -69);
     EXPECT_EQ(job.Fonts[Title].lfHeight, -100);
     EXPECT_EQ(job.Fonts[Title].lfWidth, 0);
@@ -63,17 +51,14 @@ TEST(LabelJobBuilder, FontsScaledFromScreenToPrinter) {
     EXPECT_STREQ(job.Titel, "Title");
     EXPECT_STREQ(job.Titel2, "Spine");
     EXPECT_STREQ(job.Fusszeile, "Footer");
-
-    // A font size without digits gives height 0.
-    BuildLabelPrintJob(Format("x", "2"), fonts, LabelKind::Booklet, sheet, nullptr, 96, 600, false);
-    EXPECT_EQ(fonts.Fonts[Structure].LogFont.lfHeight, 0);
 }
 
+// A first character that is not 1 to 9 prints one column.
 TEST(LabelJobBuilder, ColumnsFromTheFirstCharacterOnly) {
     struct Case {
         const char* text;
         int32_t columns;
-    } cases[] = {{"3", 3}, {"12", 1}, {"6", 6}, {"x", 0}, {"", 0}, {" 2", 0}};
+    } cases[] = {{"3", 3}, {"12", 1}, {"6", 6}, {"9", 9}, {"0", 1}, {"x", 1}, {"", 1}, {" 2", 1}};
     SheetSettings sheet;
     for (const Case& c : cases) {
         FontSet fonts = Fonts();
@@ -124,73 +109,4 @@ TEST(LabelJobBuilder, OffsetsSizesAndFlagsFromTheSheetSettings) {
     noLines.Linien = 2;  // only 1 ticks the box
     FontSet fonts = Fonts();
     EXPECT_EQ(BuildLabelPrintJob(noLines, fonts, LabelKind::Inlay, sheet, nullptr, 96, 600, false).Lines, 0);
-}
-
-TEST(LabelJobBuilder, FreshDialogShowsWhatItsBoxesPick) {
-    struct Case {
-        const char *fontSize, *columns, *filter, *levels;
-        const char *shownFontSize, *shownColumns, *shownFilter, *shownLevels;
-    } cases[] = {
-        {"8", "2", "*.*", "3", "8", "2", "*.*", "3"},
-        {"14", "7", "*.txt", "1", "14", "", "*.txt;*.doc", "1"},  // typed size kept; 7 not in the list
-        {"1", "12", "*.cpp", "11", "10", "", "", ""},             // "1" begins "10" first
-        {"", "", "<", "", "", "", "<directories only>", ""},
-        {"9", "1", "*", "10", "9", "1", "*.exe", "10"},  // second entry looked at first
-    };
-    for (const Case& c : cases) {
-        PrintFormat stored = Format(c.fontSize, c.columns);
-        CopyCut(stored.Dateien, c.filter);
-        CopyCut(stored.Tiefe, c.levels);
-        PrintFormat shown = FreshDialogFormat(stored);
-        EXPECT_STREQ(shown.Schriftgrad, c.shownFontSize) << c.fontSize;
-        EXPECT_STREQ(shown.Spalten, c.shownColumns) << c.columns;
-        EXPECT_STREQ(shown.Dateien, c.shownFilter) << c.filter;
-        EXPECT_STREQ(shown.Tiefe, c.shownLevels) << c.levels;
-        EXPECT_STREQ(shown.Titel, "Title");
-    }
-}
-
-TEST(LabelJobBuilder, ListingOfAFreshDialog) {
-    SDatentraegerData disc = SampleDisc();
-    auto lines = [](const EntryList& l) {
-        std::vector<std::string> out;
-        for (int32_t i = 0; i < l.Count(); ++i) out.push_back(l.Get(i));
-        return out;
-    };
-    // The default empty filter: no tree, no lines.
-    EXPECT_EQ(BuildFreshDialogListing(disc, LabelKind::Booklet)->Count(), 0);
-
-    CopyCut(disc.InlayFormat.Dateien, "*.*");
-    CopyCut(disc.InlayFormat.Tiefe, "1");
-    EXPECT_EQ(lines(*BuildFreshDialogListing(disc, LabelKind::Inlay)), (std::vector<std::string>{"0\x01"
-                                                                                                 "1\x01"
-                                                                                                 "DISC\x01-",
-                                                                                                 "1\x01"
-                                                                                                 "0\x01"
-                                                                                                 "dir\x01+",
-                                                                                                 "1\x01"
-                                                                                                 "2\x01"
-                                                                                                 "top.exe\x01"
-                                                                                                 "0"}));
-    EXPECT_EQ(lines(*BuildFreshDialogListing(disc, LabelKind::Inlay, "<directories only>", "2")),
-              (std::vector<std::string>{"0\x01"
-                                        "1\x01"
-                                        "DISC\x01-",
-                                        "1\x01"
-                                        "0\x01"
-                                        "dir\x01"
-                                        "0"}));
-    EXPECT_EQ(BuildFreshDialogListing(disc, LabelKind::Inlay, nullptr, "0")->Count(),
-              3);  // levels below 1 act as 1
-
-    // The disc overload takes the disc's fonts and the format as the boxes show it.
-    CopyCut(disc.InlayFormat.Spalten, "7");
-    CopyCut(disc.InlayFormat.Schriftgrad, "8");
-    disc.InlayFonts.Fonts[Title].LogFont.lfHeight = -16;
-    SheetSettings sheet;
-    LabelPrintJob job = BuildLabelPrintJob(disc, LabelKind::Inlay, sheet, nullptr, 96, 600, false);
-    EXPECT_EQ(job.Columns, 0);
-    EXPECT_EQ(job.Fonts[Structure].lfHeight, -69);
-    EXPECT_EQ(job.Fonts[Title].lfHeight, -100);
-    EXPECT_EQ(disc.InlayFonts.Fonts[Structure].LogFont.lfHeight, 0);  // the disc's own set is untouched
 }

@@ -1,0 +1,161 @@
+#include "label/qt/label_design_controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+#include "label/qt/bitmap_button.h"
+#include "label/qt/font_chooser.h"
+#include "platform/qt/dialog_controls.h"
+#include "platform/qt/named_combo_accessible.h"
+#include "platform/qt/qt_text.h"
+
+namespace {
+
+constexpr int kFontBitmap = 550;
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+// An editable box takes a typed text as typed: no completion, no insertion,
+// and only an exact entry is selected when editing ends.
+QComboBox* MakeBox(QWidget* parent, int id, LabelControl control, const QString& name) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(ControlName(id));
+    box->setAccessibleName(name);
+    const bool editable = control != LabelControl::Levels;
+    box->setEditable(editable);
+    if (editable) {
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setCompleter(nullptr);
+        box->lineEdit()->setMaxLength(static_cast<int>(LabelDesign::Limit(control)));
+        box->lineEdit()->setAccessibleName(name);
+    }
+    for (const std::string& entry : LabelDesign::Entries(control)) box->addItem(FromCp1252(entry));
+    return box;
+}
+
+TBitmapButton* MakeFontButton(QWidget* parent, int id, const QString& name) {
+    auto* button = new TBitmapButton(parent, id, kFontBitmap);
+    button->setToolTip(name);
+    button->setAccessibleName(name);
+    return button;
+}
+
+}  // namespace
+
+LabelDesignControls::LabelDesignControls(QWidget* parent, LabelDesign& design)
+    : QObject(parent), parent_(parent), design_(design) {
+    InstallNamedComboAccessible();
+    auto makeEdit = [&](int id, const QString& name) {
+        auto* edit = new QLineEdit(parent);
+        edit->setObjectName(ControlName(id));
+        edit->setMaxLength(static_cast<int>(LabelDesign::Limit(LabelControl::Titel)));
+        edit->setAccessibleName(name);
+        return edit;
+    };
+    // Created in the order of the layout, which is the tab order.
+    title = makeEdit(230, QStringLiteral("Title"));
+    titleFont = MakeFontButton(parent, 210, QStringLiteral("Title font"));
+    title2 = makeEdit(231, QStringLiteral("Title/Border"));
+    title2Font = MakeFontButton(parent, 211, QStringLiteral("Title/Border font"));
+    footer = makeEdit(232, QStringLiteral("Footer"));
+    footerFont = MakeFontButton(parent, 212, QStringLiteral("Footer font"));
+    fontSize = MakeBox(parent, 241, LabelControl::FontSize, QStringLiteral("Font size"));
+    structureFont = MakeFontButton(parent, 213, QStringLiteral("Listing font"));
+    lines = new QCheckBox(QStringLiteral("&Lines"), parent);
+    lines->setObjectName(ControlName(250));
+    lines->setAccessibleName(QStringLiteral("Lines"));
+    columns = MakeBox(parent, 242, LabelControl::Columns, QStringLiteral("Columns"));
+    filter = MakeBox(parent, 243, LabelControl::Filter, QStringLiteral("Filter"));
+    levels = MakeBox(parent, 244, LabelControl::Levels, QStringLiteral("Levels"));
+
+    titleLabel = MakeLabel(parent, QStringLiteral("&Title"), title);
+    title2Label = MakeLabel(parent, QStringLiteral("Title/&Border"), title2);
+    footerLabel = MakeLabel(parent, QStringLiteral("&Footer"), footer);
+    fontSizeLabel = MakeLabel(parent, QStringLiteral("Font si&ze"), fontSize);
+    columnsLabel = MakeLabel(parent, QStringLiteral("&Columns"), columns);
+    filterLabel = MakeLabel(parent, QStringLiteral("F&ilter"), filter);
+    levelsLabel = MakeLabel(parent, QStringLiteral("Le&vels"), levels);
+
+    auto bindEdit = [this](QLineEdit* edit, LabelControl control) {
+        connect(edit, &QLineEdit::textChanged, this, [this, control](const QString& text) {
+            if (!showing_) design_.SetText(control, ToCp1252(text));
+        });
+    };
+    bindEdit(title, LabelControl::Titel);
+    bindEdit(title2, LabelControl::Titel2);
+    bindEdit(footer, LabelControl::Fusszeile);
+    auto bindBox = [this](QComboBox* box, LabelControl control) {
+        connect(box, &QComboBox::editTextChanged, this, [this, control](const QString& text) {
+            if (!showing_) design_.SetText(control, ToCp1252(text));
+        });
+    };
+    bindBox(fontSize, LabelControl::FontSize);
+    bindBox(columns, LabelControl::Columns);
+    bindBox(filter, LabelControl::Filter);
+    connect(levels, &QComboBox::currentIndexChanged, this, [this] {
+        if (showing_) return;
+        design_.SetText(LabelControl::Levels, ToCp1252(levels->currentText()));
+        emit levelsChosen();
+    });
+    connect(lines, &QCheckBox::toggled, this, [this](bool on) {
+        if (!showing_) design_.SetLines(on);
+    });
+    connect(titleFont, &TBitmapButton::command, this, [this] { ChooseElementFont(Title); });
+    connect(title2Font, &TBitmapButton::command, this, [this] { ChooseElementFont(Title2); });
+    connect(footerFont, &TBitmapButton::command, this, [this] { ChooseElementFont(Footer); });
+    connect(structureFont, &TBitmapButton::command, this, &LabelDesignControls::ChooseStructureFont);
+}
+
+void LabelDesignControls::ShowBox(QComboBox* box, LabelControl control) {
+    const int index = design_.Selection(control);
+    box->setCurrentIndex(index);
+    if (box->isEditable()) {
+        if (index < 0) box->setEditText(FromCp1252(design_.Text(control)));
+        box->lineEdit()->deselect();
+    }
+}
+
+void LabelDesignControls::Show() {
+    showing_ = true;
+    title->setText(FromCp1252(design_.Text(LabelControl::Titel)));
+    title2->setText(FromCp1252(design_.Text(LabelControl::Titel2)));
+    footer->setText(FromCp1252(design_.Text(LabelControl::Fusszeile)));
+    ShowBox(fontSize, LabelControl::FontSize);
+    ShowBox(columns, LabelControl::Columns);
+    ShowBox(filter, LabelControl::Filter);
+    ShowBox(levels, LabelControl::Levels);
+    lines->setChecked(design_.Lines());
+    showing_ = false;
+}
+
+void LabelDesignControls::ShowLevels() {
+    showing_ = true;
+    ShowBox(levels, LabelControl::Levels);
+    showing_ = false;
+}
+
+void LabelDesignControls::ChooseElementFont(FontElement element) {
+    FontSpec chosen = design_.Fonts().Fonts[element];
+    if (ChooseFont(parent_, chosen, parent_->logicalDpiY())) design_.SetFont(element, chosen);
+    emit fontsTouched();
+}
+
+void LabelDesignControls::ChooseStructureFont() {
+    const int dpi = parent_->logicalDpiY();
+    FontSpec chosen = design_.StructureFontForChooser(dpi);
+    if (ChooseFont(parent_, chosen, dpi)) {
+        design_.SetStructureFont(chosen, dpi);
+        showing_ = true;
+        ShowBox(fontSize, LabelControl::FontSize);
+        showing_ = false;
+    }
+    emit fontsTouched();
+    columns->setFocus();
+}
