@@ -7,10 +7,7 @@
 #include "app/my_app.h"
 #include "app/palette_colors.h"
 #include "app/quit_after_first_paint.h"
-#include "platform/qt/help_request.h"
-#include "platform/qt/qt_message_box.h"
 #include "platform/system_colors.h"
-#include "ui/qt/help_window.h"
 
 int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
@@ -24,9 +21,6 @@ int main(int argc, char** argv) {
     const bool measuring = std::getenv("TEMBROLINE_QUIT_AFTER_FIRST_PAINT") != nullptr;
     if (measuring) options.showAboutBox = false;
 
-    InstallQtMessageBoxHandler();
-    SetHelpHandler(
-        [](QWidget* requester, int context) { THelpWindow::Instance(requester)->ShowTopic(context); });
     SetSystemColorLookup(PaletteSystemColor);
 
     TMyApp app;

@@ -12,7 +12,6 @@
 #include "ui/qt/command_ids.h"
 #include "app/key_indicators.h"
 #include "app/main_win.h"
-#include "app/my_app.h"
 #include "platform/qt/qt_text.h"
 #include "resources/qt/resource_icons.h"
 #include "resources/string_table.h"
@@ -92,7 +91,7 @@ QString PlainText(const char* text) {
 
 }  // namespace
 
-TMainFrame::TMainFrame(TMyApp& app, TMainWin* client) : app_(app), client_(client) {
+TMainFrame::TMainFrame(TMainWin* client) : client_(client) {
     setWindowTitle(FromCp1252(ResourceString(StringId::ProgramTitle)));
     setWindowIcon(NamedIcon("ICON_APP"));
     resize(640, 480);
@@ -108,6 +107,7 @@ TMainFrame::TMainFrame(TMyApp& app, TMainWin* client) : app_(app), client_(clien
     toolBar_->setFont(gadgetFont);
     toolBar_->setIconSize(QSize(20, 20));
     addToolBar(Qt::TopToolBarArea, toolBar_);
+    client_->SetControlBar(toolBar_);
     setContextMenuPolicy(Qt::NoContextMenu);
 
     BuildMenu();

@@ -6,24 +6,24 @@
 #include <QMainWindow>
 
 #include "ui/qt/command_table.h"
+#include "ui/qt/frame_services.h"
 
 class QAction;
 class QMenu;
 class QToolBar;
 class TKeyIndicators;
 class TMainWin;
-class TMyApp;
 
 // The frame window: menu, tool bar, status bar and the MDI client TMainWin.
 // Every command id has one QAction shared by menu and tool bar; its enabled
 // state is whatever the route (active child, its hosted dialog, TMainWin, the
 // frame) says about the id.
-class TMainFrame : public QMainWindow, public CommandTarget {
+class TMainFrame : public QMainWindow, public CommandTarget, public FrameServices {
     Q_OBJECT
 
 public:
     // Takes ownership of client.
-    TMainFrame(TMyApp& app, TMainWin* client);
+    explicit TMainFrame(TMainWin* client);
     ~TMainFrame() override;
 
     TMainWin* Client() const { return client_; }
@@ -36,14 +36,15 @@ public:
     // Tool bar buttons by command id, 0 for a 6-pixel gap. Child windows with a
     // tool bar of their own swap it in and restore the standard one.
     static const std::vector<int>& StandardToolBarLayout();
-    void SetToolBarLayout(const std::vector<int>& layout);
-    void RestoreStandardToolBar() { SetToolBarLayout(StandardToolBarLayout()); }
+    void SetToolBarLayout(const std::vector<int>& layout) override;
+    void RestoreStandardToolBar() override { SetToolBarLayout(StandardToolBarLayout()); }
+    QStatusBar* StatusBar() override { return statusBar(); }
 
     // The targets a command visits, in order.
     std::vector<CommandTarget*> Route() const;
     // Sends id along the route, then brings every action's state up to date.
     bool DispatchCommand(int id);
-    void UpdateCommandStates();
+    void UpdateCommandStates() override;
 
     CommandState QueryCommand(int id) override;
     bool ExecuteCommand(int id) override;
@@ -67,7 +68,6 @@ private:
     void CmCloseAll();
     static const CommandTable<TMainFrame>& Commands();
 
-    TMyApp& app_;
     TMainWin* client_;
     QToolBar* toolBar_ = nullptr;
     TKeyIndicators* indicators_ = nullptr;

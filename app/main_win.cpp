@@ -8,18 +8,18 @@
 
 #include "ui/qt/command_ids.h"
 #include "ui/qt/help_ids.h"
-#include "app/my_app.h"
 #include "platform/message_box.h"
-#include "platform/qt/help_request.h"
 #include "render/qt/opt_dialog.h"
 #include "render/qt/page_setup.h"
 #include "resources/string_table.h"
 #include "resources/version_table.h"
 #include "label/qt/default_dialog.h"
+#include "ui/qt/app_context.h"
 #include "ui/qt/base_mdi_child.h"
 #include "ui/qt/info_dialog.h"
+#include "ui/qt/prompter.h"
 
-TMainWin::TMainWin(TMyApp& app) : app_(app) {
+TMainWin::TMainWin(AppContext& context) : context_(context) {
     setObjectName("MainWin");
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -27,8 +27,7 @@ TMainWin::TMainWin(TMyApp& app) : app_(app) {
 TMainWin::~TMainWin() = default;
 
 void TMainWin::SetupWindow(bool postAboutBox) {
-    sheet_.Load();
-    defaults_.Load();
+    context_.LoadSettings();
     if (postAboutBox) QTimer::singleShot(0, this, [this] { ExecuteCommand(CommandId::About); });
 }
 
@@ -87,7 +86,7 @@ void TMainWin::ArrangeIcons() {
 }
 
 void TMainWin::focusInEvent(QFocusEvent* event) {
-    if (QToolBar* bar = app_.GetControlBar()) bar->update();
+    if (controlBar_) controlBar_->update();
     QMdiArea::focusInEvent(event);
 }
 
@@ -100,34 +99,32 @@ void TMainWin::keyPressEvent(QKeyEvent* event) {
 }
 
 void TMainWin::CmHelp() {
-    RequestHelp(this, HelpTopic::Contents);
+    context_.ShowHelp(this, HelpTopic::Contents);
 }
 
 void TMainWin::CmPageSetup() {
-    RunPageSetup(this, app_.GetPrinter());
+    RunPageSetup(context_.Prompt(), this, context_.Printer());
 }
 
 // The settings keep their new values for the run even when the file could not
 // be written; the user is told so.
 void TMainWin::ReportUnsavedSettings() {
-    ShowMessageBox(ResourceString(StringId::UnableToSave), ResourceString(StringId::ProgramTitle),
-                   MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
+    context_.ShowMessageRes(this, StringId::UnableToSave,
+                            MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
 }
 
 void TMainWin::CmFormSetup() {
-    TOptDialog dialog(this, sheet_, app_.GetPrinter());
-    if (dialog.exec() == QDialog::Accepted && !sheet_.Save()) ReportUnsavedSettings();
+    TOptDialog dialog(context_, this, context_.Sheet());
+    if (dialog.exec() == QDialog::Accepted && !context_.SaveSheet()) ReportUnsavedSettings();
 }
 
 void TMainWin::EditLabelDefaults(LabelKind kind) {
     const bool booklet = kind == LabelKind::Booklet;
-    STPrintDefault& format = booklet ? defaults_.BookletFormat : defaults_.InlayFormat;
-    STFonts& fonts = booklet ? defaults_.BookletFonts : defaults_.InlayFonts;
-    TDefaultDialog dialog(this, kind, &fonts, format);
-    if (dialog.exec() != QDialog::Accepted) return;
-    const char* base = KindBaseName(kind);
-    const bool formatSaved = format.SaveDefaults(base);
-    if (!(fonts.SaveDefaults(base) && formatSaved)) ReportUnsavedSettings();
+    LabelDefaults& defaults = context_.Defaults();
+    STPrintDefault& format = booklet ? defaults.BookletFormat : defaults.InlayFormat;
+    STFonts& fonts = booklet ? defaults.BookletFonts : defaults.InlayFonts;
+    TDefaultDialog dialog(context_, this, kind, &fonts, format);
+    if (dialog.exec() == QDialog::Accepted && !context_.SaveLabelDefaults(kind)) ReportUnsavedSettings();
 }
 
 void TMainWin::CmInlayProperties() {
@@ -139,8 +136,8 @@ void TMainWin::CmBookletProperties() {
 }
 
 void TMainWin::CmVersionInfo() {
-    ShowMessageBox(VersionBoxText(), VersionBoxCaption(),
-                   MessageBoxFlags::Ok | MessageBoxFlags::IconInformation);
+    context_.Prompt().Message(this, VersionBoxText(), VersionBoxCaption(),
+                              MessageBoxFlags::Ok | MessageBoxFlags::IconInformation);
 }
 
 void TMainWin::CmAbout() {

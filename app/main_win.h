@@ -2,33 +2,28 @@
 
 #include <QMdiArea>
 
-#include "render/sheet_settings.h"
-#include "label/label_defaults.h"
 #include "label/label_kind.h"
 #include "ui/qt/command_table.h"
-#include "search/search_settings.h"
 
-class TMyApp;
+class AppContext;
+class QToolBar;
 
-// The frame's MDI client: parent of every child window and keeper of the
-// current defaults that every window reads (sheet settings, the inlay and
-// booklet formats and fonts, the search choices). Runs the commands that need
-// no child window.
+// The frame's MDI client: parent of every child window. Runs the commands that
+// need no child window; the current defaults they edit are the context's.
 class TMainWin : public QMdiArea, public CommandTarget {
     Q_OBJECT
 
 public:
-    explicit TMainWin(TMyApp& app);
+    explicit TMainWin(AppContext& context);
     ~TMainWin() override;
 
     // Loads the sheet settings, then the label defaults; then, when asked,
     // posts the about box so that it comes up once the frame is shown.
     void SetupWindow(bool postAboutBox);
 
-    TMyApp& App() const { return app_; }
-    SearchSettings& Search() { return search_; }
-    SheetSettings& Sheet() { return sheet_; }
-    LabelDefaults& Defaults() { return defaults_; }
+    AppContext& Context() const { return context_; }
+    // The frame's tool bar, repainted whenever the client gains the focus.
+    void SetControlBar(QToolBar* bar) { controlBar_ = bar; }
 
     // Asks every child whether it may close; closes them all only when none refuses.
     bool CanCloseChildren();
@@ -55,8 +50,6 @@ private:
     void CmAbout();
     static const CommandTable<TMainWin>& Commands();
 
-    TMyApp& app_;
-    SearchSettings search_;
-    SheetSettings sheet_;
-    LabelDefaults defaults_;  // inlay format and fonts, then booklet format and fonts
+    AppContext& context_;
+    QToolBar* controlBar_ = nullptr;
 };

@@ -1,32 +1,39 @@
 #include "app/my_app.h"
 
-#include <QPrinter>
+#include <QApplication>
 #include <QStatusBar>
 
+#include "app/desktop_prompter.h"
 #include "app/main_frame.h"
 #include "app/main_win.h"
+#include "ui/qt/app_context.h"
 
-namespace {
-TMyApp* g_instance = nullptr;
-}
-
-TMyApp::TMyApp() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-    g_instance = this;
+TMyApp::TMyApp(Prompter* prompter) {
+    if (!prompter) {
+        ownPrompter_ = std::make_unique<TDesktopPrompter>();
+        prompter = ownPrompter_.get();
+    }
+    context_ = std::make_unique<AppContext>(*prompter);
+    // The core reports through ShowMessageBox; in the program its boxes are ours.
+    previousCoreMessages_ =
+        SetMessageBoxHandler([prompter](const std::string& text, const std::string& caption, unsigned flags) {
+            return prompter->Message(QApplication::activeWindow(), text, caption, flags);
+        });
 }
 
 TMyApp::~TMyApp() {
+    context_->SetFrame(nullptr);
     frame_.reset();
-    if (g_instance == this) g_instance = nullptr;
-}
-
-TMyApp* TMyApp::Instance() {
-    return g_instance;
+    context_->SetChildArea(nullptr);
+    SetMessageBoxHandler(std::move(previousCoreMessages_));
 }
 
 void TMyApp::InitMainWindow(const StartOptions& options) {
     options_ = options;
-    auto* client = new TMainWin(*this);
-    frame_ = std::make_unique<TMainFrame>(*this, client);
+    auto* client = new TMainWin(*context_);
+    frame_ = std::make_unique<TMainFrame>(client);
+    context_->SetChildArea(client);
+    context_->SetFrame(frame_.get());
     client->SetupWindow(options.showAboutBox);
 }
 
@@ -38,8 +45,7 @@ void TMyApp::ShowMainWindow() {
 }
 
 QPrinter& TMyApp::GetPrinter() {
-    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer_;
+    return context_->Printer();
 }
 
 QToolBar* TMyApp::GetControlBar() const {

@@ -2,6 +2,10 @@
 
 #include <memory>
 
+#include "platform/message_box.h"
+
+class AppContext;
+class Prompter;
 class QPrinter;
 class QStatusBar;
 class QToolBar;
@@ -13,23 +17,24 @@ struct StartOptions {
     bool showAboutBox = true;  // the start-up picture
 };
 
-// The application object: one per run. Owns the printer every print job and
-// the page setup share, and the frame window. A QApplication must exist.
+// The application object: one per run. Owns the application context (printer,
+// current defaults, prompter) that every window is handed, and the frame
+// window. A QApplication must exist.
 class TMyApp {
 public:
-    TMyApp();
+    // Asks the user through prompter, or through the desktop's dialogs when
+    // it is null; a prompter handed in must outlive the application.
+    explicit TMyApp(Prompter* prompter = nullptr);
     ~TMyApp();
     TMyApp(const TMyApp&) = delete;
     TMyApp& operator=(const TMyApp&) = delete;
-
-    // The one running instance, for windows that need their application.
-    static TMyApp* Instance();
 
     // Builds TMainWin and the frame around it and loads the settings.
     void InitMainWindow(const StartOptions& options);
     // Shows the frame maximised, or minimised when so started.
     void ShowMainWindow();
 
+    AppContext& Context() const { return *context_; }
     // The application printer; a missing one is created.
     QPrinter& GetPrinter();
 
@@ -39,7 +44,9 @@ public:
     TMainWin* GetMainWin() const;
 
 private:
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<Prompter> ownPrompter_;
+    std::unique_ptr<AppContext> context_;
     std::unique_ptr<TMainFrame> frame_;
     StartOptions options_;
+    MessageBoxHandler previousCoreMessages_;
 };

@@ -13,10 +13,11 @@
 #include "label/qt/bitmap_button.h"
 #include "label/qt/label_design_controls.h"
 #include "platform/qt/dialog_controls.h"
-#include "platform/qt/help_request.h"
 #include "ui/qt/help_ids.h"
 #include "platform/qt/qt_text.h"
 #include "resources/string_table.h"
+#include "ui/qt/app_context.h"
+#include "ui/qt/help_ids.h"
 
 namespace {
 
@@ -29,11 +30,16 @@ QFrame* Separator(QWidget* parent) {
 
 }  // namespace
 
-TDefaultDialog::TDefaultDialog(QWidget* parent, LabelKind mode, STFonts* fonts, STPrintDefault& format)
-    : QDialog(parent), fonts_(fonts), format_(format), design_(mode, format, fonts ? *fonts : FontSet()) {
+TDefaultDialog::TDefaultDialog(AppContext& context, QWidget* parent, LabelKind mode, STFonts* fonts,
+                               STPrintDefault& format)
+    : QDialog(parent),
+      context_(context),
+      fonts_(fonts),
+      format_(format),
+      design_(mode, format, fonts ? *fonts : FontSet()) {
     setWindowTitle(FromCp1252(ResourceString(mode == LabelKind::Booklet ? StringId::DefaultBookletCaption
                                                                         : StringId::DefaultInlayCaption)));
-    controls_ = new LabelDesignControls(this, design_);
+    controls_ = new LabelDesignControls(this, design_, context_.Prompt());
     LabelDesignControls& c = *controls_;
     // The font buttons change the referenced set at once.
     connect(controls_, &LabelDesignControls::fontsTouched, this, [this] {
@@ -98,5 +104,5 @@ void TDefaultDialog::accept() {
 }
 
 void TDefaultDialog::Help() {
-    RequestHelp(this, HelpTopic::LabelProperties);
+    context_.ShowHelp(this, HelpTopic::LabelProperties);
 }

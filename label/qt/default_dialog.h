@@ -7,6 +7,7 @@
 #include "label/st_fonts.h"
 #include "label/st_print_default.h"
 
+class AppContext;
 class LabelDesignControls;
 
 // Edits one kind's default label design. The format is written only on OK;
@@ -16,13 +17,15 @@ class TDefaultDialog : public QDialog {
     Q_OBJECT
 
 public:
-    TDefaultDialog(QWidget* parent, LabelKind mode, STFonts* fonts, STPrintDefault& format);
+    TDefaultDialog(AppContext& context, QWidget* parent, LabelKind mode, STFonts* fonts,
+                   STPrintDefault& format);
 
     void accept() override;
 
 private:
     void Help();
 
+    AppContext& context_;
     STFonts* fonts_;
     STPrintDefault& format_;
     LabelDesign design_;

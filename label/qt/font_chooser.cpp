@@ -26,13 +26,9 @@
 #include "platform/qt/qt_text.h"
 #include "platform/winstr.h"
 #include "platform/system_colors.h"
+#include "ui/qt/prompter.h"
 
 namespace {
-
-FontChooserScript& Script() {
-    static FontChooserScript script;
-    return script;
-}
 
 struct NamedColor {
     const char* name;
@@ -395,15 +391,9 @@ FontSpec TFontChooser::Result() const {
     return out;
 }
 
-FontChooserScript SetFontChooserScript(FontChooserScript script) {
-    FontChooserScript previous = std::move(Script());
-    Script() = std::move(script);
-    return previous;
-}
-
-bool ChooseFont(QWidget* owner, FontSpec& font, int dpi) {
+bool ChooseFont(Prompter& prompter, QWidget* owner, FontSpec& font, int dpi) {
     TFontChooser chooser(owner, font, dpi);
-    const bool confirmed = Script() ? Script()(chooser) : chooser.exec() == QDialog::Accepted;
+    const bool confirmed = prompter.ChooseFont(chooser);
     if (confirmed) font = chooser.Result();
     return confirmed;
 }

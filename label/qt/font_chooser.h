@@ -1,13 +1,12 @@
 #pragma once
 
-#include <functional>
-
 #include <QColor>
 #include <QDialog>
 #include <QString>
 
 #include "label/font_choice.h"
 
+class Prompter;
 class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
@@ -77,11 +76,6 @@ private:
     QDialogButtonBox* buttons_ = nullptr;
 };
 
-// Answers the chooser instead of a person: the script gets the chooser, set up
-// but not shown, may change its choice, and returns true to confirm.
-using FontChooserScript = std::function<bool(TFontChooser& chooser)>;
-FontChooserScript SetFontChooserScript(FontChooserScript script);  // returns the previous one
-
-// Runs the chooser modally on font; true and font replaced when confirmed,
-// false and font unchanged when cancelled.
-bool ChooseFont(QWidget* owner, FontSpec& font, int dpi);
+// Runs the chooser on font through the prompter; true and font replaced when
+// confirmed, false and font unchanged when cancelled.
+bool ChooseFont(Prompter& prompter, QWidget* owner, FontSpec& font, int dpi);

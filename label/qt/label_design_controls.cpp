@@ -49,8 +49,8 @@ TBitmapButton* MakeFontButton(QWidget* parent, int id, const QString& name) {
 
 }  // namespace
 
-LabelDesignControls::LabelDesignControls(QWidget* parent, LabelDesign& design)
-    : QObject(parent), parent_(parent), design_(design) {
+LabelDesignControls::LabelDesignControls(QWidget* parent, LabelDesign& design, Prompter& prompter)
+    : QObject(parent), parent_(parent), design_(design), prompter_(prompter) {
     InstallNamedComboAccessible();
     auto makeEdit = [&](int id, const QString& name) {
         auto* edit = new QLineEdit(parent);
@@ -143,14 +143,14 @@ void LabelDesignControls::ShowLevels() {
 
 void LabelDesignControls::ChooseElementFont(FontElement element) {
     FontSpec chosen = design_.Fonts().Fonts[element];
-    if (ChooseFont(parent_, chosen, parent_->logicalDpiY())) design_.SetFont(element, chosen);
+    if (ChooseFont(prompter_, parent_, chosen, parent_->logicalDpiY())) design_.SetFont(element, chosen);
     emit fontsTouched();
 }
 
 void LabelDesignControls::ChooseStructureFont() {
     const int dpi = parent_->logicalDpiY();
     FontSpec chosen = design_.StructureFontForChooser(dpi);
-    if (ChooseFont(parent_, chosen, dpi)) {
+    if (ChooseFont(prompter_, parent_, chosen, dpi)) {
         design_.SetStructureFont(chosen, dpi);
         showing_ = true;
         ShowBox(fontSize, LabelControl::FontSize);

@@ -4,6 +4,7 @@
 
 #include "label/label_design.h"
 
+class Prompter;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -19,7 +20,8 @@ class LabelDesignControls : public QObject {
     Q_OBJECT
 
 public:
-    LabelDesignControls(QWidget* parent, LabelDesign& design);
+    // The font buttons ask through prompter.
+    LabelDesignControls(QWidget* parent, LabelDesign& design, Prompter& prompter);
 
     // Shows the design's values; not a change.
     void Show();
@@ -60,5 +62,6 @@ private:
 
     QWidget* parent_;
     LabelDesign& design_;
+    Prompter& prompter_;
     bool showing_ = false;
 };

@@ -7,11 +7,6 @@
 
 namespace {
 
-FileChooserScript& Script() {
-    static FileChooserScript script;
-    return script;
-}
-
 QStringList NameFilterList(const std::string& filter) {
     QStringList parts = FromCp1252(filter).split(QLatin1Char('|'));
     QStringList filters;
@@ -53,28 +48,14 @@ ChooserResult RunFileDialog(QWidget* owner, const FileChooserRequest& request, b
 
 }  // namespace
 
-FileChooserScript SetFileChooserScript(FileChooserScript script) {
-    FileChooserScript previous = std::move(Script());
-    Script() = std::move(script);
-    return previous;
-}
-
 std::string QtNameFilters(const std::string& filter) {
     return NameFilterList(filter).join(QStringLiteral(";;")).toStdString();
 }
 
-ChooserResult ChooseOpenFile(QWidget* owner, const FileChooserRequest& request, std::string* path) {
-    if (Script()) return Script()(ChooserKind::OpenFile, request, path);
-    return RunFileDialog(owner, request, false, path);
-}
-
-ChooserResult ChooseSaveFile(QWidget* owner, const FileChooserRequest& request, std::string* path) {
-    if (Script()) return Script()(ChooserKind::SaveFile, request, path);
-    return RunFileDialog(owner, request, true, path);
-}
-
-ChooserResult ChooseFolder(QWidget* owner, const FileChooserRequest& request, std::string* path) {
-    if (Script()) return Script()(ChooserKind::Folder, request, path);
+ChooserResult RunFileChooser(QWidget* owner, ChooserKind kind, const FileChooserRequest& request,
+                             std::string* path) {
+    if (kind != ChooserKind::Folder)
+        return RunFileDialog(owner, request, kind == ChooserKind::SaveFile, path);
     QString folder = QFileDialog::getExistingDirectory(
         owner, FromCp1252(request.title), FromNativePath(request.initialFolder), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty()) return ChooserResult::Cancel;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 class QWidget;
@@ -21,15 +20,11 @@ struct FileChooserRequest {
 enum class ChooserResult { Ok, Cancel, Error };
 enum class ChooserKind { OpenFile, SaveFile, Folder };
 
-ChooserResult ChooseOpenFile(QWidget* owner, const FileChooserRequest& request, std::string* path);
-ChooserResult ChooseSaveFile(QWidget* owner, const FileChooserRequest& request, std::string* path);
-// Only title and initialFolder of the request are used.
-ChooserResult ChooseFolder(QWidget* owner, const FileChooserRequest& request, std::string* path);
-
-// Answers the choosers instead of a person (tests). Returns the previous script.
-using FileChooserScript =
-    std::function<ChooserResult(ChooserKind kind, const FileChooserRequest& request, std::string* path)>;
-FileChooserScript SetFileChooserScript(FileChooserScript script);
+// The desktop's chooser of kind, modal over owner; *path is set only on Ok. A
+// folder chooser uses only title and initialFolder of the request. Windows ask
+// through the application context's prompter, never directly.
+ChooserResult RunFileChooser(QWidget* owner, ChooserKind kind, const FileChooserRequest& request,
+                             std::string* path);
 
 // The Qt name filters of a "description|patterns|" list; "*.*" means every file.
 std::string QtNameFilters(const std::string& filter);

@@ -25,9 +25,9 @@ QMessageBox::Icon IconOf(unsigned flags) {
 
 }  // namespace
 
-int ShowQtMessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+int ShowQtMessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned flags) {
     QMessageBox box(IconOf(flags), FromCp1252(caption), FromCp1252(text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    owner ? owner->window() : QApplication::activeWindow());
     switch (flags & MessageBoxFlags::ButtonMask) {
         case MessageBoxFlags::OkCancel:
             box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
@@ -60,8 +60,4 @@ int ShowQtMessageBox(const std::string& text, const std::string& caption, unsign
                    : (flags & MessageBoxFlags::ButtonMask) == MessageBoxFlags::Ok  ? IdOk
                                                                                    : IdCancel;
     }
-}
-
-void InstallQtMessageBoxHandler() {
-    SetMessageBoxHandler(ShowQtMessageBox);
 }

@@ -2,9 +2,9 @@
 
 #include <string>
 
-// The message box of the windowed program: a QMessageBox with the buttons and
-// icon the flags ask for, over the active window. Texts are CP1252.
-int ShowQtMessageBox(const std::string& text, const std::string& caption, unsigned flags);
+class QWidget;
 
-// Routes ShowMessageBox to ShowQtMessageBox.
-void InstallQtMessageBoxHandler();
+// The message box of the windowed program: a QMessageBox with the buttons and
+// icon the flags ask for, over owner's window (the active window when owner
+// is null). Texts are CP1252.
+int ShowQtMessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned flags);

@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/dialog_controls.h"
-#include "platform/qt/help_request.h"
-#include "ui/qt/help_ids.h"
 #include "platform/qt/qt_text.h"
 #include "render/test_sheet_printout.h"
 #include "render/qt/print_engine.h"
+#include "ui/qt/app_context.h"
+#include "ui/qt/help_ids.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ const EditRow kOffsetRows[] = {
 
 }  // namespace
 
-TOptDialog::TOptDialog(QWidget* parent, SheetSettings& settings, QPrinter& printer)
-    : QDialog(parent), settings_(settings), printer_(printer) {
+TOptDialog::TOptDialog(AppContext& context, QWidget* parent, SheetSettings& settings)
+    : QDialog(parent), context_(context), settings_(settings) {
     setWindowTitle(QStringLiteral("Properties"));
 
     const int editWidth = fontMetrics().horizontalAdvance(QStringLiteral("-000.00")) + 12;
@@ -137,10 +137,12 @@ void TOptDialog::NormaliseSheetFields() {
 void TOptDialog::PrintTestSheet(TestSheet sheet) {
     NormaliseSheetFields();
     const bool twoPanels = sheet == TestSheet::Booklet && twoPages_->isChecked();
-    RecommendOrientation(this, printer_, twoPanels ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPrinter& printer = context_.Printer();
+    RecommendOrientation(context_.Prompt(), this, printer,
+                         twoPanels ? QPageLayout::Landscape : QPageLayout::Portrait);
     TPrintoutZindoTest printout(TestSheetTitle(sheet),
                                 TestSheetGeometryFromTexts(CurrentTexts(), sheet, twoPanels));
-    Print(this, printer_, printout, true);
+    Print(context_.Prompt(), this, printer, printout, true);
 }
 
 void TOptDialog::accept() {
@@ -153,5 +155,5 @@ void TOptDialog::accept() {
 
 void TOptDialog::Help() {
     NormaliseSheetFields();
-    RequestHelp(this, HelpTopic::FormSetup);
+    context_.ShowHelp(this, HelpTopic::FormSetup);
 }

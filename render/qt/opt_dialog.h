@@ -5,9 +5,9 @@
 #include "render/sheet_fields.h"
 #include "render/sheet_settings.h"
 
+class AppContext;
 class QCheckBox;
 class QLineEdit;
-class QPrinter;
 
 // The form setup dialog: nominal label sizes, the printer offsets of the three
 // sheet positions, the two flags, and test sheets to calibrate the offsets.
@@ -16,7 +16,8 @@ class TOptDialog : public QDialog {
     Q_OBJECT
 
 public:
-    TOptDialog(QWidget* parent, SheetSettings& settings, QPrinter& printer);
+    // Edits settings (the transfer record); test sheets go to the context's printer.
+    TOptDialog(AppContext& context, QWidget* parent, SheetSettings& settings);
 
     // Normalises the eleven edits in place.
     void NormaliseSheetFields();
@@ -30,8 +31,8 @@ private:
     void ShowTexts(const SheetFieldTexts& texts);
     void Help();
 
+    AppContext& context_;
     SheetSettings& settings_;
-    QPrinter& printer_;
     QLineEdit* edits_[SheetSettings::kTextCount] = {};  // by control id - 230
     QCheckBox* printFrame_ = nullptr;
     QCheckBox* twoPages_ = nullptr;

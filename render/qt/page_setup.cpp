@@ -1,30 +1,16 @@
 #include "render/qt/page_setup.h"
 
-#include <utility>
-
 #include <QPageSetupDialog>
 #include <QPrinter>
 
-namespace {
-PageSetupScript& Script() {
-    static PageSetupScript script;
-    return script;
-}
-}  // namespace
+#include "ui/qt/prompter.h"
 
-void RunPageSetup(QWidget* owner, QPrinter& printer) {
-    if (Script()) {
-        // A cancelled setup leaves the page layout as it was.
-        const QPageLayout before = printer.pageLayout();
-        if (!Script()(printer)) printer.setPageLayout(before);
-        return;
-    }
+void RunPageSetup(Prompter& prompter, QWidget* owner, QPrinter& printer) {
+    const QPageLayout before = printer.pageLayout();
+    if (!prompter.PageSetup(owner, printer)) printer.setPageLayout(before);
+}
+
+bool ShowQtPageSetup(QWidget* owner, QPrinter& printer) {
     QPageSetupDialog dialog(&printer, owner);
-    dialog.exec();  // the dialog writes the printer only when confirmed
-}
-
-PageSetupScript SetPageSetupScript(PageSetupScript script) {
-    PageSetupScript previous = std::move(Script());
-    Script() = std::move(script);
-    return previous;
+    return dialog.exec() == QDialog::Accepted;  // the dialog writes the printer only when confirmed
 }

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <functional>
-
+class Prompter;
 class QPrinter;
 class QWidget;
 
 // The printer's setup dialog (paper, orientation, margins) on the application
-// printer; what the user confirms stays on the printer for later jobs.
-void RunPageSetup(QWidget* owner, QPrinter& printer);
+// printer, asked through the prompter; what the user confirms stays on the
+// printer for later jobs, a cancelled setup leaves the page layout as it was.
+void RunPageSetup(Prompter& prompter, QWidget* owner, QPrinter& printer);
 
-// Answers the setup dialog instead of a person: the script may change the
-// printer and returns true to confirm. Returns the previous script.
-using PageSetupScript = std::function<bool(QPrinter& printer)>;
-PageSetupScript SetPageSetupScript(PageSetupScript script);
+// The desktop's page setup dialog itself, as the program's prompter shows it.
+bool ShowQtPageSetup(QWidget* owner, QPrinter& printer);

@@ -1,18 +1,24 @@
 #pragma once
 
-#include <functional>
+#include <QString>
 
 class Printout;
+class Prompter;
 class QPrinter;
 class QWidget;
+struct PrintPageRange;
 
-// The print dialog on the application printer. Copies, orientation, printer or
-// output file chosen there stay on the printer.
-// The page-range fields follow the printout's page range; all zero offers none.
-// True when the user chose to print.
-bool RunPrintDialog(QWidget* parent, QPrinter& printer, Printout& printout);
+// The print dialog for printout on the application printer, asked through the
+// prompter. The printer's document name becomes the job's title, and a PDF
+// file chosen for an earlier job is proposed anew under this job's title in
+// the same folder. Copies, orientation, printer or output file chosen there
+// stay on the printer. The page-range fields follow the printout's page
+// range; all zero offers none. True when the user chose to print.
+bool RunPrintDialog(Prompter& prompter, QWidget* parent, QPrinter& printer, Printout& printout);
 
-// Answers the print dialog instead of a person: the script may change the
-// printer (e.g. a PDF output file, copies) and returns true to print.
-using PrintDialogScript = std::function<bool(QPrinter& printer)>;
-PrintDialogScript SetPrintDialogScript(PrintDialogScript script);  // returns the previous one
+// The desktop's print dialog itself, as the program's prompter shows it.
+bool ShowQtPrintDialog(QWidget* parent, QPrinter& printer, const PrintPageRange& range);
+
+// The PDF file a job titled title proposes when the previous one went to
+// previousFile: the same folder, the title as the name. Empty stays empty.
+QString ProposedPdfName(const QString& previousFile, const QString& title);

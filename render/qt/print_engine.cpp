@@ -12,6 +12,7 @@
 #include "render/qt/print_progress_dialog.h"
 #include "render/qt/printout_page_loop.h"
 #include "resources/string_table.h"
+#include "ui/qt/prompter.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ private:
 
 }  // namespace
 
-bool Print(QWidget* parent, QPrinter& printer, Printout& printout, bool prompt) {
-    if (prompt && !RunPrintDialog(parent, printer, printout)) return false;
+bool Print(Prompter& prompter, QWidget* parent, QPrinter& printer, Printout& printout, bool prompt) {
+    if (prompt && !RunPrintDialog(prompter, parent, printer, printout)) return false;
 
     const QString title = FromCp1252(printout.Title());
     printer.setDocName(title);
@@ -58,17 +59,18 @@ bool Print(QWidget* parent, QPrinter& printer, Printout& printout, bool prompt) 
     if (!sent && !progress.Cancelled()) {
         const std::string text =
             "Unable to print '" + printout.Title() + "' on " + ToCp1252(PrinterDeviceName(printer)) + ".";
-        ShowMessageBox(text, ResourceString(StringId::ProgramTitle),
-                       MessageBoxFlags::Ok | MessageBoxFlags::IconStop);
+        prompter.Message(parent, text, ResourceString(StringId::ProgramTitle),
+                         MessageBoxFlags::Ok | MessageBoxFlags::IconStop);
     }
     return sent;
 }
 
-void RecommendOrientation(QWidget*, QPrinter& printer, QPageLayout::Orientation wanted) {
+void RecommendOrientation(Prompter& prompter, QWidget* parent, QPrinter& printer,
+                          QPageLayout::Orientation wanted) {
     if (printer.pageLayout().orientation() == wanted) return;
     const int text =
         wanted == QPageLayout::Portrait ? StringId::RecommendPortrait : StringId::RecommendLandscape;
-    const int answer = ShowMessageBox(ResourceString(text), ResourceString(StringId::ProgramTitle),
-                                      MessageBoxFlags::YesNo | MessageBoxFlags::IconQuestion);
+    const int answer = prompter.Message(parent, ResourceString(text), ResourceString(StringId::ProgramTitle),
+                                        MessageBoxFlags::YesNo | MessageBoxFlags::IconQuestion);
     if (answer == IdYes) printer.setPageOrientation(wanted);
 }

@@ -3,17 +3,20 @@
 #include <QPageLayout>
 
 class Printout;
+class Prompter;
 class QPrinter;
 class QWidget;
 
-// Prints the printout on the application printer: with prompt, the print dialog
+// Prints the printout on the application printer, asking through the
+// prompter: with prompt, the print dialog
 // comes first and its Cancel ends here. While the pages are sent the parent is
 // disabled and a progress dialog offers Cancel. True when every page was sent;
 // false when the dialog or the progress was cancelled or the printer could not
 // be opened (the last one is reported to the user).
-bool Print(QWidget* parent, QPrinter& printer, Printout& printout, bool prompt);
+bool Print(Prompter& prompter, QWidget* parent, QPrinter& printer, Printout& printout, bool prompt);
 
 // Offers to switch the printer to the orientation a job wants; Yes changes it
 // for this and every later job, No leaves it. Nothing is asked when the printer
 // already has it.
-void RecommendOrientation(QWidget* parent, QPrinter& printer, QPageLayout::Orientation wanted);
+void RecommendOrientation(Prompter& prompter, QWidget* parent, QPrinter& printer,
+                          QPageLayout::Orientation wanted);

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include <QCheckBox>
@@ -9,7 +10,6 @@
 #include <QAccessible>
 #include <QtTest>
 
-#include "platform/qt/help_request.h"
 #include "resources/string_table.h"
 #include "label/font_height.h"
 #include "label/qt/bitmap_button.h"
@@ -18,6 +18,9 @@
 #include "label/st_fonts.h"
 #include "label/st_print_default.h"
 #include "tests/gui/dialog_test_support.h"
+#include "tests/gui/gui_test_main.h"
+#include "tests/gui/scripted_prompter.h"
+#include "ui/qt/app_context.h"
 
 namespace {
 
@@ -41,10 +44,22 @@ STFonts Fonts(LabelKind kind) {
     return fonts;
 }
 
-// Installs a font chooser script for one test and removes it afterwards.
+ScriptedPrompter& TestPrompter() {
+    static ScriptedPrompter prompter;
+    return prompter;
+}
+
+AppContext& TestContext() {
+    static AppContext context(TestPrompter());
+    return context;
+}
+
+// Answers the font chooser for one test and cancels it again afterwards.
 struct ScriptedChooser {
-    explicit ScriptedChooser(FontChooserScript script) { SetFontChooserScript(std::move(script)); }
-    ~ScriptedChooser() { SetFontChooserScript({}); }
+    explicit ScriptedChooser(std::function<bool(TFontChooser&)> script) {
+        TestPrompter().answerFont = std::move(script);
+    }
+    ~ScriptedChooser() { TestPrompter().answerFont = nullptr; }
 };
 
 }  // namespace
@@ -80,7 +95,7 @@ void DefaultDialogTest::openingShowsTheRecord() {
     for (LabelKind kind : {LabelKind::Booklet, LabelKind::Inlay}) {
         STPrintDefault format = Format(kind);
         STFonts fonts = Fonts(kind);
-        TDefaultDialog dialog(nullptr, kind, &fonts, format);
+        TDefaultDialog dialog(TestContext(), nullptr, kind, &fonts, format);
         QCOMPARE(dialog.windowTitle(),
                  QString::fromLatin1(ResourceString(kind == LabelKind::Booklet ? 457 : 458)));
         QCOMPARE(Control<QLineEdit>(dialog, 230)->text(), QStringLiteral("Backup"));
@@ -97,11 +112,11 @@ void DefaultDialogTest::openingShowsTheRecord() {
         dialog.accept();
         QCOMPARE(format.Linien, 0);
 
-        TDefaultDialog again(nullptr, kind, &fonts, format);
+        TDefaultDialog again(TestContext(), nullptr, kind, &fonts, format);
         Control<QCheckBox>(again, 250)->setChecked(true);
         again.accept();
         QCOMPARE(format.Linien, 1);
-        TDefaultDialog third(nullptr, kind, &fonts, format);
+        TDefaultDialog third(TestContext(), nullptr, kind, &fonts, format);
         QVERIFY(Control<QCheckBox>(third, 250)->isChecked());
     }
 }
@@ -150,7 +165,7 @@ void DefaultDialogTest::storedTextSelection() {
                                    : format.Tiefe;
     std::strcpy(field, text.c_str());
     STFonts fonts = Fonts(LabelKind::Booklet);
-    TDefaultDialog dialog(nullptr, LabelKind::Booklet, &fonts, format);
+    TDefaultDialog dialog(TestContext(), nullptr, LabelKind::Booklet, &fonts, format);
     auto* box = Control<QComboBox>(dialog, control);
     QCOMPARE(box->currentIndex(), index);
     QCOMPARE(box->currentText(), shown);
@@ -164,7 +179,7 @@ void DefaultDialogTest::storedTextSelection() {
 void DefaultDialogTest::okCutsAndTakesTypedTexts() {
     STPrintDefault format = Format(LabelKind::Inlay);
     STFonts fonts = Fonts(LabelKind::Inlay);
-    TDefaultDialog dialog(nullptr, LabelKind::Inlay, &fonts, format);
+    TDefaultDialog dialog(TestContext(), nullptr, LabelKind::Inlay, &fonts, format);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
@@ -193,7 +208,7 @@ void DefaultDialogTest::okCutsAndTakesTypedTexts() {
 void DefaultDialogTest::structureFontTakesTypedSizeEvenWhenCancelled() {
     STPrintDefault format = Format(LabelKind::Booklet);
     STFonts fonts = Fonts(LabelKind::Booklet);
-    TDefaultDialog dialog(nullptr, LabelKind::Booklet, &fonts, format);
+    TDefaultDialog dialog(TestContext(), nullptr, LabelKind::Booklet, &fonts, format);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     const int dpi = dialog.logicalDpiY();
@@ -218,7 +233,7 @@ void DefaultDialogTest::structureFontTakesTypedSizeEvenWhenCancelled() {
 void DefaultDialogTest::structureFontConfirmedWritesPointsBack() {
     STPrintDefault format = Format(LabelKind::Booklet);
     STFonts fonts = Fonts(LabelKind::Booklet);
-    TDefaultDialog dialog(nullptr, LabelKind::Booklet, &fonts, format);
+    TDefaultDialog dialog(TestContext(), nullptr, LabelKind::Booklet, &fonts, format);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QCOMPARE(dialog.logicalDpiY(), 96);
@@ -247,7 +262,7 @@ void DefaultDialogTest::confirmedTitleFontSurvivesCancelButNotInTheFile() {
     fonts.SaveDefaults("BOOKLET");
     const FontSpec footerBefore = fonts.Fonts[Footer];
 
-    TDefaultDialog dialog(nullptr, LabelKind::Booklet, &fonts, format);
+    TDefaultDialog dialog(TestContext(), nullptr, LabelKind::Booklet, &fonts, format);
     Control<QLineEdit>(dialog, 230)->setText(QStringLiteral("Changed"));
     FontSpec opened;
     ScriptedChooser script([&](TFontChooser& chooser) {
@@ -281,18 +296,14 @@ void DefaultDialogTest::confirmedTitleFontSurvivesCancelButNotInTheFile() {
 void DefaultDialogTest::helpOpensContext107() {
     STPrintDefault format = Format(LabelKind::Inlay);
     STFonts fonts = Fonts(LabelKind::Inlay);
-    TDefaultDialog dialog(nullptr, LabelKind::Inlay, &fonts, format);
+    TDefaultDialog dialog(TestContext(), nullptr, LabelKind::Inlay, &fonts, format);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    QList<int> contexts;
-    HelpHandler previous = SetHelpHandler([&](QWidget* requester, int context) {
-        QCOMPARE(requester, &dialog);
-        contexts << context;
-    });
+    TestPrompter().Clear();
     QTest::mouseClick(Control<QPushButton>(dialog, 9), Qt::LeftButton);
     QTest::keyClick(Control<QLineEdit>(dialog, 231), Qt::Key_F1);
-    SetHelpHandler(previous);
-    QCOMPARE(contexts, (QList<int>{107, 107}));
+    QCOMPARE(TestPrompter().helpContexts, (std::vector<int>{107, 107}));
+    QCOMPARE(TestPrompter().helpRequesters, (std::vector<QWidget*>{&dialog, &dialog}));
     QVERIFY(dialog.isVisible());
 }
 
@@ -311,7 +322,7 @@ void DefaultDialogTest::typedTextsAreTakenAsTyped() {
     QFETCH(QString, typed);
     STPrintDefault format = Format(LabelKind::Booklet);
     STFonts fonts = Fonts(LabelKind::Booklet);
-    TDefaultDialog dialog(nullptr, LabelKind::Booklet, &fonts, format);
+    TDefaultDialog dialog(TestContext(), nullptr, LabelKind::Booklet, &fonts, format);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     auto* box = Control<QComboBox>(dialog, control);
@@ -330,7 +341,7 @@ void DefaultDialogTest::typedTextsAreTakenAsTyped() {
 void DefaultDialogTest::fontButtonsAreNamedAndEnterOpensTheChooser() {
     STPrintDefault format = Format(LabelKind::Booklet);
     STFonts fonts = Fonts(LabelKind::Booklet);
-    TDefaultDialog dialog(nullptr, LabelKind::Booklet, &fonts, format);
+    TDefaultDialog dialog(TestContext(), nullptr, LabelKind::Booklet, &fonts, format);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     const std::pair<int, QString> buttons[] = {{210, QStringLiteral("Title font")},
@@ -358,7 +369,7 @@ void DefaultDialogTest::fontButtonsAreNamedAndEnterOpensTheChooser() {
 void DefaultDialogTest::everyControlHasANameAndTheTabOrderFollowsTheLayout() {
     STPrintDefault format = Format(LabelKind::Inlay);
     STFonts fonts = Fonts(LabelKind::Inlay);
-    TDefaultDialog dialog(nullptr, LabelKind::Inlay, &fonts, format);
+    TDefaultDialog dialog(TestContext(), nullptr, LabelKind::Inlay, &fonts, format);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     const std::pair<int, QString> named[] = {{230, QStringLiteral("Title")},
@@ -395,5 +406,5 @@ void DefaultDialogTest::everyControlHasANameAndTheTabOrderFollowsTheLayout() {
             QApplication::focusWidget() == Control<QWidget>(dialog, 243));
 }
 
-QTEST_MAIN(DefaultDialogTest)
+TEMBROLINE_GUI_TEST_MAIN(DefaultDialogTest)
 #include "default_dialog_test.moc"

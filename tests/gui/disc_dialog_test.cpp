@@ -7,10 +7,12 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "platform/qt/help_request.h"
 #include "ui/qt/dt_aendern_dialog.h"
 #include "ui/qt/dt_neu_dialog.h"
 #include "tests/gui/dialog_test_support.h"
+#include "tests/gui/gui_test_main.h"
+#include "tests/gui/scripted_prompter.h"
+#include "ui/qt/app_context.h"
 
 namespace {
 
@@ -27,6 +29,8 @@ class DiscDialogTest : public QObject {
     Q_OBJECT
 
 private:
+    ScriptedPrompter prompter_;
+    AppContext context_{prompter_};
     std::string label_;
     std::vector<std::string> labelQueries_;
 
@@ -58,7 +62,7 @@ private slots:
         labelQueries_.clear();
         // Shown again after a rejected name: the name is proposed anew, the description stays.
         DiscTransfer transfer = Transfer("Rejected", "typed before");
-        TDTNeuDialog dialog(nullptr, "/media/cdrom/photos", transfer);
+        TDTNeuDialog dialog(context_, nullptr, "/media/cdrom/photos", transfer);
         QCOMPARE(dialog.windowTitle(), QString("New: /media/cdrom/photos"));
         QCOMPARE(labelQueries_, std::vector<std::string>{"/media/cdrom/photos"});
         QCOMPARE(Control<QLineEdit>(dialog, 230)->text(), name);
@@ -69,7 +73,7 @@ private slots:
         label_.clear();
         DiscTransfer transfer = Transfer("", "old");
         {
-            TDTNeuDialog dialog(nullptr, "/data", transfer);
+            TDTNeuDialog dialog(context_, nullptr, "/data", transfer);
             auto* name = Control<QLineEdit>(dialog, 230);
             QCOMPARE(name->maxLength(), 30);
             QCOMPARE(Control<QLineEdit>(dialog, 231)->maxLength(), 30);
@@ -81,7 +85,7 @@ private slots:
         QCOMPARE(std::string(transfer.Name), std::string("Fotos \xFC \x80"));  // CP1252
         QCOMPARE(std::string(transfer.Description), std::string("Holiday"));
 
-        TDTAendernDialog rename(nullptr, transfer);
+        TDTAendernDialog rename(context_, nullptr, transfer);
         QCOMPARE(rename.windowTitle(), QString("Edit Disc"));
         QCOMPARE(Control<QLineEdit>(rename, 230)->text(), QString::fromUtf8("Fotos \xC3\xBC \xE2\x82\xAC"));
         Control<QLineEdit>(rename, 230)->setText("Changed");
@@ -91,18 +95,17 @@ private slots:
     }
 
     void helpButtonAndF1OpenTopic106() {
-        std::vector<int> contexts;
-        HelpHandler previous = SetHelpHandler([&](QWidget*, int context) { contexts.push_back(context); });
+        prompter_.Clear();
         DiscTransfer transfer;
-        TDTAendernDialog dialog(nullptr, transfer);
+        TDTAendernDialog dialog(context_, nullptr, transfer);
         dialog.show();
         Control<QPushButton>(dialog, 9)->click();
         QTest::keyClick(Control<QLineEdit>(dialog, 231), Qt::Key_F1);
-        SetHelpHandler(previous);
-        QCOMPARE(contexts, (std::vector<int>{106, 106}));
+        QCOMPARE(prompter_.helpContexts, (std::vector<int>{106, 106}));
+        QCOMPARE(prompter_.helpRequesters, (std::vector<QWidget*>{&dialog, &dialog}));
         QVERIFY(dialog.isVisible());
     }
 };
 
-QTEST_MAIN(DiscDialogTest)
+TEMBROLINE_GUI_TEST_MAIN(DiscDialogTest)
 #include "disc_dialog_test.moc"

@@ -6,6 +6,8 @@
 
 #include "label/qt/bitmap_button.h"
 #include "label/qt/font_chooser.h"
+#include "tests/gui/gui_test_main.h"
+#include "tests/gui/scripted_prompter.h"
 
 namespace {
 
@@ -137,19 +139,19 @@ void FontChooserTest::withoutEffectsKeepsUnderlineAndColour() {
 
 void FontChooserTest::cancelLeavesTheSpec() {
     FontSpec stored = StoredDefault();
-    SetFontChooserScript([](TFontChooser& chooser) {
+    ScriptedPrompter prompter;
+    prompter.answerFont = [](TFontChooser& chooser) {
         chooser.SelectSize(360);
         return false;
-    });
-    QVERIFY(!ChooseFont(nullptr, stored, 96));
+    };
+    QVERIFY(!ChooseFont(prompter, nullptr, stored, 96));
     QCOMPARE(stored.LogFont.lfHeight, -16);
-    SetFontChooserScript([](TFontChooser& chooser) {
+    prompter.answerFont = [](TFontChooser& chooser) {
         chooser.SelectSize(360);
         return true;
-    });
-    QVERIFY(ChooseFont(nullptr, stored, 96));
+    };
+    QVERIFY(ChooseFont(prompter, nullptr, stored, 96));
     QCOMPARE(stored.LogFont.lfHeight, -48);
-    SetFontChooserScript({});
 }
 
 void FontChooserTest::bitmapButtonCommandAndStates() {
@@ -189,5 +191,5 @@ void FontChooserTest::bitmapButtonCommandAndStates() {
     QVERIFY(lum(focused, 2, h / 2) != lum(normal, 2, h / 2) || lum(focused, 3, 2) != lum(normal, 3, 2));
 }
 
-QTEST_MAIN(FontChooserTest)
+TEMBROLINE_GUI_TEST_MAIN(FontChooserTest)
 #include "font_chooser_test.moc"

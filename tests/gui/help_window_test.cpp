@@ -4,6 +4,7 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include "tests/gui/gui_test_main.h"
 #include "ui/qt/help_window.h"
 
 namespace {
@@ -35,8 +36,8 @@ private slots:
         frame.resize(640, 480);
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        QPointer<THelpWindow> help = THelpWindow::Instance(&frame);
-        help->ShowTopic(0);
+        QPointer<THelpWindow> help = new THelpWindow;
+        help->ShowFor(&frame, 0);
         QVERIFY(QTest::qWaitForWindowExposed(help));
 
         {
@@ -45,9 +46,9 @@ private slots:
             dialog.resize(300, 200);
             dialog.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-            QCOMPARE(THelpWindow::Instance(&dialog), help.data());
-            help->ShowTopic(107);
+            help->ShowFor(&dialog, 107);
             QVERIFY(QTest::qWaitForWindowExposed(help));
+            QCOMPARE(help->parentWidget(), &dialog);
             QCOMPARE(help->Browser()->source(), THelpWindow::TopicUrl(107));
 
             QPushButton* contents = help->findChild<QPushButton*>();
@@ -66,5 +67,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HelpWindowTest)
+TEMBROLINE_GUI_TEST_MAIN(HelpWindowTest)
 #include "help_window_test.moc"

@@ -2,6 +2,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "tests/gui/gui_test_main.h"
 #include "ui/qt/info_dialog.h"
 
 class InfoDialogTest : public QObject {
@@ -63,5 +64,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(InfoDialogTest)
+TEMBROLINE_GUI_TEST_MAIN(InfoDialogTest)
 #include "info_dialog_test.moc"

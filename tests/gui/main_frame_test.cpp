@@ -24,8 +24,9 @@
 #include "app/my_app.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
-#include "platform/qt/help_request.h"
-#include "render/qt/page_setup.h"
+#include "tests/gui/gui_test_main.h"
+#include "tests/gui/scripted_prompter.h"
+#include "ui/qt/app_context.h"
 #include "ui/qt/base_mdi_child.h"
 #include "ui/qt/info_dialog.h"
 #include "ui/qt/mdi_dialog.h"
@@ -68,6 +69,7 @@ private:
 // A hosted dialog that takes Save before its child does.
 class TTestDialog : public TMDIDialog {
 public:
+    using TMDIDialog::TMDIDialog;
     std::vector<int> ran;
     CommandState QueryCommand(int id) override {
         return id == CommandId::Save ? CommandState::Enabled : CommandState::Unhandled;
@@ -85,14 +87,17 @@ class MainFrameTest : public QObject {
 
 private:
     QTemporaryDir config_;
-    std::vector<int> helpContexts_;
-    std::vector<std::string> messages_;
-    std::vector<std::string> captions_;
-    std::vector<unsigned> flags_;
+    ScriptedPrompter prompter_;
     std::unique_ptr<TMyApp> app_;
 
     TMainFrame& Frame() { return *app_->GetFrame(); }
     TMainWin& Client() { return *app_->GetMainWin(); }
+    AppContext& Context() { return app_->Context(); }
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> texts;
+        for (const PromptedMessage& message : prompter_.messages) texts.push_back(message.text);
+        return texts;
+    }
     QString IniPath() const { return config_.path() + "/tembroline/ZINDO.INI"; }
 
     std::set<int> EnabledCommands() {
@@ -103,7 +108,7 @@ private:
     }
 
     TTestChild* AddChild(const QString& title) {
-        auto* child = new TTestChild(&Client(), title, new QWidget);
+        auto* child = new TTestChild(Context(), title, new QWidget);
         child->show();
         Client().setActiveSubWindow(child);
         Frame().UpdateCommandStates();
@@ -149,21 +154,12 @@ private slots:
     void initTestCase() {
         QVERIFY(config_.isValid());
         qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
-        SetHelpHandler([this](QWidget*, int context) { helpContexts_.push_back(context); });
-        SetMessageBoxHandler([this](const std::string& text, const std::string& caption, unsigned flags) {
-            messages_.push_back(text);
-            captions_.push_back(caption);
-            flags_.push_back(flags);
-            return IdOk;
-        });
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdOk); };
     }
 
     void init() {
-        helpContexts_.clear();
-        messages_.clear();
-        captions_.clear();
-        flags_.clear();
-        app_ = std::make_unique<TMyApp>();
+        prompter_.Clear();
+        app_ = std::make_unique<TMyApp>(&prompter_);
         app_->InitMainWindow(StartOptions{false, false});
         Frame().show();
     }
@@ -189,13 +185,13 @@ private slots:
             auto* box = qobject_cast<TInfoDialog*>(QApplication::activeModalWidget());
             if (!box) return;
             sawBox = true;
-            bookletXWhenShown = Client().Sheet().BookletX;
+            bookletXWhenShown = Context().Sheet().BookletX;
             childrenWhenShown = Client().subWindowList().size();
             QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         });
         poll.start(10);
 
-        app_ = std::make_unique<TMyApp>();
+        app_ = std::make_unique<TMyApp>(&prompter_);
         app_->InitMainWindow(StartOptions{});
         app_->ShowMainWindow();
         QTRY_VERIFY(sawBox);
@@ -233,7 +229,7 @@ private slots:
 
     void startedMinimisedStaysMinimised() {
         app_.reset();
-        app_ = std::make_unique<TMyApp>();
+        app_ = std::make_unique<TMyApp>(&prompter_);
         app_->InitMainWindow(StartOptions{true, false});
         app_->ShowMainWindow();
         QVERIFY(Frame().isMinimized());
@@ -335,7 +331,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QStringList, sections);
         QFile::remove(IniPath());
-        const LabelDefaults before = Client().Defaults();
+        const LabelDefaults before = Context().Defaults();
         QString seenTitle;
         AnswerNextDialog(button, command == 123 ? "-3" : "Typed", &seenTitle);
         QVERIFY(Frame().DispatchCommand(command));
@@ -343,11 +339,12 @@ private slots:
         QCOMPARE(IniSections(), sections);
 
         const bool ok = button == 1;
-        const LabelDefaults& after = Client().Defaults();
+        const LabelDefaults& after = Context().Defaults();
         auto titel = [](const STPrintDefault& format) { return std::string(format.Titel); };
         QCOMPARE(titel(after.InlayFormat), ok && command == 151 ? "Typed" : titel(before.InlayFormat));
         QCOMPARE(titel(after.BookletFormat), ok && command == 152 ? "Typed" : titel(before.BookletFormat));
-        QCOMPARE(std::string(Client().Sheet().BookletX), std::string(ok && command == 123 ? "-3.0" : "17.0"));
+        QCOMPARE(std::string(Context().Sheet().BookletX),
+                 std::string(ok && command == 123 ? "-3.0" : "17.0"));
         QFile::remove(IniPath());
     }
 
@@ -364,25 +361,26 @@ private slots:
         QFETCH(int, command);
         QFile::remove(IniPath());
         QVERIFY(QDir().mkpath(IniPath()));  // a folder where the file should be: the rename fails
-        messages_.clear();
+        prompter_.Clear();
         QString title;
         AnswerNextDialog(1, command == 123 ? "-3" : "Typed", &title);
         QVERIFY(Frame().DispatchCommand(command));
         QVERIFY(QDir().rmdir(IniPath()));
-        QCOMPARE(messages_, std::vector<std::string>{"Unable to save file !"});
-        if (command == 123) QCOMPARE(std::string(Client().Sheet().BookletX), std::string("-3.0"));
+        QCOMPARE(Messages(), std::vector<std::string>{"Unable to save file !"});
+        if (command == 123) QCOMPARE(std::string(Context().Sheet().BookletX), std::string("-3.0"));
         if (command == 151)
-            QCOMPARE(std::string(Client().Defaults().InlayFormat.Titel), std::string("Typed"));
+            QCOMPARE(std::string(Context().Defaults().InlayFormat.Titel), std::string("Typed"));
         if (command == 152)
-            QCOMPARE(std::string(Client().Defaults().BookletFormat.Titel), std::string("Typed"));
+            QCOMPARE(std::string(Context().Defaults().BookletFormat.Titel), std::string("Typed"));
     }
 
     void versionInfoShowsTheVersionBox() {
         QVERIFY(Frame().DispatchCommand(CommandId::VersionInfo));
-        QCOMPARE(messages_.size(), size_t(1));
-        QCOMPARE(captions_[0], std::string("Info about Tembroline"));
-        QCOMPARE(messages_[0].rfind("Tembroline 1.2\n\nVersion 1.2-0.03e\n\n\n", 0), size_t(0));
-        QCOMPARE(flags_[0], unsigned(MessageBoxFlags::Ok | MessageBoxFlags::IconInformation));
+        QCOMPARE(prompter_.messages.size(), size_t(1));
+        const PromptedMessage& box = prompter_.messages[0];
+        QCOMPARE(box.caption, std::string("Info about Tembroline"));
+        QCOMPARE(box.text.rfind("Tembroline 1.2\n\nVersion 1.2-0.03e\n\n\n", 0), size_t(0));
+        QCOMPARE(box.flags, unsigned(MessageBoxFlags::Ok | MessageBoxFlags::IconInformation));
     }
 
     void toolBarHasTheButtonsInOrderWithSixPixelGaps() {
@@ -407,32 +405,32 @@ private slots:
     // TMainWin, frame.
     void commandsGoToTheActiveChildFirst() {
         Frame().DispatchCommand(CommandId::Help);
-        QCOMPARE(helpContexts_, std::vector<int>{0});  // TMainWin: the contents
+        QCOMPARE(prompter_.helpContexts, std::vector<int>{0});  // TMainWin: the contents
 
         TTestChild* child = AddChild("one");
         QVERIFY(Frame().Action(CommandId::Save)->isEnabled());
         QVERIFY(Frame().DispatchCommand(CommandId::Help));
         QVERIFY(Frame().DispatchCommand(CommandId::Save));
         QCOMPARE(child->ran, (std::vector<int>{CommandId::Help, CommandId::Save}));
-        QCOMPARE(helpContexts_.size(), size_t(1));
+        QCOMPARE(prompter_.helpContexts.size(), size_t(1));
 
         // The child's enabler disables a command TMainWin would run.
         QVERIFY(!Frame().Action(CommandId::VersionInfo)->isEnabled());
         QVERIFY(!Frame().DispatchCommand(CommandId::VersionInfo));
-        QVERIFY(messages_.empty());
+        QVERIFY(prompter_.messages.empty());
         QCOMPARE(child->ran.size(), size_t(2));
 
         // A command the child does not know goes on to TMainWin.
         bool pageSetupRan = false;
-        PageSetupScript previous = SetPageSetupScript([&](QPrinter&) {
-            pageSetupRan = true;
+        prompter_.answerPageSetup = [&](QPrinter& printer) {
+            pageSetupRan = &printer == &Context().Printer();
             return false;
-        });
+        };
         QVERIFY(Frame().DispatchCommand(CommandId::PageSetup));
-        SetPageSetupScript(previous);
+        prompter_.answerPageSetup = nullptr;
         QVERIFY(pageSetupRan);
-        auto* dialog = new TTestDialog;
-        TBaseMDIChild* host = dialog->HostIn(Client(), "dialog");
+        auto* dialog = new TTestDialog(Context());
+        TBaseMDIChild* host = dialog->HostIn("dialog");
         Client().setActiveSubWindow(host);
         QVERIFY(Frame().DispatchCommand(CommandId::Save));
         QCOMPARE(dialog->ran, std::vector<int>{CommandId::Save});
@@ -442,7 +440,7 @@ private slots:
         QVERIFY(!Frame().Action(CommandId::Save)->isEnabled());
         QVERIFY(Frame().Action(CommandId::VersionInfo)->isEnabled());
         QVERIFY(Frame().DispatchCommand(CommandId::VersionInfo));
-        QCOMPARE(messages_.size(), size_t(1));
+        QCOMPARE(prompter_.messages.size(), size_t(1));
     }
 
     void toolBarButtonFollowsItsMenuItem() {
@@ -514,5 +512,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainFrameTest)
+TEMBROLINE_GUI_TEST_MAIN(MainFrameTest)
 #include "main_frame_test.moc"

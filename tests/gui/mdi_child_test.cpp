@@ -13,22 +13,19 @@
 #include "app/main_win.h"
 #include "app/my_app.h"
 #include "platform/message_box.h"
+#include "tests/gui/gui_test_main.h"
+#include "tests/gui/scripted_prompter.h"
+#include "ui/qt/app_context.h"
 #include "ui/qt/base_mdi_child.h"
 #include "ui/qt/mdi_dialog.h"
 
 namespace {
 
-struct Shown {
-    std::string text;
-    std::string caption;
-    unsigned flags;
-};
-
 // A hosted dialog with the usual OK and Cancel buttons and a label to click on.
 class TButtonsDialog : public TMDIDialog {
 public:
     bool mayClose = true;
-    TButtonsDialog() {
+    explicit TButtonsDialog(AppContext& context) : TMDIDialog(context) {
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(new QLabel("Settings", this));
         auto* ok = new QPushButton("OK", this);
@@ -50,23 +47,21 @@ class MdiChildTest : public QObject {
 
 private:
     QTemporaryDir config_;
-    std::vector<Shown> shown_;
+    ScriptedPrompter prompter_;
     std::unique_ptr<TMyApp> app_;
 
     TMainWin& Client() { return *app_->GetMainWin(); }
+    AppContext& Context() { return app_->Context(); }
 
 private slots:
     void initTestCase() {
         qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
-        SetMessageBoxHandler([this](const std::string& text, const std::string& caption, unsigned flags) {
-            shown_.push_back({text, caption, flags});
-            return IdNo;
-        });
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdNo); };
     }
 
     void init() {
-        shown_.clear();
-        app_ = std::make_unique<TMyApp>();
+        prompter_.Clear();
+        app_ = std::make_unique<TMyApp>(&prompter_);
         app_->InitMainWindow(StartOptions{false, false});
         app_->GetFrame()->resize(900, 700);
         app_->GetFrame()->show();
@@ -82,16 +77,39 @@ private slots:
     }
 
     void childLinksToItsApplicationAndClient() {
-        auto* child = new TBaseMDIChild(&Client(), "child");
-        QCOMPARE(&child->App(), app_.get());
-        QCOMPARE(&child->MainWin(), &Client());
+        auto* child = new TBaseMDIChild(Context(), "child");
+        QCOMPARE(&child->Context(), &Context());
         QCOMPARE(child->mdiArea(), &Client());
 
-        auto* dialog = new TButtonsDialog;
-        QVERIFY(dialog->MainWin() == nullptr);
-        dialog->HostIn(Client(), "hosted");
-        QCOMPARE(dialog->MainWin(), &Client());
-        QCOMPARE(&dialog->App(), app_.get());
+        auto* dialog = new TButtonsDialog(Context());
+        QVERIFY(dialog->HostingChild() == nullptr);
+        TBaseMDIChild* host = dialog->HostIn("hosted");
+        QCOMPARE(dialog->HostingChild(), host);
+        QCOMPARE(host->mdiArea(), &Client());
+        QCOMPARE(&dialog->Context(), &Context());
+    }
+
+    // F1 and command 130 open the help context of a child or hosted dialog
+    // that has one, beside it; without one they go on to the contents.
+    void helpOpensTheContextOfTheChildOrDialog() {
+        auto* child = new TBaseMDIChild(Context(), "child", new QWidget);
+        child->show();
+        Client().setActiveSubWindow(child);
+        QCOMPARE(child->QueryCommand(130), CommandState::Unhandled);
+        QTest::keyClick(child->widget(), Qt::Key_F1);
+        child->SetHelpContext(101);
+        QTest::keyClick(child->widget(), Qt::Key_F1);
+        QVERIFY(app_->GetFrame()->DispatchCommand(130));
+
+        auto* dialog = new TButtonsDialog(Context());
+        dialog->SetHelpContext(104);
+        TBaseMDIChild* host = dialog->HostIn("hosted");
+        Client().setActiveSubWindow(host);
+        QTest::keyClick(dialog->findChild<QPushButton*>(), Qt::Key_F1);
+        QVERIFY(app_->GetFrame()->DispatchCommand(130));
+        QCOMPARE(prompter_.helpContexts, (std::vector<int>{0, 101, 101, 104, 104}));
+        QCOMPARE(prompter_.helpRequesters[1], child);
+        QCOMPARE(prompter_.helpRequesters[3], dialog);
     }
 
     void showMessageResFormatsWithTheArgumentsGiven_data() {
@@ -121,14 +139,14 @@ private slots:
         const char* p2 = arg2.isNull() ? nullptr : a2.c_str();
         const unsigned flags = MessageBoxFlags::YesNo | MessageBoxFlags::IconQuestion;
 
-        auto* child = new TBaseMDIChild(&Client(), "child");
+        auto* child = new TBaseMDIChild(Context(), "child");
         QCOMPARE(child->ShowMessageRes(id, flags, p1, p2), int(IdNo));
-        auto* dialog = new TButtonsDialog;
-        dialog->HostIn(Client(), "hosted");
+        auto* dialog = new TButtonsDialog(Context());
+        dialog->HostIn("hosted");
         QCOMPARE(dialog->ShowMessageRes(id, flags, p1, p2), int(IdNo));
 
-        QCOMPARE(shown_.size(), size_t(2));
-        for (const Shown& box : shown_) {
+        QCOMPARE(prompter_.messages.size(), size_t(2));
+        for (const PromptedMessage& box : prompter_.messages) {
             QCOMPARE(QString::fromStdString(box.text), expected);
             QCOMPARE(box.caption, std::string("Tembroline 1.2"));
             QCOMPARE(box.flags, flags);
@@ -136,21 +154,21 @@ private slots:
     }
 
     void setCaptionResTitlesTheChild() {
-        auto* child = new TBaseMDIChild(&Client(), "child");
+        auto* child = new TBaseMDIChild(Context(), "child");
         child->SetCaptionRes(416, "Disc", "music.cat");
         QCOMPARE(child->windowTitle(), QString("Disc (music.cat)"));
         child->SetCaptionRes(432);
         QCOMPARE(child->windowTitle(), QString("new.cat"));
 
-        auto* dialog = new TButtonsDialog;
-        TBaseMDIChild* host = dialog->HostIn(Client(), "Booklet");
+        auto* dialog = new TButtonsDialog(Context());
+        TBaseMDIChild* host = dialog->HostIn("Booklet");
         dialog->SetCaptionRes(429, "Photos", "/media/cdrom");
         QCOMPARE(host->windowTitle(), QString("Booklet 'Photos' (/media/cdrom)"));
     }
 
     void enterAndEscapeLeaveAHostedDialogOpen() {
-        auto* dialog = new TButtonsDialog;
-        TBaseMDIChild* host = dialog->HostIn(Client(), "hosted");
+        auto* dialog = new TButtonsDialog(Context());
+        TBaseMDIChild* host = dialog->HostIn("hosted");
         Client().setActiveSubWindow(host);
         QTest::keyClick(dialog, Qt::Key_Return);
         QTest::keyClick(dialog, Qt::Key_Enter);
@@ -162,10 +180,10 @@ private slots:
     }
 
     void clickIntoAnInactiveChildsDialogBringsItToTheFront() {
-        auto* first = new TButtonsDialog;
-        TBaseMDIChild* firstHost = first->HostIn(Client(), "first");
-        auto* second = new TButtonsDialog;
-        TBaseMDIChild* secondHost = second->HostIn(Client(), "second");
+        auto* first = new TButtonsDialog(Context());
+        TBaseMDIChild* firstHost = first->HostIn("first");
+        auto* second = new TButtonsDialog(Context());
+        TBaseMDIChild* secondHost = second->HostIn("second");
         Client().setActiveSubWindow(secondHost);
         QCOMPARE(Client().currentSubWindow(), secondHost);
 
@@ -175,8 +193,8 @@ private slots:
     }
 
     void hostedDialogAnswersTheCloseQuestion() {
-        auto* dialog = new TButtonsDialog;
-        TBaseMDIChild* host = dialog->HostIn(Client(), "hosted");
+        auto* dialog = new TButtonsDialog(Context());
+        TBaseMDIChild* host = dialog->HostIn("hosted");
         dialog->mayClose = false;
         QVERIFY(!host->close());
         QVERIFY(!Client().CloseChildren());
@@ -188,5 +206,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MdiChildTest)
+TEMBROLINE_GUI_TEST_MAIN(MdiChildTest)
 #include "mdi_child_test.moc"

@@ -10,11 +10,12 @@
 #include <QtTest>
 
 #include "platform/message_box.h"
-#include "platform/qt/help_request.h"
 #include "render/qt/opt_dialog.h"
-#include "render/qt/print_dialog_stand_in.h"
 #include "render/sheet_settings.h"
 #include "tests/gui/dialog_test_support.h"
+#include "tests/gui/gui_test_main.h"
+#include "tests/gui/scripted_prompter.h"
+#include "ui/qt/app_context.h"
 
 namespace {
 
@@ -59,8 +60,9 @@ void OptDialogTest::showsTheRecord() {
     std::strcpy(settings.InlayEdge_W, "6.5");
     settings.PrintFrame = 1;
     settings.BookletTwoPages = 0;
-    QPrinter printer;
-    TOptDialog dialog(nullptr, settings, printer);
+    ScriptedPrompter prompter;
+    AppContext context(prompter);
+    TOptDialog dialog(context, nullptr, settings);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Properties"));
     for (int id = 230; id <= 240; ++id) {
         auto* edit = Control<QLineEdit>(dialog, id);
@@ -101,8 +103,9 @@ void OptDialogTest::okNormalises() {
     QFETCH(QString, stored);
 
     SheetSettings settings;
-    QPrinter printer;
-    TOptDialog dialog(nullptr, settings, printer);
+    ScriptedPrompter prompter;
+    AppContext context(prompter);
+    TOptDialog dialog(context, nullptr, settings);
     Type(dialog, control, typed);
     Control<QPushButton>(dialog, 1)->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -112,8 +115,9 @@ void OptDialogTest::okNormalises() {
 
 void OptDialogTest::okWritesWhatTheCallerSaves() {
     SheetSettings settings;
-    QPrinter printer;
-    TOptDialog dialog(nullptr, settings, printer);
+    ScriptedPrompter prompter;
+    AppContext context(prompter);
+    TOptDialog dialog(context, nullptr, settings);
     Type(dialog, 236, QStringLiteral("119,2"));
     Type(dialog, 231, QStringLiteral("36"));
     Control<QCheckBox>(dialog, 251)->setChecked(false);
@@ -133,7 +137,7 @@ void OptDialogTest::okWritesWhatTheCallerSaves() {
                                  "BookletTwoPages=0"}));
 
     // Ticking "Double sided booklet" on again sets its flag and leaves "Print frame" as its box says.
-    TOptDialog again(nullptr, settings, printer);
+    TOptDialog again(context, nullptr, settings);
     Control<QCheckBox>(again, 251)->setChecked(true);
     again.accept();
     QCOMPARE(settings.BookletTwoPages, 1);
@@ -143,8 +147,9 @@ void OptDialogTest::okWritesWhatTheCallerSaves() {
 void OptDialogTest::cancelChangesNothing() {
     SheetSettings settings;
     const SheetSettings before = settings;
-    QPrinter printer;
-    TOptDialog dialog(nullptr, settings, printer);
+    ScriptedPrompter prompter;
+    AppContext context(prompter);
+    TOptDialog dialog(context, nullptr, settings);
     Type(dialog, 238, QStringLiteral("200"));
     Type(dialog, 230, QStringLiteral("1,5"));
     Control<QCheckBox>(dialog, 250)->setChecked(true);
@@ -156,17 +161,16 @@ void OptDialogTest::cancelChangesNothing() {
 
 void OptDialogTest::helpNormalisesAndOpensContext107() {
     SheetSettings settings;
-    QPrinter printer;
-    TOptDialog dialog(nullptr, settings, printer);
+    ScriptedPrompter prompter;
+    AppContext context(prompter);
+    TOptDialog dialog(context, nullptr, settings);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     Type(dialog, 239, QStringLiteral("99"));
-    QList<int> contexts;
-    HelpHandler previous = SetHelpHandler([&](QWidget*, int context) { contexts << context; });
     Control<QPushButton>(dialog, 9)->click();
     QTest::keyClick(Control<QLineEdit>(dialog, 230), Qt::Key_F1);
-    SetHelpHandler(previous);
-    QCOMPARE(contexts, (QList<int>{107, 107}));
+    QCOMPARE(prompter.helpContexts, (std::vector<int>{107, 107}));
+    QCOMPARE(prompter.helpRequesters, (std::vector<QWidget*>{&dialog, &dialog}));
     QCOMPARE(Control<QLineEdit>(dialog, 239)->text(), QStringLiteral("116.0"));
     QCOMPARE(std::string(settings.Inlay_H), std::string("117.5"));
     QVERIFY(dialog.isVisible());
@@ -175,37 +179,27 @@ void OptDialogTest::helpNormalisesAndOpensContext107() {
 void OptDialogTest::cancelledTestSheetKeepsDialogAndRecord() {
     SheetSettings settings;
     const SheetSettings before = settings;
-    QPrinter printer;
+    ScriptedPrompter prompter;
+    AppContext context(prompter);
+    QPrinter& printer = context.Printer();
     printer.setPageOrientation(QPageLayout::Portrait);
-    TOptDialog dialog(nullptr, settings, printer);
+    TOptDialog dialog(context, nullptr, settings);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     Type(dialog, 232, QStringLiteral("25,57"));
 
-    QStringList questions;
-    MessageBoxHandler previousBox =
-        SetMessageBoxHandler([&](const std::string& text, const std::string&, unsigned) {
-            questions << QString::fromStdString(text);
-            return int(IdNo);
-        });
-    int dialogs = 0;
-    SetPrintDialogScript([&](QPrinter&) {
-        ++dialogs;
-        return false;
-    });
+    prompter.answerMessage = [](const PromptedMessage&) { return int(IdNo); };
     Control<QPushButton>(dialog, 211)->click();  // inlay: portrait, nothing to ask
     Control<QPushButton>(dialog, 210)->click();  // double-sided booklet: landscape advised, declined
-    SetPrintDialogScript({});
-    SetMessageBoxHandler(previousBox);
 
-    QCOMPARE(dialogs, 2);
-    QCOMPARE(questions.size(), 1);
-    QVERIFY(questions[0].contains("'landscape'"));
+    QCOMPARE(prompter.printDialogRanges.size(), size_t(2));  // both cancelled by the script's default
+    QCOMPARE(prompter.messages.size(), size_t(1));
+    QVERIFY(prompter.messages[0].text.find("'landscape'") != std::string::npos);
     QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
     QVERIFY(dialog.isVisible());
     QCOMPARE(Control<QLineEdit>(dialog, 232)->text(), QStringLiteral("25.6"));
     QVERIFY(SameSettings(settings, before));
 }
 
-QTEST_MAIN(OptDialogTest)
+TEMBROLINE_GUI_TEST_MAIN(OptDialogTest)
 #include "opt_dialog_test.moc"

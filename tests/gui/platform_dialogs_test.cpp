@@ -1,14 +1,18 @@
 #include <string>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include "platform/message_box.h"
 #include "platform/qt/file_choosers.h"
 #include "platform/qt/qt_message_box.h"
+#include "tests/gui/gui_test_main.h"
 
 class PlatformDialogsTest : public QObject {
     Q_OBJECT
@@ -56,7 +60,8 @@ private slots:
         QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
         AnswerBox(QMessageBox::StandardButton(button), &text, &seenIcon);
         // CP1252 in, Unicode on the box: 0xFC is u-umlaut.
-        QCOMPARE(ShowQtMessageBox("Gr\xFC\xDF"
+        QCOMPARE(ShowQtMessageBox(nullptr,
+                                  "Gr\xFC\xDF"
                                   "e",
                                   "Tembroline 1.2", flags),
                  result);
@@ -72,29 +77,58 @@ private slots:
         QCOMPARE(QtNameFilters(""), std::string());
     }
 
-    void scriptAnswersEveryChooser() {
+    // The chooser shows the request's title and filter and returns the chosen
+    // path; Cancel leaves the path as it was.
+    void choosersShowTheRequestAndAnswerThePath() {
+        QTemporaryDir dir;
+        const QString catalog = dir.filePath("music.cat");
         FileChooserRequest request;
         request.title = "Open catalog";
-        std::string seenTitle;
-        FileChooserScript previous =
-            SetFileChooserScript([&](ChooserKind kind, const FileChooserRequest& asked, std::string* path) {
-                seenTitle = asked.title;
-                if (kind == ChooserKind::SaveFile) return ChooserResult::Cancel;
-                *path = kind == ChooserKind::Folder ? "/media/cdrom" : "/home/u/music.cat";
-                return ChooserResult::Ok;
+        request.filter = "All Files (*.*)|*.*|catalogs (*.cat)|*.cat|";
+        request.filterIndex = 2;
+        request.initialFolder = dir.path().toStdString();
+
+        struct Seen {
+            QString title, filter;
+        } seen;
+        auto answer = [&](const QString& choose) {
+            auto* poll = new QTimer(this);
+            connect(poll, &QTimer::timeout, this, [=, &seen] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!dialog) return;
+                poll->deleteLater();
+                seen = {dialog->windowTitle(), dialog->selectedNameFilter()};
+                if (choose.isEmpty()) {
+                    dialog->reject();
+                } else {
+                    if (dialog->fileMode() == QFileDialog::Directory)
+                        dialog->setDirectory(choose);
+                    else
+                        dialog->selectFile(choose);
+                    QMetaObject::invokeMethod(dialog, "accept");
+                }
             });
+            poll->start(5);
+        };
+
         std::string path;
-        QCOMPARE(ChooseOpenFile(nullptr, request, &path), ChooserResult::Ok);
-        QCOMPARE(path, std::string("/home/u/music.cat"));
-        QCOMPARE(ChooseFolder(nullptr, request, &path), ChooserResult::Ok);
-        QCOMPARE(path, std::string("/media/cdrom"));
+        answer(catalog);
+        QCOMPARE(RunFileChooser(nullptr, ChooserKind::SaveFile, request, &path), ChooserResult::Ok);
+        QCOMPARE(QString::fromStdString(path), catalog);
+        QCOMPARE(seen.title, QString("Open catalog"));
+        QCOMPARE(seen.filter, QString("catalogs (*.cat)"));
+
+        QVERIFY(QDir(dir.path()).mkdir("disc"));
+        answer(dir.filePath("disc"));
+        QCOMPARE(RunFileChooser(nullptr, ChooserKind::Folder, request, &path), ChooserResult::Ok);
+        QCOMPARE(QString::fromStdString(path), dir.filePath("disc"));
+
         path = "unchanged";
-        QCOMPARE(ChooseSaveFile(nullptr, request, &path), ChooserResult::Cancel);
+        answer(QString());
+        QCOMPARE(RunFileChooser(nullptr, ChooserKind::OpenFile, request, &path), ChooserResult::Cancel);
         QCOMPARE(path, std::string("unchanged"));
-        QCOMPARE(seenTitle, std::string("Open catalog"));
-        SetFileChooserScript(previous);
     }
 };
 
-QTEST_MAIN(PlatformDialogsTest)
+TEMBROLINE_GUI_TEST_MAIN(PlatformDialogsTest)
 #include "platform_dialogs_test.moc"

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tests/gui/gui_test_main.h"
 #include "platform/message_box.h"
 #include "render/device_scale.h"
 #include "render/printout.h"
@@ -25,6 +26,8 @@
 #include "render/qt/qpainter_surface.h"
 #include "render/sheet_settings.h"
 #include "resources/string_table.h"
+#include "tests/gui/scripted_prompter.h"
+#include "ui/qt/app_context.h"
 
 namespace {
 
@@ -48,32 +51,12 @@ private:
     int pages_;
 };
 
-struct Question {
-    std::string text;
-    std::string caption;
-    unsigned flags;
-};
-
 // Answers every message box with answer and keeps what was asked.
-class ScriptedBoxes {
-public:
+struct ScriptedBoxes : ScriptedPrompter {
     explicit ScriptedBoxes(int answer) {
-        previous_ = SetMessageBoxHandler(
-            [this, answer](const std::string& text, const std::string& caption, unsigned flags) {
-                asked.push_back({text, caption, flags});
-                return answer;
-            });
+        answerMessage = [answer](const PromptedMessage&) { return answer; };
     }
-    ~ScriptedBoxes() { SetMessageBoxHandler(previous_); }
-    std::vector<Question> asked;
-
-private:
-    MessageBoxHandler previous_;
-};
-
-struct ScriptedPrintDialog {
-    explicit ScriptedPrintDialog(PrintDialogScript script) { SetPrintDialogScript(std::move(script)); }
-    ~ScriptedPrintDialog() { SetPrintDialogScript({}); }
+    const std::vector<PromptedMessage>& asked = messages;
 };
 
 TPrintProgressDialog* ProgressOf(QWidget* parent) {
@@ -186,7 +169,7 @@ void PrintEngineTest::recommendOrientation() {
     QPrinter printer;
     printer.setPageOrientation(QPageLayout::Orientation(current));
     ScriptedBoxes boxes(answer);
-    RecommendOrientation(nullptr, printer, QPageLayout::Orientation(wanted));
+    RecommendOrientation(boxes, nullptr, printer, QPageLayout::Orientation(wanted));
     QCOMPARE(int(printer.pageLayout().orientation()), after);
     if (question == 0) {
         QVERIFY(boxes.asked.empty());
@@ -201,7 +184,7 @@ void PrintEngineTest::recommendOrientation() {
 
     // A Yes stays in force: the same advice again asks nothing.
     ScriptedBoxes again(IdYes);
-    RecommendOrientation(nullptr, printer, QPageLayout::Orientation(after));
+    RecommendOrientation(again, nullptr, printer, QPageLayout::Orientation(after));
     QVERIFY(again.asked.empty());
 }
 
@@ -211,11 +194,12 @@ void PrintEngineTest::cancelledPrintDialogPrintsNothing() {
     printer.setOutputFileName(pdf);
     CountingPrintout printout(2, "Caf\xE9");  // the title is CP1252
     QString nameInDialog;
-    ScriptedPrintDialog script([&](QPrinter& p) {
+    ScriptedPrompter prompter;
+    prompter.answerPrintDialog = [&](QPrinter& p) {
         nameInDialog = p.docName();
         return false;
-    });
-    QVERIFY(!Print(nullptr, printer, printout, true));
+    };
+    QVERIFY(!Print(prompter, nullptr, printer, printout, true));
     QCOMPARE(nameInDialog, QString::fromUtf8("Caf\xC3\xA9"));
     QVERIFY(printout.calls.empty());
     QVERIFY(!QFile::exists(pdf));
@@ -240,13 +224,14 @@ void PrintEngineTest::printsEveryPageWithParentDisabled() {
         }
     };
     int dialogs = 0;
-    ScriptedPrintDialog script([&](QPrinter& p) {
+    ScriptedPrompter prompter;
+    prompter.answerPrintDialog = [&](QPrinter& p) {
         ++dialogs;
         p.setOutputFileName(pdf);
         p.setCopyCount(2);
         return true;
-    });
-    QVERIFY(Print(&parent, printer, printout, true));
+    };
+    QVERIFY(Print(prompter, &parent, printer, printout, true));
 
     QCOMPARE(dialogs, 1);
     QCOMPARE(printout.calls,
@@ -265,7 +250,7 @@ void PrintEngineTest::printsEveryPageWithParentDisabled() {
 
     // Without prompt the dialog is not shown.
     CountingPrintout again(1);
-    QVERIFY(Print(&parent, printer, again, false));
+    QVERIFY(Print(prompter, &parent, printer, again, false));
     QCOMPARE(dialogs, 1);
     QCOMPARE(again.calls.size(), size_t(3));
 }
@@ -286,7 +271,7 @@ void PrintEngineTest::progressCancelAbandonsTheJob() {
         QTest::mouseClick(cancel, Qt::LeftButton);
     };
     ScriptedBoxes boxes(IdOk);
-    QVERIFY(!Print(&parent, printer, printout, false));
+    QVERIFY(!Print(boxes, &parent, printer, printout, false));
     QCOMPARE(printout.calls, (std::vector<std::string>{"StartJob", "DrawPage 1", "FinishJob"}));
     QVERIFY(boxes.asked.empty());
     QVERIFY(parent.isEnabled());
@@ -297,7 +282,7 @@ void PrintEngineTest::unwritableOutputIsReported() {
     printer.setOutputFileName(dir_.filePath(QStringLiteral("missing/folder/out.pdf")));
     CountingPrintout printout(1);
     ScriptedBoxes boxes(IdOk);
-    QVERIFY(!Print(nullptr, printer, printout, false));
+    QVERIFY(!Print(boxes, nullptr, printer, printout, false));
     QVERIFY(printout.calls.empty());
     QCOMPARE(boxes.asked.size(), size_t(1));
     QCOMPARE(boxes.asked[0].caption, std::string("Tembroline 1.2"));
@@ -309,13 +294,13 @@ void PrintEngineTest::pageSetupKeepsOnlyWhatIsConfirmed() {
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     for (bool confirm : {false, true}) {
-        SetPageSetupScript([confirm](QPrinter& p) {
+        ScriptedPrompter prompter;
+        prompter.answerPageSetup = [confirm](QPrinter& p) {
             p.setPageOrientation(QPageLayout::Landscape);
             p.setPageSize(QPageSize(QPageSize::A5));
             return confirm;
-        });
-        RunPageSetup(nullptr, printer);
-        SetPageSetupScript({});
+        };
+        RunPageSetup(prompter, nullptr, printer);
         QCOMPARE(printer.pageLayout().orientation(),
                  confirm ? QPageLayout::Landscape : QPageLayout::Portrait);
         QCOMPARE(printer.pageLayout().pageSize().id(), confirm ? QPageSize::A5 : QPageSize::A4);
@@ -328,10 +313,12 @@ void PrintEngineTest::testSheetsMarkTheirPositions() {
 
     SheetSettings settings;  // the defaults: double-sided booklet on
     const SheetSettings before = settings;
-    QPrinter printer(QPrinter::HighResolution);
+    ScriptedBoxes boxes(IdYes);
+    AppContext context(boxes);
+    QPrinter& printer = context.Printer();
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
-    TOptDialog dialog(nullptr, settings, printer);
+    TOptDialog dialog(context, nullptr, settings);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     // A booklet offset typed but not saved: the test sheet uses it, normalised.
@@ -354,11 +341,11 @@ void PrintEngineTest::testSheetsMarkTheirPositions() {
     constexpr int kDpi = 100;
     for (const Sheet& sheet : sheets) {
         const QString pdf = dir_.filePath(QString::fromLatin1(sheet.file));
-        ScriptedBoxes boxes(IdYes);
-        ScriptedPrintDialog script([&](QPrinter& p) {
+        boxes.Clear();
+        boxes.answerPrintDialog = [&](QPrinter& p) {
             p.setOutputFileName(pdf);
             return true;
-        });
+        };
         dialog.findChild<QPushButton*>(QStringLiteral("ctl%1").arg(sheet.button))->click();
 
         if (sheet.question) {
@@ -411,5 +398,5 @@ void PrintEngineTest::testSheetsMarkTheirPositions() {
     QCOMPARE(std::string(settings.BookletX), std::string(before.BookletX));
 }
 
-QTEST_MAIN(PrintEngineTest)
+TEMBROLINE_GUI_TEST_MAIN(PrintEngineTest)
 #include "print_engine_test.moc"

@@ -17,6 +17,7 @@
 #include "render/printout_zindo.h"
 #include "render/qt/printout_page_loop.h"
 #include "render/qt/qpainter_surface.h"
+#include "tests/gui/gui_test_main.h"
 
 namespace {
 
@@ -510,5 +511,5 @@ void QPainterSurfaceTest::pageLoopFailures() {
     }
 }
 
-QTEST_MAIN(QPainterSurfaceTest)
+TEMBROLINE_GUI_TEST_MAIN(QPainterSurfaceTest)
 #include "qpainter_surface_test.moc"

@@ -2,29 +2,29 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMdiArea>
 
-#include "app/main_win.h"
-#include "platform/qt/help_request.h"
 #include "resources/qt/resource_icons.h"
+#include "ui/qt/app_context.h"
 #include "ui/qt/child_messages.h"
+#include "ui/qt/command_ids.h"
 #include "ui/qt/mdi_dialog.h"
 
-TBaseMDIChild::TBaseMDIChild(TMainWin* parent, const QString& title, QWidget* client)
-    : app_(&parent->App()), mainWin_(parent) {
+TBaseMDIChild::TBaseMDIChild(AppContext& context, const QString& title, QWidget* client) : context_(context) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
     if (client) setWidget(client);
-    parent->addSubWindow(this);
+    if (QMdiArea* area = context_.ChildArea()) area->addSubWindow(this);
 }
 
 TBaseMDIChild::~TBaseMDIChild() = default;
 
-int TBaseMDIChild::ShowMessage(const std::string& text, unsigned flags) const {
-    return ShowChildMessage(text, flags);
+int TBaseMDIChild::ShowMessage(const std::string& text, unsigned flags) {
+    return context_.ShowMessage(this, text, flags);
 }
 
-int TBaseMDIChild::ShowMessageRes(int id, unsigned flags, const char* arg1, const char* arg2) const {
-    return ShowChildMessageRes(id, flags, arg1, arg2);
+int TBaseMDIChild::ShowMessageRes(int id, unsigned flags, const char* arg1, const char* arg2) {
+    return context_.ShowMessageRes(this, id, flags, arg1, arg2);
 }
 
 void TBaseMDIChild::SetCaptionRes(int id, const char* arg1, const char* arg2) {
@@ -33,6 +33,10 @@ void TBaseMDIChild::SetCaptionRes(int id, const char* arg1, const char* arg2) {
 
 void TBaseMDIChild::SetChildIcon(const char* name) {
     setWindowIcon(NamedIcon(name));
+}
+
+void TBaseMDIChild::ShowHelp() {
+    if (helpContext_ > 0) context_.ShowHelp(this, helpContext_);
 }
 
 bool TBaseMDIChild::CanClose() {
@@ -45,12 +49,14 @@ void TBaseMDIChild::CloseApproved() {
     if (!close()) closeApproved_ = false;
 }
 
-CommandState TBaseMDIChild::QueryCommand(int) {
-    return CommandState::Unhandled;
+CommandState TBaseMDIChild::QueryCommand(int id) {
+    return id == CommandId::Help && helpContext_ > 0 ? CommandState::Enabled : CommandState::Unhandled;
 }
 
-bool TBaseMDIChild::ExecuteCommand(int) {
-    return false;
+bool TBaseMDIChild::ExecuteCommand(int id) {
+    if (QueryCommand(id) != CommandState::Enabled) return false;
+    ShowHelp();
+    return true;
 }
 
 void TBaseMDIChild::closeEvent(QCloseEvent* event) {
@@ -64,7 +70,7 @@ void TBaseMDIChild::closeEvent(QCloseEvent* event) {
 
 void TBaseMDIChild::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier && helpContext_ > 0) {
-        RequestHelp(this, helpContext_);
+        ShowHelp();
         return;
     }
     QMdiSubWindow::keyPressEvent(event);

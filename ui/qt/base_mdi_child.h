@@ -6,39 +6,51 @@
 
 #include "ui/qt/command_table.h"
 
-class TMainWin;
-class TMyApp;
+class AppContext;
 
-// Base of every MDI child window. Knows its application and TMainWin, shows
-// message boxes under the program title, sets captions from the string table,
-// and takes part in command routing through its subclass's command table.
-// A child that hosts a TMDIDialog passes the close question on to it.
+// Base of every MDI child window. Puts itself into the context's MDI area,
+// shows message boxes under the program title, sets captions from the string
+// table, answers F1 and command 130 Help with its help context, and takes part
+// in command routing through its subclass's command table. A child that hosts
+// a TMDIDialog passes the close question on to it.
+//
+// A subclass with a command table of its own falls back on the base for ids
+// its table does not know, so that Help keeps working:
+//     CommandState QueryCommand(int id) override {
+//         CommandState state = Commands().Query(*this, id);
+//         return state != CommandState::Unhandled ? state : TBaseMDIChild::QueryCommand(id);
+//     }
+//     bool ExecuteCommand(int id) override {
+//         return Commands().Execute(*this, id) || TBaseMDIChild::ExecuteCommand(id);
+//     }
 class TBaseMDIChild : public QMdiSubWindow, public CommandTarget {
     Q_OBJECT
 
 public:
-    // Adds the child to parent's area; client (may be null) becomes its widget.
-    explicit TBaseMDIChild(TMainWin* parent, const QString& title = QString(), QWidget* client = nullptr);
+    // Adds the child to context.ChildArea(); client (may be null) becomes its widget.
+    explicit TBaseMDIChild(AppContext& context, const QString& title = QString(), QWidget* client = nullptr);
     ~TBaseMDIChild() override;
 
-    TMyApp& App() const { return *app_; }
-    TMainWin& MainWin() const { return *mainWin_; }
+    AppContext& Context() const { return context_; }
 
-    int ShowMessage(const std::string& text, unsigned flags) const;
-    int ShowMessageRes(int id, unsigned flags, const char* arg1 = nullptr, const char* arg2 = nullptr) const;
+    int ShowMessage(const std::string& text, unsigned flags);
+    int ShowMessageRes(int id, unsigned flags, const char* arg1 = nullptr, const char* arg2 = nullptr);
     void SetCaptionRes(int id, const char* arg1 = nullptr, const char* arg2 = nullptr);
     // Large and small icon by resource name ("ICON_MDIWIN", "ICON_SEARCH", ...).
     void SetChildIcon(const char* name);
 
-    // The help topic of F1 and of command 130 where the subclass routes it; 0 = none.
+    // The help topic of F1 and of command 130; 0 = none (Help goes on to the frame).
     void SetHelpContext(int context) { helpContext_ = context; }
     int HelpContext() const { return helpContext_; }
+    // Opens the help topic of this child.
+    void ShowHelp();
 
     // May the child close? Asked before it closes; a hosted TMDIDialog answers.
     virtual bool CanClose();
     // Closes without asking again (the question was already answered).
     void CloseApproved();
 
+    // Only Help, when there is a help context.
     CommandState QueryCommand(int id) override;
     bool ExecuteCommand(int id) override;
 
@@ -47,8 +59,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    TMyApp* app_;
-    TMainWin* mainWin_;
+    AppContext& context_;
     int helpContext_ = 0;
     bool closeApproved_ = false;
 };

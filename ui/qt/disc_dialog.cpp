@@ -9,12 +9,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/qt/command_ids.h"
 #include "ui/qt/help_ids.h"
 #include "platform/encoding.h"
-#include "platform/qt/help_request.h"
 #include "platform/qt/qt_text.h"
 #include "platform/winstr.h"
+#include "ui/qt/app_context.h"
 
 namespace {
 
@@ -36,7 +35,8 @@ void StoreText(const QLineEdit* edit, char (&field)[N]) {
 
 }  // namespace
 
-TDiscDialog::TDiscDialog(QWidget* parent, DiscTransfer& transfer) : QDialog(parent), transfer_(transfer) {
+TDiscDialog::TDiscDialog(AppContext& context, QWidget* parent, DiscTransfer& transfer)
+    : QDialog(parent), context_(context), transfer_(transfer) {
     setObjectName("DLG_DT");
     setWindowTitle(QStringLiteral("Edit Disc"));
 
@@ -79,7 +79,7 @@ void TDiscDialog::accept() {
 }
 
 void TDiscDialog::Help() {
-    RequestHelp(this, HelpTopic::DiscDialog);
+    context_.ShowHelp(this, HelpTopic::DiscDialog);
 }
 
 void TDiscDialog::keyPressEvent(QKeyEvent* event) {

@@ -4,6 +4,7 @@
 
 #include "catalog/disc_transfer.h"
 
+class AppContext;
 class QLineEdit;
 
 // The "Edit Disc" dialog: the disc's name (edit 230) and description (edit
@@ -13,7 +14,7 @@ class TDiscDialog : public QDialog {
     Q_OBJECT
 
 public:
-    TDiscDialog(QWidget* parent, DiscTransfer& transfer);
+    TDiscDialog(AppContext& context, QWidget* parent, DiscTransfer& transfer);
 
     QLineEdit* NameEdit() const { return name_; }
 
@@ -25,6 +26,7 @@ protected:
 private:
     void Help();
 
+    AppContext& context_;
     DiscTransfer& transfer_;
     QLineEdit* name_ = nullptr;
     QLineEdit* description_ = nullptr;

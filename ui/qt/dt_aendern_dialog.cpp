@@ -1,3 +1,4 @@
 #include "ui/qt/dt_aendern_dialog.h"
 
-TDTAendernDialog::TDTAendernDialog(QWidget* parent, DiscTransfer& transfer) : TDiscDialog(parent, transfer) {}
+TDTAendernDialog::TDTAendernDialog(AppContext& context, QWidget* parent, DiscTransfer& transfer)
+    : TDiscDialog(context, parent, transfer) {}

@@ -8,5 +8,5 @@ class TDTAendernDialog : public TDiscDialog {
     Q_OBJECT
 
 public:
-    TDTAendernDialog(QWidget* parent, DiscTransfer& transfer);
+    TDTAendernDialog(AppContext& context, QWidget* parent, DiscTransfer& transfer);
 };

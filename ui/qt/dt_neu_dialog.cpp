@@ -21,8 +21,9 @@ TDTNeuDialog::VolumeLabelReader TDTNeuDialog::SetVolumeLabelReader(VolumeLabelRe
     return previous;
 }
 
-TDTNeuDialog::TDTNeuDialog(QWidget* parent, const std::string& rootPath, DiscTransfer& transfer)
-    : TDiscDialog(parent, transfer), rootPath_(rootPath) {
+TDTNeuDialog::TDTNeuDialog(AppContext& context, QWidget* parent, const std::string& rootPath,
+                           DiscTransfer& transfer)
+    : TDiscDialog(context, parent, transfer), rootPath_(rootPath) {
     setWindowTitle(FromCp1252(ResourceString(StringId::NewDiscCaption)) + FromNativePath(rootPath_));
     // The name is proposed anew each time the dialog comes up; the description stays.
     NameEdit()->clear();

@@ -11,7 +11,7 @@ class TDTNeuDialog : public TDiscDialog {
     Q_OBJECT
 
 public:
-    TDTNeuDialog(QWidget* parent, const std::string& rootPath, DiscTransfer& transfer);
+    TDTNeuDialog(AppContext& context, QWidget* parent, const std::string& rootPath, DiscTransfer& transfer);
 
     // Where the proposed name comes from (CP1252, empty when there is no label);
     // the device's volume label unless replaced. Returns the previous reader.

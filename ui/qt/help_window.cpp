@@ -1,16 +1,20 @@
 #include "ui/qt/help_window.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "resources/qt/resource_icons.h"
 
-THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+THelpWindow::THelpWindow() : QWidget(nullptr, Qt::Window) {
     setObjectName("HelpWindow");
     setWindowTitle(QStringLiteral("Tembroline Help"));
     setWindowIcon(NamedIcon("ICON_APP"));
@@ -40,13 +44,44 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addLayout(buttons);
     layout->addWidget(browser_);
     resize(560, 480);
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
-THelpWindow* THelpWindow::Instance(QWidget* owner) {
-    static QPointer<THelpWindow> window;
-    if (!window) window = new THelpWindow;
-    window->MoveTo(owner ? owner->window() : nullptr);
-    return window;
+void THelpWindow::ShowFor(QWidget* requester, int context) {
+    QWidget* ownerWindow = requester ? requester->window() : nullptr;
+    const bool newOwner = ownerWindow && ownerWindow != owner_;
+    MoveTo(ownerWindow);
+    browser_->setSource(TopicUrl(context));
+    if ((newOwner || !isVisible()) && ownerWindow) PlaceBeside(ownerWindow);
+    show();
+    raise();
+    activateWindow();
+}
+
+QPoint THelpWindow::BesidePosition(const QRect& owner, const QSize& size, const QRect& screen) {
+    constexpr int kGap = 8;
+    int x;
+    if (owner.right() + kGap + size.width() <= screen.right())
+        x = owner.right() + kGap;
+    else if (owner.left() - kGap - size.width() >= screen.left())
+        x = owner.left() - kGap - size.width();
+    else if (screen.right() - owner.right() >= owner.left() - screen.left())
+        x = screen.right() - size.width() + 1;
+    else
+        x = screen.left();
+    int y = std::min(owner.top(), screen.bottom() + 1 - size.height());
+    return QPoint(std::max(x, screen.left()), std::max(y, screen.top()));
+}
+
+void THelpWindow::PlaceBeside(QWidget* ownerWindow) {
+    const QRect owner = ownerWindow->frameGeometry();
+    QScreen* screen = ownerWindow->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(owner.topLeft(), owner.size() * 3);
+    // The frame around the window is not known before it is first shown; assume a small one.
+    const QSize frame = isVisible() ? frameGeometry().size() : size() + QSize(8, 32);
+    move(BesidePosition(owner, frame, area));
 }
 
 void THelpWindow::MoveTo(QWidget* ownerWindow) {
@@ -81,10 +116,6 @@ QUrl THelpWindow::TopicUrl(int context) {
 
 void THelpWindow::ShowTopic(int context) {
     browser_->setSource(TopicUrl(context));
-    if (!isVisible() && parentWidget()) {
-        QRect owner = parentWidget()->window()->frameGeometry();
-        move(owner.center() - rect().center());
-    }
     show();
     raise();
     activateWindow();

@@ -5,51 +5,54 @@
 #include <QMdiArea>
 #include <QMouseEvent>
 
-#include "app/main_win.h"
-#include "app/my_app.h"
-#include "platform/qt/help_request.h"
+#include "ui/qt/app_context.h"
 #include "ui/qt/base_mdi_child.h"
 #include "ui/qt/child_messages.h"
+#include "ui/qt/command_ids.h"
 
-TMDIDialog::TMDIDialog(QWidget* parent) : QDialog(parent, Qt::Widget), app_(TMyApp::Instance()) {}
+TMDIDialog::TMDIDialog(AppContext& context) : QDialog(nullptr, Qt::Widget), context_(context) {}
 
 TMDIDialog::~TMDIDialog() = default;
 
-TBaseMDIChild* TMDIDialog::HostIn(TMainWin& mainWin, const QString& title) {
-    auto* child = new TBaseMDIChild(&mainWin, title, this);
+TBaseMDIChild* TMDIDialog::HostIn(const QString& title) {
+    auto* child = new TBaseMDIChild(context_, title, this);
     child->adjustSize();
     child->show();
     return child;
 }
 
-TMainWin* TMDIDialog::MainWin() const {
-    for (QWidget* up = parentWidget(); up; up = up->parentWidget())
-        if (auto* mainWin = qobject_cast<TMainWin*>(up)) return mainWin;
-    return nullptr;
+TBaseMDIChild* TMDIDialog::HostingChild() const {
+    return qobject_cast<TBaseMDIChild*>(parentWidget());
 }
 
-int TMDIDialog::ShowMessage(const std::string& text, unsigned flags) const {
-    return ShowChildMessage(text, flags);
+int TMDIDialog::ShowMessage(const std::string& text, unsigned flags) {
+    return context_.ShowMessage(this, text, flags);
 }
 
-int TMDIDialog::ShowMessageRes(int id, unsigned flags, const char* arg1, const char* arg2) const {
-    return ShowChildMessageRes(id, flags, arg1, arg2);
+int TMDIDialog::ShowMessageRes(int id, unsigned flags, const char* arg1, const char* arg2) {
+    return context_.ShowMessageRes(this, id, flags, arg1, arg2);
 }
 
 void TMDIDialog::SetCaptionRes(int id, const char* arg1, const char* arg2) {
     if (QWidget* child = HostingChild()) child->setWindowTitle(ChildCaptionRes(id, arg1, arg2));
 }
 
-CommandState TMDIDialog::QueryCommand(int) {
-    return CommandState::Unhandled;
+void TMDIDialog::ShowHelp() {
+    if (helpContext_ > 0) context_.ShowHelp(this, helpContext_);
 }
 
-bool TMDIDialog::ExecuteCommand(int) {
-    return false;
+CommandState TMDIDialog::QueryCommand(int id) {
+    return id == CommandId::Help && helpContext_ > 0 ? CommandState::Enabled : CommandState::Unhandled;
+}
+
+bool TMDIDialog::ExecuteCommand(int id) {
+    if (QueryCommand(id) != CommandState::Enabled) return false;
+    ShowHelp();
+    return true;
 }
 
 void TMDIDialog::BringChildToTop() {
-    auto* child = qobject_cast<QMdiSubWindow*>(HostingChild());
+    QMdiSubWindow* child = HostingChild();
     if (!child) return;
     if (QMdiArea* area = child->mdiArea()) area->setActiveSubWindow(child);
     child->raise();
@@ -62,7 +65,7 @@ void TMDIDialog::mousePressEvent(QMouseEvent* event) {
 
 void TMDIDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier && helpContext_ > 0) {
-        RequestHelp(this, helpContext_);
+        ShowHelp();
         return;
     }
     QDialog::keyPressEvent(event);

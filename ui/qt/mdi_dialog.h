@@ -6,40 +6,42 @@
 
 #include "ui/qt/command_table.h"
 
+class AppContext;
 class TBaseMDIChild;
-class TMainWin;
-class TMyApp;
 
 // A dialog that lives as the client of an MDI child instead of as a window of
 // its own. It closes only with its child: OK, Cancel, Enter and Escape leave it
-// open. A click into it brings its child to the top.
+// open. A click into it brings its child to the top. F1 and command 130 Help
+// open its help context, like TBaseMDIChild's.
 class TMDIDialog : public QDialog, public CommandTarget {
     Q_OBJECT
 
 public:
-    explicit TMDIDialog(QWidget* parent = nullptr);
+    explicit TMDIDialog(AppContext& context);
     ~TMDIDialog() override;
 
-    // Puts the dialog into a new child of mainWin titled title, sized to the
-    // dialog, and shows it.
-    TBaseMDIChild* HostIn(TMainWin& mainWin, const QString& title);
+    // Puts the dialog into a new child of the context's MDI area titled title,
+    // sized to the dialog, and shows it.
+    TBaseMDIChild* HostIn(const QString& title);
 
-    TMyApp& App() const { return *app_; }
-    // The MDI client above the hosting child; null until the dialog is hosted.
-    TMainWin* MainWin() const;
-    QWidget* HostingChild() const { return parentWidget(); }
+    AppContext& Context() const { return context_; }
+    // The hosting child; null until the dialog is hosted.
+    TBaseMDIChild* HostingChild() const;
 
-    int ShowMessage(const std::string& text, unsigned flags) const;
-    int ShowMessageRes(int id, unsigned flags, const char* arg1 = nullptr, const char* arg2 = nullptr) const;
+    int ShowMessage(const std::string& text, unsigned flags);
+    int ShowMessageRes(int id, unsigned flags, const char* arg1 = nullptr, const char* arg2 = nullptr);
     // Sets the caption of the hosting child.
     void SetCaptionRes(int id, const char* arg1 = nullptr, const char* arg2 = nullptr);
 
     void SetHelpContext(int context) { helpContext_ = context; }
     int HelpContext() const { return helpContext_; }
+    void ShowHelp();
 
     // The close question; yes unless a subclass asks its own.
     virtual bool CanClose() { return true; }
 
+    // Only Help, when there is a help context; subclasses fall back on these
+    // as TBaseMDIChild's do.
     CommandState QueryCommand(int id) override;
     bool ExecuteCommand(int id) override;
 
@@ -56,6 +58,6 @@ protected:
 private:
     void BringChildToTop();
 
-    TMyApp* app_;
+    AppContext& context_;
     int helpContext_ = 0;
 };

@@ -1,0 +1,55 @@
+#include "ui/qt/app_context.h"
+
+#include <QPrinter>
+
+#include "resources/string_table.h"
+#include "ui/qt/frame_services.h"
+#include "ui/qt/prompter.h"
+
+AppContext::AppContext(Prompter& prompter) : prompter_(prompter) {}
+
+AppContext::~AppContext() = default;
+
+QPrinter& AppContext::Printer() {
+    // Looking up the printers takes longer than the rest of start-up together.
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+void AppContext::LoadSettings() {
+    sheet_.Load();
+    defaults_.Load();
+}
+
+bool AppContext::SaveSheet() {
+    return sheet_.Save();
+}
+
+bool AppContext::SaveLabelDefaults(LabelKind kind) {
+    const bool booklet = kind == LabelKind::Booklet;
+    const char* base = KindBaseName(kind);
+    const bool formatSaved = (booklet ? defaults_.BookletFormat : defaults_.InlayFormat).SaveDefaults(base);
+    const bool fontsSaved = (booklet ? defaults_.BookletFonts : defaults_.InlayFonts).SaveDefaults(base);
+    return formatSaved && fontsSaved;
+}
+
+QStatusBar* AppContext::StatusBar() const {
+    return frame_ ? frame_->StatusBar() : nullptr;
+}
+
+void AppContext::UpdateCommandStates() const {
+    if (frame_) frame_->UpdateCommandStates();
+}
+
+int AppContext::ShowMessage(QWidget* owner, const std::string& text, unsigned flags) const {
+    return prompter_.Message(owner, text, ResourceString(StringId::ProgramTitle), flags);
+}
+
+int AppContext::ShowMessageRes(QWidget* owner, int id, unsigned flags, const char* arg1,
+                               const char* arg2) const {
+    return ShowMessage(owner, FormatResourceString(id, 255, arg1, arg2), flags);
+}
+
+void AppContext::ShowHelp(QWidget* requester, int context) const {
+    prompter_.Help(requester, context);
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "label/label_defaults.h"
+#include "label/label_kind.h"
+#include "render/sheet_settings.h"
+#include "search/search_settings.h"
+
+class FrameServices;
+class Prompter;
+class QMdiArea;
+class QPrinter;
+class QStatusBar;
+class QString;
+class QWidget;
+
+// What every window and dialog needs of the application, handed to each at
+// construction (nothing looks it up):
+// - the application printer, shared by every print job and page setup;
+// - the current defaults: sheet settings and both kinds' label formats and
+//   fonts, loaded once at start-up and saved by the commands that edit them;
+// - the search settings of the run (never saved);
+// - the MDI area child windows go into, and the frame's services (status
+//   bar, tool bar, command states), both absent in tests that need none;
+// - the prompter, through which every question to the user goes (message
+//   boxes, choosers, print dialogs, help). Tests hand in a scripted one.
+//
+// TMyApp owns the one context of a run. A window test makes its own:
+//     ScriptedPrompter prompter;
+//     AppContext context(prompter);
+//     QMdiArea area;
+//     context.SetChildArea(&area);
+//     auto* child = new TBaseMDIChild(context, "Catalog: new.cat", client);
+class AppContext {
+public:
+    explicit AppContext(Prompter& prompter);
+    ~AppContext();
+    AppContext(const AppContext&) = delete;
+    AppContext& operator=(const AppContext&) = delete;
+
+    Prompter& Prompt() const { return prompter_; }
+
+    // Made on first use (high resolution), then the same for the whole run.
+    QPrinter& Printer();
+
+    SheetSettings& Sheet() { return sheet_; }
+    LabelDefaults& Defaults() { return defaults_; }
+    // Reads the sheet settings, then the label defaults, from ZINDO.INI.
+    void LoadSettings();
+    // Write the edited records to ZINDO.INI; false when the file could not be
+    // written (the records keep their new values for the run).
+    bool SaveSheet();
+    bool SaveLabelDefaults(LabelKind kind);
+
+    SearchSettings& Search() { return search_; }
+
+    // Where TBaseMDIChild puts itself; must be set before the first child.
+    QMdiArea* ChildArea() const { return childArea_; }
+    void SetChildArea(QMdiArea* area) { childArea_ = area; }
+    // The frame, or null when there is none.
+    FrameServices* Frame() const { return frame_; }
+    void SetFrame(FrameServices* frame) { frame_ = frame; }
+    // The frame's status bar; null without a frame.
+    QStatusBar* StatusBar() const;
+    // Re-evaluates the enabled state of every command; nothing without a frame.
+    void UpdateCommandStates() const;
+
+    // A message box captioned with the program title (string 401), over owner.
+    int ShowMessage(QWidget* owner, const std::string& text, unsigned flags) const;
+    // The same with string id formatted printf-style with the arguments given
+    // (both, only the first, or none); the text is cut to 255 characters.
+    int ShowMessageRes(QWidget* owner, int id, unsigned flags, const char* arg1 = nullptr,
+                       const char* arg2 = nullptr) const;
+    // Help topic context (0 = the contents) beside requester's window.
+    void ShowHelp(QWidget* requester, int context) const;
+
+private:
+    Prompter& prompter_;
+    std::unique_ptr<QPrinter> printer_;
+    SheetSettings sheet_;
+    LabelDefaults defaults_;
+    SearchSettings search_;
+    QMdiArea* childArea_ = nullptr;
+    FrameServices* frame_ = nullptr;
+};
