@@ -24,10 +24,13 @@ public:
 // Appends the records of folder and everything below it to out, in pre-order:
 // per directory its subdirectories (each DirNode followed by its subtree),
 // then its files, both groups in ascending Sort order. depth goes into the
-// records of folder's own entries. The walk stays on folder's file system,
-// never follows symbolic links (a link is a file entry), skips "RECYCLED" in
-// any letter case and silently leaves out what it cannot read. Returns false
-// when folder itself cannot be opened as a directory. A walk stopped through
-// progress->Cancelled() returns true with part of the tree written.
+// records of folder's own entries. The walk stays on folder's mount (a bind
+// mount is another mount), never follows symbolic links (a link is a file
+// entry), skips "RECYCLED" in any letter case and leaves out the folders it
+// may not read. It holds a bounded number of fds however deep the tree is.
+// Returns false, with errno set and nothing added to out, when folder itself
+// cannot be read or when the walk could not read every readable folder (the
+// process ran out of fds). A walk stopped through progress->Cancelled()
+// returns true with part of the tree written.
 bool ScanDirectory(const std::string& folder, EntryList& out, int depth = 0,
                    ScanProgress* progress = nullptr);

@@ -2,7 +2,47 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<bool> gUseMountIds{true};
+
+constexpr unsigned kStatxMask = STATX_TYPE | STATX_MODE | STATX_INO | STATX_SIZE | STATX_MTIME | STATX_MNT_ID;
+
+// The parts of a statx result that DosAttributes reads from a stat.
+void FillStat(const struct statx& x, struct stat& st) {
+    st = {};
+    st.st_mode = x.stx_mode;
+    st.st_ino = x.stx_ino;
+    st.st_size = static_cast<off_t>(x.stx_size);
+    st.st_dev = makedev(x.stx_dev_major, x.stx_dev_minor);
+    st.st_mtim.tv_sec = x.stx_mtime.tv_sec;
+    st.st_mtim.tv_nsec = x.stx_mtime.tv_nsec;
+}
+
+bool HasMountId(const struct statx& x) {
+    return (x.stx_mask & STATX_MNT_ID) != 0 && gUseMountIds.load(std::memory_order_relaxed);
+}
+
+}  // namespace
+
+void DirList::UseMountIds(bool use) {
+    gUseMountIds.store(use);
+}
+
+bool IdentityOf(int fd, DirIdentity& out) {
+    struct statx x;
+    if (statx(fd, "", AT_EMPTY_PATH | AT_NO_AUTOMOUNT, kStatxMask, &x) != 0) return false;
+    out.Device = makedev(x.stx_dev_major, x.stx_dev_minor);
+    out.Inode = x.stx_ino;
+    out.HasMountId = HasMountId(x);
+    out.MountId = out.HasMountId ? x.stx_mnt_id : 0;
+    return true;
+}
 
 bool DirList::Open(int at, const char* name) {
     Close();
@@ -53,13 +93,19 @@ bool DirList::Next(DirListEntry& entry) {
         if (!d) return false;
         const char* name = d->d_name;
         if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
+        // No automount: a scan must not mount what it is told to stay out of.
+        struct statx x;
+        if (statx(fd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, kStatxMask, &x) != 0) continue;
         struct stat st;
-        if (fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        FillStat(x, st);
         entry.Name = name;
         entry.IsDirectory = S_ISDIR(st.st_mode);
         entry.Size = entry.IsDirectory ? 0 : static_cast<uint64_t>(st.st_size);
         entry.Attributes = attributes_.Read(fd, name, st);
         entry.Device = st.st_dev;
+        entry.Inode = st.st_ino;
+        entry.HasMountId = HasMountId(x);
+        entry.MountId = entry.HasMountId ? x.stx_mnt_id : 0;
         ToLocalTime(st.st_mtime, entry.Modified);
         return true;
     }

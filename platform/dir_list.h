@@ -24,10 +24,22 @@ struct DirListEntry {
     uint32_t Attributes = 0;  // DosAttr bits, Directory included
     LocalFileTime Modified;
     dev_t Device = 0;
+    ino_t Inode = 0;
+    uint64_t MountId = 0;      // valid when HasMountId
+    bool HasMountId = false;   // the kernel tells mount ids (statx STATX_MNT_ID)
     bool IsDirectory = false;  // a symbolic link is never a directory
 };
 
-// One pass over a directory: readdir plus fstatat(AT_SYMLINK_NOFOLLOW) relative
+// Device, inode and mount of a directory fd.
+struct DirIdentity {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    uint64_t MountId = 0;
+    bool HasMountId = false;
+};
+bool IdentityOf(int fd, DirIdentity& out);
+
+// One pass over a directory: readdir plus statx(AT_SYMLINK_NOFOLLOW) relative
 // to the directory's own fd, so names never have to be joined into long paths.
 // "." and ".." are not returned; entries that vanish before they are looked at
 // are skipped.
@@ -49,6 +61,9 @@ public:
     void Close();
 
     void SetAttributes(DosAttributes attributes) { attributes_ = attributes; }
+
+    // Tests turn mount ids off to exercise the path for kernels without them.
+    static void UseMountIds(bool use);
 
     // Local time of t, with the last answer remembered: the files of one tree
     // very often share their times.

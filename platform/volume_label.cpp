@@ -123,6 +123,20 @@ std::string MountSourceOf(std::string_view mountinfo, unsigned major, unsigned m
     return {};
 }
 
+std::vector<std::string> MountPointsOf(std::string_view mountinfo) {
+    std::vector<std::string> points;
+    size_t pos = 0;
+    while (pos < mountinfo.size()) {
+        size_t end = mountinfo.find('\n', pos);
+        if (end == std::string_view::npos) end = mountinfo.size();
+        std::istringstream fields{std::string(mountinfo.substr(pos, end - pos))};
+        pos = end + 1;
+        std::string id, parent, numbers, root, point;
+        if (fields >> id >> parent >> numbers >> root >> point) points.push_back(DecodeOctalEscapes(point));
+    }
+    return points;
+}
+
 std::string VolumeLabel(const std::string& folder) {
     struct stat st;
     if (stat(folder.c_str(), &st) != 0) return {};

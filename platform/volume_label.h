@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The label of the device that holds folder, in CP1252 and at most 30
 // characters; empty when none can be read (no message).
@@ -10,6 +11,9 @@ std::string VolumeLabel(const std::string& folder);
 // The mount source (device path) of the mount with device number
 // major:minor in a /proc/self/mountinfo text; empty when none matches.
 std::string MountSourceOf(std::string_view mountinfo, unsigned major, unsigned minor);
+
+// Every mount point in a /proc/self/mountinfo text, decoded.
+std::vector<std::string> MountPointsOf(std::string_view mountinfo);
 
 // A /dev/disk/by-label name with its \xHH escapes decoded.
 std::string DecodeLabelName(std::string_view name);

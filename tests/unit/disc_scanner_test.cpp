@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -15,6 +17,8 @@
 
 #include "catalog/disc_scanner.h"
 #include "catalog/entry_list.h"
+#include "platform/dir_list.h"
+#include "platform/volume_label.h"
 #include "tests/unit/temp_dir.h"
 
 namespace {
@@ -352,4 +356,119 @@ TEST(DiscScanner, StaysOnTheFileSystemOfTheFolder) {
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace available";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the scan went into the mounted file system";
+}
+
+namespace {
+
+// levels directories deep, each holding an empty directory "a", a file "f"
+// and the next level "d": every level is read again for "d" after "a".
+void MakeDeepTree(const std::string& root, int levels) {
+    int fd = open(root.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    for (int i = 0; i < levels; ++i) {
+        ASSERT_EQ(mkdirat(fd, "a", 0755), 0);
+        ASSERT_EQ(mkdirat(fd, "d", 0755), 0);
+        close(openat(fd, "f", O_CREAT | O_WRONLY, 0644));
+        int child = openat(fd, "d", O_RDONLY | O_DIRECTORY);
+        close(fd);
+        ASSERT_GE(child, 0);
+        fd = child;
+    }
+    close(fd);
+}
+
+}  // namespace
+
+// Each case scans a deep tree in a child under a lowered fd limit: either
+// every record is there, or the scan fails and adds nothing.
+TEST(DiscScanner, DeepTreeUnderAnFdLimitIsReadWholeOrFails) {
+    struct Case {
+        int levels;
+        int limit;  // fds beyond stdin, stdout and stderr
+        bool complete;
+    };
+    const Case cases[] = {
+        {2500, 125, true},  // far deeper than the limit
+        {2500, 20, true},   // too few fds to keep one per 64 levels
+        {200, 2, true},     // just enough for a directory and its parent
+        {200, 1, false},    // not even that
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.levels) + " levels, limit " + std::to_string(c.limit));
+        TempDir dir;
+        MakeDeepTree(dir.path(), c.levels);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            EntryList list;
+            list.Add("already there");
+            // The limit bounds fd numbers: only 0 to 2 stay open.
+            for (int fd = 3; fd < 4096; ++fd) close(fd);
+            rlim_t limit = 3 + static_cast<rlim_t>(c.limit);
+            struct rlimit rl = {limit, limit};
+            if (setrlimit(RLIMIT_NOFILE, &rl) != 0) _exit(3);
+            bool read = ScanDirectory(dir.path(), list, 0);
+            if (!c.complete) _exit(!read && errno == EMFILE && list.Count() == 1 ? 0 : 1);
+            if (!read || list.Count() != 1 + 3 * c.levels) _exit(1);
+            // Per level: a, d and its subtree, then f.
+            for (int i = 0; i < c.levels; ++i) {
+                if (list.Field(1 + 2 * i, 3) != "a" || list.Field(2 + 2 * i, 3) != "d") _exit(2);
+                if (list.Field(1 + 2 * i, 1) != std::to_string(i)) _exit(2);
+                if (list.Field(list.Count() - 1 - i, 3) != "f") _exit(2);
+                if (list.Field(list.Count() - 1 - i, 1) != std::to_string(i)) _exit(2);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0)
+            << (WEXITSTATUS(status) == 2 ? "records out of order" : "records lost or failure not reported");
+    }
+}
+
+// A bind mount has the device of the file system it shows: only the mount
+// tells it apart, with the kernel's mount ids or from the mount table.
+TEST(DiscScanner, NeverEntersABindMount) {
+    for (bool mountIds : {true, false}) {
+        SCOPED_TRACE(mountIds ? "mount ids" : "mount table");
+        TempDir dir;
+        MakeDir(dir.path() + "/tree");
+        MakeDir(dir.path() + "/tree/bound");
+        MakeFile(dir.path() + "/tree/here", 1);
+        MakeDir(dir.path() + "/outside");
+        MakeFile(dir.path() + "/outside/elsewhere", 1);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (geteuid() != 0 || unshare(CLONE_NEWNS) != 0 ||
+                mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                mount((dir.path() + "/outside").c_str(), (dir.path() + "/tree/bound").c_str(), nullptr,
+                      MS_BIND, nullptr) != 0)
+                _exit(77);
+            struct stat outside, tree;
+            if (stat((dir.path() + "/tree/bound").c_str(), &outside) != 0 ||
+                stat(dir.path().c_str(), &tree) != 0 || outside.st_dev != tree.st_dev)
+                _exit(78);
+            DirList::UseMountIds(mountIds);
+            std::vector<std::string> records = Scan(dir.path() + "/tree");
+            const std::vector<std::string> expected = {
+                Record({"0", "1", "bound"}), Record({"0", "0", "here", "1", "19970812", "143012", ""})};
+            _exit(records == expected ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "bind mounts need root and a mount namespace";
+        if (WEXITSTATUS(status) == 78) GTEST_SKIP() << "the bind mount has a device of its own here";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the scan went into the bind mount";
+    }
+}
+
+TEST(VolumeLabel, MountPointsOfTheMountTable) {
+    const char* mountinfo =
+        "22 1 254:0 / / rw,relatime - ext4 /dev/vda rw\n"
+        "67 22 254:0 /tmp/b /tmp/with\\040blank rw,relatime shared:1 - ext4 /dev/vda rw\n"
+        "broken\n";
+    EXPECT_EQ(MountPointsOf(mountinfo), (std::vector<std::string>{"/", "/tmp/with blank"}));
 }
