@@ -270,7 +270,7 @@ Walker::Opened Walker::OpenDir(int at, const char* name, const Item* expected) {
     }
     if (!expected) return Opened::Ok;
     DirIdentity found;
-    if (!IdentityOf(list_.Fd(), found) || found.Inode != expected->inode ||
+    if (!DirIdentityOf(list_.Fd(), found) || found.Inode != expected->inode ||
         found.Device != expected->device) {
         list_.Close();
         return Opened::Skip;
@@ -293,7 +293,7 @@ int Walker::FrameFd(size_t level, Opened& result) {
         // Nothing kept at all: start again from the folder itself.
         fd = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         DirIdentity found;
-        if (fd >= 0 && IdentityOf(fd, found) && found.Inode == root_.Inode && found.Device == root_.Device)
+        if (fd >= 0 && DirIdentityOf(fd, found) && found.Inode == root_.Inode && found.Device == root_.Device)
             break;
         int error = errno;
         if (fd >= 0) {
@@ -315,7 +315,7 @@ int Walker::FrameFd(size_t level, Opened& result) {
             openat(fd, parent.At(frames_[k].nameOffset), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         int error = errno;
         DirIdentity found;
-        bool same = child >= 0 && IdentityOf(child, found) && found.Inode == item.inode &&
+        bool same = child >= 0 && DirIdentityOf(child, found) && found.Inode == item.inode &&
                     found.Device == item.device;
         if (child < 0 && OutOfFds(error) && ShedFds()) {
             // Try again with fewer fds held, from wherever is left.
@@ -407,7 +407,7 @@ bool Walker::Run(const std::string& folder, int depth) {
     // The chosen folder itself may be reached through a link.
     int rootFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (rootFd < 0) return false;
-    if (!IdentityOf(rootFd, root_)) {
+    if (!DirIdentityOf(rootFd, root_)) {
         int error = errno;
         close(rootFd);
         errno = error;

@@ -34,7 +34,7 @@ void DirList::UseMountIds(bool use) {
     gUseMountIds.store(use);
 }
 
-bool IdentityOf(int fd, DirIdentity& out) {
+bool DirIdentityOf(int fd, DirIdentity& out) {
     struct statx x;
     if (statx(fd, "", AT_EMPTY_PATH | AT_NO_AUTOMOUNT, kStatxMask, &x) != 0) return false;
     out.Device = makedev(x.stx_dev_major, x.stx_dev_minor);

@@ -37,7 +37,7 @@ struct DirIdentity {
     uint64_t MountId = 0;
     bool HasMountId = false;
 };
-bool IdentityOf(int fd, DirIdentity& out);
+bool DirIdentityOf(int fd, DirIdentity& out);
 
 // One pass over a directory: readdir plus statx(AT_SYMLINK_NOFOLLOW) relative
 // to the directory's own fd, so names never have to be joined into long paths.
