@@ -11,6 +11,7 @@
 #include <new>
 
 #include "catalog/catalog_line_end.h"
+#include "platform/file_problem.h"
 
 namespace {
 
@@ -29,33 +30,15 @@ std::shared_ptr<char[]> AllocateBuffer(size_t size) {
                                    [base, mapped](char*) { munmap(base, mapped); });
 }
 
+// Reads the size bytes of a regular file; a file that grows meanwhile is
+// taken as it was when opened.
 bool ReadAll(int fd, size_t& size, std::shared_ptr<char[]>& buffer) {
-    struct stat st;
-    if (fstat(fd, &st) != 0) return false;
     // One spare byte terminates a last line without a line end.
-    size_t capacity = S_ISREG(st.st_mode) ? static_cast<size_t>(st.st_size) + 1 : 65536;
-    std::shared_ptr<char[]> data = AllocateBuffer(capacity);
+    std::shared_ptr<char[]> data = AllocateBuffer(size + 1);
+    if (!data) return false;
     size_t used = 0;
-    for (;;) {
-        if (!data) return false;
-        if (used + 1 >= capacity) {
-            // Full: the file may have ended just here. Only when there is more
-            // (a growing file, or no regular file) is the buffer enlarged.
-            char probe;
-            ssize_t more = ::read(fd, &probe, 1);
-            if (more < 0 && errno == EINTR) continue;
-            if (more < 0) return false;
-            if (more == 0) break;
-            size_t bigger = capacity * 2;
-            std::shared_ptr<char[]> grown = AllocateBuffer(bigger);
-            if (!grown) return false;
-            std::memcpy(grown.get(), data.get(), used);
-            grown[used++] = probe;
-            data = std::move(grown);
-            capacity = bigger;
-            continue;
-        }
-        ssize_t n = ::read(fd, data.get() + used, capacity - 1 - used);
+    while (used < size) {
+        ssize_t n = ::read(fd, data.get() + used, size - used);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
         if (n == 0) break;
@@ -69,13 +52,16 @@ bool ReadAll(int fd, size_t& size, std::shared_ptr<char[]>& buffer) {
 }  // namespace
 
 bool CatalogLineReader::Open(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    FileIdentity identity;
+    int fd = OpenRegularFile(path, problem_, &identity);
     if (fd < 0) return false;
-    size_t size = 0;
+    size_t size = static_cast<size_t>(identity.size);
     std::shared_ptr<char[]> buffer;
     bool ok = ReadAll(fd, size, buffer);
+    if (!ok) problem_ = FileProblemText(path, SystemErrorText(errno ? errno : ENOMEM));
     ::close(fd);
     if (!ok) return false;
+    identity_ = identity;
     buffer_ = std::move(buffer);
     size_ = size;
     pos_ = 0;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/regular_file.h"
+
 // Result of reading one settings block of a catalogue file.
 enum class BlockRead {
     Ok,          // the whole block was read
@@ -17,8 +19,12 @@ enum class BlockRead {
 // may keep the returned texts for as long as they hold Buffer().
 class CatalogLineReader {
 public:
-    // Reads the whole file; false when it cannot be opened or read.
+    // Reads the whole file; false when it is no regular file or cannot be
+    // read (Problem() says why).
     bool Open(const std::string& path);
+    const std::string& Problem() const { return problem_; }
+    // The file as it was opened.
+    const FileIdentity& Identity() const { return identity_; }
     // Uses a copy of text as the file content.
     void OpenText(std::string_view text);
 
@@ -36,4 +42,6 @@ private:
     std::shared_ptr<char[]> buffer_;
     size_t size_ = 0;
     size_t pos_ = 0;
+    std::string problem_;
+    FileIdentity identity_;
 };

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/atomic_file.h"
+#include "platform/text_sink.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ bool NeedsCleaning(const char* text, size_t length, bool separatorsAllowed) {
 
 }  // namespace
 
-bool WriteCatalogLine(AtomicFileWriter& out, const char* text, size_t length, bool separatorsAllowed) {
+bool WriteCatalogLine(TextSink& out, const char* text, size_t length, bool separatorsAllowed) {
     if (!NeedsCleaning(text, length, separatorsAllowed)) {
         return out.Write(text, length) && out.Write("\r\n", 2);
     }
@@ -26,6 +26,6 @@ bool WriteCatalogLine(AtomicFileWriter& out, const char* text, size_t length, bo
     return out.Write(clean);
 }
 
-bool WriteCatalogLine(AtomicFileWriter& out, const char* text, bool separatorsAllowed) {
+bool WriteCatalogLine(TextSink& out, const char* text, bool separatorsAllowed) {
     return WriteCatalogLine(out, text, std::strlen(text), separatorsAllowed);
 }

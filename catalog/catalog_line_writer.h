@@ -2,10 +2,10 @@
 
 #include <cstddef>
 
-class AtomicFileWriter;
+class TextSink;
 
 // Writes text as one CR LF line of a catalogue file. CR and LF inside the text,
 // and 0x01 unless separators are allowed, become '?' so that no stored text can
 // break a line or a record.
-bool WriteCatalogLine(AtomicFileWriter& out, const char* text, bool separatorsAllowed = false);
-bool WriteCatalogLine(AtomicFileWriter& out, const char* text, size_t length, bool separatorsAllowed);
+bool WriteCatalogLine(TextSink& out, const char* text, bool separatorsAllowed = false);
+bool WriteCatalogLine(TextSink& out, const char* text, size_t length, bool separatorsAllowed);

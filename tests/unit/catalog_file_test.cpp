@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "catalog/catalog_line_reader.h"
@@ -499,25 +499,17 @@ TEST_F(CatalogFile, FailedSaveLeavesTheOldFile) {
     EXPECT_EQ(files, 1u) << "no temporary file is left behind";
 }
 
-TEST_F(CatalogFile, LoadsFromAStreamOfUnknownLength) {
-    TDatentraegerList list;
-    SDatentraegerData d = Disc("Stream", 1);
-    for (int i = 0; i < 20000; ++i) d.Entries->Add(("0" SEP "0" SEP "file" + std::to_string(i)).c_str());
-    list.AddDisc(d);
-    ASSERT_EQ(list.Save(CatPath()), 0);
-    const std::string content = ReadWholeFile(CatPath());
-    ASSERT_GT(content.size(), 2u * 65536u);  // more than the first read buffer
-
+TEST_F(CatalogFile, OnlyRegularFilesAreRead) {
     const std::string fifo = CatPath("fifo.cat");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    std::thread writer([&] { WriteWholeFile(fifo, content); });
-    TDatentraegerList loaded;
-    int result = loaded.Load(fifo);
-    writer.join();
-    ASSERT_EQ(result, 0);
-    SDatentraegerData back;
-    ASSERT_EQ(loaded.GetDiscCopy(0, back), 0);
-    ExpectSameDisc(back, d);
+    TDatentraegerList list;
+    list.AddDisc(Disc("Kept", 1));
+    alarm(20);  // waiting for the FIFO's writer, or reading /dev/zero, would hang here
+    for (const char* path : {fifo.c_str(), "/dev/zero", "/dev/null"}) {
+        EXPECT_EQ(list.Load(path), -1) << path;
+        EXPECT_EQ(list.Count(), 1);
+    }
+    alarm(0);
 }
 
 TEST(CatalogLineReaderTest, LineEndsAndLimits) {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <ctime>
+#include <string>
+
+// What identifies one version of a file: a file replaced, rewritten or touched
+// since has another identity.
+struct FileIdentity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    struct timespec modified = {0, 0};
+
+    bool operator==(const FileIdentity& other) const;
+    bool operator!=(const FileIdentity& other) const { return !(*this == other); }
+};
+
+// The identity of the file path names now (symbolic links followed); exists
+// is false when there is none.
+FileIdentity IdentityOf(const std::string& path);
+
+// Opens path for reading without ever blocking (a FIFO or a device is refused,
+// not waited for): the descriptor of a regular file, or -1 with problem set to
+// "path: reason". identity, when given, receives the opened file's identity.
+int OpenRegularFile(const std::string& path, std::string& problem, FileIdentity* identity = nullptr);
+
+// Reads a whole regular file of at most limit bytes into content; false with
+// problem set when it is no regular file, is larger or cannot be read.
+bool ReadRegularFile(const std::string& path, size_t limit, std::string& content, std::string& problem,
+                     FileIdentity* identity = nullptr);
