@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "catalog/entry_list.h"
 #include "render/printout_zindo.h"
@@ -40,27 +41,25 @@ void BM_LabelTreeRefreshAndExport(benchmark::State& state) {
     auto entries = MakeEntries(state.range(0));
     for (auto _ : state) {
         LabelTree tree;
-        tree.Refresh(entries.get(), "DISC", "*.*", "10");
-        EntryList listing;
-        tree.ExportTree(listing);
-        benchmark::DoNotOptimize(listing.Count());
+        tree.Refresh(entries->Records(), "DISC", "*.*", "10");
+        std::vector<ListingLine> listing = tree.ExportTree();
+        benchmark::DoNotOptimize(listing.size());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_LabelTreeRefreshAndExport)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_BookletAllSheets(benchmark::State& state) {
-    auto listing = std::make_shared<EntryList>();
-    for (int64_t i = 0; i < state.range(0); ++i)
-        AddListingLine(*listing, 1 + i % 4, i % 5 ? ListingLineKind::File : ListingLineKind::Directory,
-                       "N" + std::to_string(i), i % 5 ? "" : "-");
     LabelPrintJob job;
-    job.Listing = listing;
+    for (int32_t i = 0; i < state.range(0); ++i)
+        job.Listing.push_back({1 + i % 4, i % 5 ? ListingLineKind::File : ListingLineKind::Directory,
+                               "N" + std::to_string(i),
+                               i % 5 ? ListingMarker::NoChildren : ListingMarker::Expanded});
     job.Columns = 3;
     job.Lines = 1;
     job.TwoPanels = 1;
-    job.BookletW = 118.5f;
-    job.BookletH = 120.0f;
+    job.BookletW = 118.5;
+    job.BookletH = 120.0;
     job.Fonts[Structure].lfHeight = -40;
     DeviceCaps caps;
     caps.horzRes = 6814;
@@ -71,9 +70,8 @@ void BM_BookletAllSheets(benchmark::State& state) {
     for (auto _ : state) {
         TPrintoutZindo printout("Tembroline", job);
         RecordingSurface surface(caps);
-        printout.SetSurface(&surface, caps.horzRes, caps.vertRes);
-        for (int page = 1; printout.PageExists(page); ++page) {
-            printout.DrawPage(page, DeviceRect{0, 0, caps.horzRes, caps.vertRes}, Printout::kFlags);
+        for (int page = 1; printout.PageExists(surface, page); ++page) {
+            printout.DrawPage(surface, page, DeviceRect{0, 0, caps.horzRes, caps.vertRes}, Printout::kFlags);
             surface.ClearOps();
             ++sheets;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/record_fields.h"
 #include "platform/winstr.h"
 
 void EntryList::Reserve() {
@@ -50,17 +51,7 @@ void EntryList::KeepAlive(std::shared_ptr<const void> storage) {
 }
 
 std::string_view EntryList::FieldOf(const char* item, int n) {
-    const char* end = std::strchr(item, kSeparator);
-    std::string_view first(item, end ? static_cast<size_t>(end - item) : std::strlen(item));
-    if (n < 2 || !end) return first;
-    const char* start = end + 1;
-    for (int k = 2; k < n; ++k) {
-        const char* next = std::strchr(start, kSeparator);
-        if (!next) return first;
-        start = next + 1;
-    }
-    const char* stop = std::strchr(start, kSeparator);
-    return std::string_view(start, stop ? static_cast<size_t>(stop - start) : std::strlen(start));
+    return RecordField(item, n);
 }
 
 void EntryList::GetField(int32_t i, int n, char* out, size_t outSize) const {

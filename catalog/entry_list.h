@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/record_fields.h"
+
 // A growable list of owned texts. Holds a disc's directory records (fields
 // separated by 0x01) and serves windows as a plain text list.
 //
@@ -14,7 +16,7 @@
 // which the list then keeps alive.
 class EntryList {
 public:
-    static constexpr char kSeparator = '\x01';
+    static constexpr char kSeparator = kFieldSeparator;
     static constexpr size_t kMaxRecord = 2048;
 
     EntryList() = default;
@@ -34,6 +36,8 @@ public:
 
     // The text of item i, or null when i is out of range.
     const char* Get(int32_t i) const { return (i < 0 || i >= Count()) ? nullptr : items_[i]; }
+    // The items as a plain view, valid until the list changes.
+    RecordView Records() const { return RecordView{items_.data(), Count()}; }
 
     // Field n (from 1) of item i. The field starts after the (n-1)-th separator
     // and ends at the next one or at the end. n < 2, an empty item or fewer than
@@ -73,3 +77,8 @@ private:
     size_t nextBlock_ = 64 * 1024;
     std::vector<std::shared_ptr<const void>> shared_;
 };
+
+// The records of a list that may be missing (no list: no records).
+inline RecordView RecordsOf(const EntryList* list) {
+    return list ? list->Records() : RecordView{};
+}

@@ -166,7 +166,7 @@ void LabelDesign::SetStructureFont(const FontSpec& font, int32_t screenDpi) {
     modified_ = true;
 }
 
-LabelDesign::Refreshed LabelDesign::RefreshTree(const EntryList* entries, const char* discName) {
+LabelDesign::Refreshed LabelDesign::RefreshTree(RecordView entries, const char* discName) {
     Refreshed done;
     const bool rebuilt = tree_.LastFilter() != values_.Dateien;
     const bool levels = rebuilt || tree_.LastLevels() != values_.Tiefe;
@@ -180,9 +180,7 @@ LabelDesign::Refreshed LabelDesign::RefreshTree(const EntryList* entries, const 
 LabelPrintJob LabelDesign::BuildPrintJob(const SheetSettings& sheet, int32_t screenDpi, int32_t printerDpi,
                                          bool offset2) {
     fonts_.Fonts[Structure].LogFont.lfHeight = PointsToHeight(ParseDecimal32(values_.Schriftgrad), screenDpi);
-    auto listing = std::make_shared<EntryList>();
-    tree_.ExportTree(*listing);
-    return BuildLabelPrintJob(values_, fonts_, kind_, sheet, std::move(listing), screenDpi, printerDpi,
+    return BuildLabelPrintJob(values_, fonts_, kind_, sheet, tree_.ExportTree(), screenDpi, printerDpi,
                               kind_ == LabelKind::Inlay && offset2);
 }
 

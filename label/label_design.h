@@ -74,7 +74,7 @@ public:
     // Builds the tree from the disc's entries when the filter differs from the
     // last one, re-applies the levels when they differ or the tree was built;
     // otherwise leaves the tree, hand-opened branches included, as it is.
-    Refreshed RefreshTree(const EntryList* entries, const char* discName);
+    Refreshed RefreshTree(RecordView entries, const char* discName);
     const LabelTree& Tree() const { return tree_; }
     // A branch opened or closed by hand.
     void SetExpanded(int32_t node, bool expanded) { tree_.SetExpanded(node, expanded); }

@@ -8,14 +8,14 @@
 
 namespace {
 
-float Millimetres(const char* text) {
-    return static_cast<float>(ParseDecimalFloat(text));
+double Millimetres(const char* text) {
+    return ParseDecimalFloat(text);
 }
 
 }  // namespace
 
 LabelPrintJob BuildLabelPrintJob(const PrintFormat& format, const FontSet& fonts, LabelKind kind,
-                                 const SheetSettings& sheet, std::shared_ptr<const EntryList> listing,
+                                 const SheetSettings& sheet, std::vector<ListingLine> listing,
                                  int32_t screenDpi, int32_t printerDpi, bool offset2) {
     LabelPrintJob job;
     CopyCut(job.Titel, format.Titel);

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <vector>
 
-#include "catalog/entry_list.h"
 #include "label/font_set.h"
 #include "label/label_kind.h"
 #include "label/label_print_job.h"
@@ -16,5 +15,5 @@
 // column when that is not a digit from 1 to 9; offsets and sizes from the
 // sheet texts (Inlay2X/Inlay2Y for an inlay with offset2).
 LabelPrintJob BuildLabelPrintJob(const PrintFormat& values, const FontSet& fonts, LabelKind kind,
-                                 const SheetSettings& sheet, std::shared_ptr<const EntryList> listing,
+                                 const SheetSettings& sheet, std::vector<ListingLine> listing,
                                  int32_t screenDpi, int32_t printerDpi, bool offset2);

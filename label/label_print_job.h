@@ -1,24 +1,38 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <string_view>
+#include <string>
+#include <vector>
 
-#include "catalog/entry_list.h"
 #include "label/font_set.h"
 #include "label/label_kind.h"
 #include "label/log_font.h"
 
-// Field 2 of a listing line.
+// What a listing line shows: a directory, the disc, or a file.
 enum class ListingLineKind : int32_t { Directory = 0, Disc = 1, File = 2 };
 
-// Appends one listing line: level, kind, text, marker joined by 0x01. The
-// marker is "-" (expanded), "+" (collapsed) or "0" (no children).
-void AddListingLine(EntryList& listing, int64_t level, ListingLineKind kind, std::string_view text,
-                    const char* marker);
+// Whether a directory's children follow it in the listing.
+enum class ListingMarker : char {
+    NoChildren = '0',
+    Expanded = '-',   // its children follow, one level deeper
+    Collapsed = '+',  // it has children that are not listed
+};
+
+// One line of a printed listing. The listing is in pre-order: each directory
+// is followed by its listed children.
+struct ListingLine {
+    int32_t level = 0;  // 0 the disc, 1 the entries of its root, +1 per directory
+    ListingLineKind kind = ListingLineKind::File;
+    std::string text;  // CP1252; for the disc line its name (empty: the title is printed)
+    ListingMarker marker = ListingMarker::NoChildren;  // read for directories only
+
+    bool operator==(const ListingLine& o) const {
+        return level == o.level && kind == o.kind && text == o.text && marker == o.marker;
+    }
+};
 
 // Everything a label printout needs. Font heights are in the target device's
-// units. The printout copies every field, the listing included.
+// units; lengths in millimetres. The printout copies every field.
 struct LabelPrintJob {
     char Titel[201] = "";
     char Titel2[201] = "";  // booklet: second band; inlay: spine text
@@ -27,15 +41,15 @@ struct LabelPrintJob {
     uint32_t Colors[FontElementCount] = {0, 0, 0, 0};
     int32_t Columns = 1;  // values below 1 print one column
     LabelKind Kind = LabelKind::Booklet;
-    int32_t TwoPanels = 0;                     // 1: booklet as two panels side by side
-    uint8_t Lines = 0;                         // 1: tree drawing
-    uint8_t Frame = 0;                         // 1: label outlines
-    std::shared_ptr<const EntryList> Listing;  // may be null (no lines)
-    float OffsetX = 0.0f;                      // mm
-    float OffsetY = 0.0f;
-    float BookletW = 0.0f;
-    float BookletH = 0.0f;
-    float InlayW = 0.0f;  // full width including both spine strips
-    float InlayH = 0.0f;
-    float EdgeW = 0.0f;
+    int32_t TwoPanels = 0;  // 1: booklet as two panels side by side
+    uint8_t Lines = 0;      // 1: tree drawing
+    uint8_t Frame = 0;      // 1: label outlines
+    std::vector<ListingLine> Listing;
+    double OffsetX = 0.0;
+    double OffsetY = 0.0;
+    double BookletW = 0.0;
+    double BookletH = 0.0;
+    double InlayW = 0.0;  // full width including both spine strips
+    double InlayH = 0.0;
+    double EdgeW = 0.0;
 };

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "catalog/datentraeger_data.h"
-#include "platform/winstr.h"
 #include "label/listing_filter.h"
+#include "platform/tree_order.h"
+#include "platform/winstr.h"
 
 namespace {
 
@@ -28,11 +28,7 @@ void LabelTree::Clear() {
     children_.clear();
 }
 
-void LabelTree::Rebuild(const SDatentraegerData& disc, const char* filterText) {
-    Rebuild(disc.Entries.get(), disc.Name, filterText);
-}
-
-void LabelTree::Rebuild(const EntryList* entries, const char* discName, const char* filterText) {
+void LabelTree::Rebuild(RecordView entries, const char* discName, const char* filterText) {
     Clear();
     ListingPatterns patterns = BuildPatterns(filterText);
     Node disc;
@@ -48,14 +44,13 @@ void LabelTree::Rebuild(const EntryList* entries, const char* discName, const ch
         int64_t level;
     };
     std::vector<Open> open{{0, 0}};
-    int32_t count = entries ? entries->Count() : 0;
-    for (int32_t i = 0; i < count && !open.empty(); ++i) {
-        const char* record = entries->Get(i);
+    for (int32_t i = 0; i < entries.count && !open.empty(); ++i) {
+        const char* record = entries[i];
         int64_t depth = ParseDecimal(record);
         while (!open.empty() && depth < open.back().level) open.pop_back();
         if (open.empty() || depth != open.back().level) continue;
-        std::string_view name = EntryList::FieldOf(record, 3);
-        bool directory = EntryList::FieldOf(record, 2) == "1";
+        std::string_view name = RecordField(record, 3);
+        bool directory = RecordField(record, 2) == "1";
         if (!directory && !MatchesFilter(patterns, name)) continue;
         Node node;
         node.text = std::string(name);
@@ -82,7 +77,7 @@ void LabelTree::Rebuild(const EntryList* entries, const char* discName, const ch
     for (const Node& node : nodes_) {
         auto first = children_.begin() + node.firstChild;
         std::stable_sort(first, first + node.childCount, [this](int32_t a, int32_t b) {
-            return CompareNoCaseAscii(nodes_[a].text.c_str(), nodes_[b].text.c_str()) < 0;
+            return TreeOrderLess(nodes_[a].text, nodes_[b].text);
         });
     }
     nodes_[0].expanded = true;
@@ -101,32 +96,35 @@ void LabelTree::ExpandToLevel(int64_t n) {
     }
 }
 
-void LabelTree::ExportTree(EntryList& listing) const {
-    if (nodes_.empty()) return;
+std::vector<ListingLine> LabelTree::ExportTree() const {
+    std::vector<ListingLine> listing;
+    if (nodes_.empty()) return listing;
     struct Pending {
         int32_t node;
-        int64_t level;
+        int32_t level;
     };
+    listing.reserve(nodes_.size());
     std::vector<Pending> stack{{0, 0}};
     while (!stack.empty()) {
         Pending item = stack.back();
         stack.pop_back();
         const Node& node = nodes_[item.node];
-        std::string_view text(node.text);
-        text = text.substr(0, kExportTextLimit);
-        const char* marker = node.childCount == 0 ? "0" : node.expanded ? "-" : "+";
-        AddListingLine(listing, item.level, node.image, text, marker);
+        ListingLine line;
+        line.level = item.level;
+        line.kind = node.image;
+        line.text = node.text.substr(0, kExportTextLimit);
+        line.marker = node.childCount == 0 ? ListingMarker::NoChildren
+                      : node.expanded      ? ListingMarker::Expanded
+                                           : ListingMarker::Collapsed;
+        listing.push_back(std::move(line));
         if (node.childCount > 0 && node.expanded)
             for (int32_t k = node.childCount - 1; k >= 0; --k)
                 stack.push_back({children_[node.firstChild + k], item.level + 1});
     }
+    return listing;
 }
 
-bool LabelTree::Refresh(const SDatentraegerData& disc, const char* filterText, const char* levelsText) {
-    return Refresh(disc.Entries.get(), disc.Name, filterText, levelsText);
-}
-
-bool LabelTree::Refresh(const EntryList* entries, const char* discName, const char* filterText,
+bool LabelTree::Refresh(RecordView entries, const char* discName, const char* filterText,
                         const char* levelsText) {
     std::string filter = std::string(filterText ? filterText : "").substr(0, kFilterLimit);
     bool rebuilt = false;

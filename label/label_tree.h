@@ -4,14 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "catalog/entry_list.h"
 #include "label/label_print_job.h"
-
-struct SDatentraegerData;
+#include "platform/record_fields.h"
 
 // The label design window's tree of a disc: the disc item with its directories
-// and files, the files filtered by the label's patterns, every level sorted
-// without case. The window's tree view mirrors it. Node 0 is the disc item;
+// and files, the files filtered by the label's patterns, every level in tree
+// order (CompareTreeOrder). The window's tree view mirrors it. Node 0 is the disc item;
 // an empty tree has no nodes.
 class LabelTree {
 public:
@@ -35,10 +33,10 @@ public:
     // A hand change of one branch (the tree view's expand button).
     void SetExpanded(int32_t id, bool expanded);
 
-    // Builds the tree anew from the entry records (null: only the disc item),
-    // with the disc item expanded.
-    void Rebuild(const EntryList* entries, const char* discName, const char* filterText);
-    void Rebuild(const SDatentraegerData& disc, const char* filterText);
+    // Builds the tree anew from a disc's entry records (depth, kind "1" for a
+    // directory, name, ...; no records: only the disc item), with the disc item
+    // expanded.
+    void Rebuild(RecordView entries, const char* discName, const char* filterText);
     void Clear();
 
     // Collapses every node.
@@ -48,15 +46,13 @@ public:
 
     // The visible items in pre-order as listing lines (level, image, text cut to
     // 255 characters, marker), starting with the disc item at level 0.
-    void ExportTree(EntryList& listing) const;
+    std::vector<ListingLine> ExportTree() const;
 
     // The design window's refresh: rebuilds when the filter text (first 30
     // characters) differs from the last one, re-applies the levels when the
     // levels text differs from the last one or the tree was rebuilt. Returns
     // true when the levels value was below 1 and the Levels box must show "1".
-    bool Refresh(const EntryList* entries, const char* discName, const char* filterText,
-                 const char* levelsText);
-    bool Refresh(const SDatentraegerData& disc, const char* filterText, const char* levelsText);
+    bool Refresh(RecordView entries, const char* discName, const char* filterText, const char* levelsText);
 
     const std::string& LastFilter() const { return lastFilter_; }
     const std::string& LastLevels() const { return lastLevels_; }

@@ -1,6 +1,8 @@
 #include "platform/winstr.h"
 
+#include <charconv>
 #include <cstring>
+#include <string>
 #include <limits>
 
 int32_t MulDiv(int32_t a, int32_t b, int32_t c) {
@@ -42,16 +44,23 @@ double ParseDecimalFloat(const char* text) {
     while (IsBlank(*text)) ++text;
     bool negative = false;
     if (*text == '+' || *text == '-') negative = *text++ == '-';
-    double value = 0.0;
-    while (*text >= '0' && *text <= '9') value = value * 10.0 + (*text++ - '0');
-    if (*text == '.') {
-        ++text;
-        double scale = 0.1;
-        while (*text >= '0' && *text <= '9') {
-            value += (*text++ - '0') * scale;
-            scale /= 10.0;
-        }
+    // The number's own characters, converted at once to the nearest double:
+    // "2.45" must be the double nearest 2.45, not a sum of rounded tenths.
+    std::string number;
+    bool wholeNonZero = false;
+    for (; *text >= '0' && *text <= '9'; ++text) {
+        number += *text;
+        wholeNonZero |= *text != '0';
     }
+    if (*text == '.') {
+        number += *text++;
+        for (; *text >= '0' && *text <= '9'; ++text) number += *text;
+    }
+    if (number.empty() || number == ".") return 0.0;
+    double value = 0.0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range)
+        value = wholeNonZero ? std::numeric_limits<double>::infinity() : 0.0;
     return negative ? -value : value;
 }
 

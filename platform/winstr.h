@@ -25,7 +25,8 @@ inline int32_t ParseDecimal32(const char* text) {
 }
 
 // Leading decimal floating-point number of the text (blanks, sign, digits, one
-// '.', digits); anything after it is ignored; no number gives 0.
+// '.', digits), as the double nearest to it; anything after it is ignored; no
+// number gives 0.
 double ParseDecimalFloat(const char* text);
 
 // Byte-wise comparison as unsigned values (<0, 0, >0).

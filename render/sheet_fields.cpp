@@ -90,10 +90,10 @@ const char* TestSheetTitle(TestSheet sheet) {
     return "";
 }
 
-TestSheetGeometry TestSheetGeometryFromTexts(const SheetFieldTexts& textsByControl, TestSheet sheet,
-                                             bool twoPanels) {
+PanelGeometry TestSheetGeometryFromTexts(const SheetFieldTexts& textsByControl, TestSheet sheet,
+                                         bool twoPanels) {
     int offsetControl = sheet == TestSheet::Booklet ? 230 : sheet == TestSheet::Inlay1 ? 232 : 234;
-    TestSheetGeometry g;
+    PanelGeometry g;
     g.Kind = sheet == TestSheet::Booklet ? LabelKind::Booklet : LabelKind::Inlay;
     g.TwoPanels = sheet == TestSheet::Booklet && twoPanels;
     g.OffsetX = TextNumber(textsByControl, offsetControl);

@@ -35,5 +35,5 @@ const char* TestSheetTitle(TestSheet sheet);
 // The numbers a test sheet is laid out with, from the (normalised) texts:
 // the offset pair of the sheet's position and the five sizes. twoPanels counts
 // for the booklet only.
-TestSheetGeometry TestSheetGeometryFromTexts(const SheetFieldTexts& textsByControl, TestSheet sheet,
-                                             bool twoPanels);
+PanelGeometry TestSheetGeometryFromTexts(const SheetFieldTexts& textsByControl, TestSheet sheet,
+                                         bool twoPanels);

@@ -5,11 +5,10 @@
 #include <QPalette>
 
 #include "platform/qt/dialog_controls.h"
+#include "resources/qt/resource_icons.h"
 
 TBitmapButton::TBitmapButton(QWidget* parent, int id, int bitmapId)
-    : QAbstractButton(parent),
-      id_(id),
-      bitmap_(QStringLiteral(":/resources/bitmaps/bitmap_%1.xpm").arg(bitmapId)) {
+    : QAbstractButton(parent), id_(id), bitmap_(BitmapResource(bitmapId)) {
     setFocusPolicy(Qt::StrongFocus);
     setObjectName(ControlName(id));
     connect(this, &QAbstractButton::clicked, this, [this] { emit command(id_); });

@@ -13,22 +13,20 @@ bool RunPrintoutPages(QPrinter& printer, Printout& printout, const PageCallback&
     if (!painter.begin(&printer)) return false;
     QPainterSurface surface(painter);
     const DeviceCaps caps = surface.Caps();
-    printout.SetSurface(&surface, caps.horzRes, caps.vertRes);
     int minPage = 0, maxPage = 0, fromPage = 0, toPage = 0;
     printout.GetPageRange(minPage, maxPage, fromPage, toPage);
     printout.StartJob();
-    int lastPage = 1;
-    while (printout.PageExists(lastPage + 1)) ++lastPage;
-    printout.StartDocument(1, lastPage, Printout::kFlags);
+    const int pages = printout.PageCount(surface);
+    printout.StartDocument(1, pages, Printout::kFlags);
 
     bool completed = true;
     const DeviceRect page{0, 0, caps.horzRes, caps.vertRes};
-    for (int n = 1; printout.PageExists(n); ++n) {
+    for (int n = 1; n <= pages && printout.PageExists(surface, n); ++n) {
         if ((onPage && !onPage(n)) || (n > 1 && !printer.newPage())) {
             completed = false;
             break;
         }
-        printout.DrawPage(n, page, Printout::kFlags);
+        printout.DrawPage(surface, n, page, Printout::kFlags);
     }
     printout.FinishDocument();
     printout.FinishJob();

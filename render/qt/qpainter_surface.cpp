@@ -14,6 +14,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/winstr.h"
 #include "platform/system_colors.h"
+#include "resources/qt/resource_icons.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ int BoxHeight(const QFont& font, QPaintDevice* device) {
 }
 
 const QImage& FolderImage() {
-    static const QImage image(QStringLiteral(":/resources/bitmaps/bitmap_554.xpm"));
+    static const QImage image = BitmapResource(static_cast<int>(BitmapId::Folder)).toImage();
     return image;
 }
 
@@ -228,6 +229,8 @@ void QPainterSurface::StretchBitmap(BitmapId bitmap, const DeviceRect& dest) {
     if (dest.right <= dest.left || dest.bottom <= dest.top) return;
     painter_.save();
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // A PDF would otherwise take the bitmap as JPEG, with ringing round its edges.
+    painter_.setRenderHint(QPainter::LosslessImageRendering, true);
     painter_.drawImage(ToQRect(dest), FolderImage());
     painter_.restore();
 }

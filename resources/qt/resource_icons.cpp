@@ -7,9 +7,10 @@
 
 namespace {
 
+// Bitmaps are stored as PNG or XPM under their resource id.
 QString BitmapPath(int id) {
-    for (const char* ext : {"png", "xpm"}) {
-        QString path = QStringLiteral(":/resources/bitmaps/bitmap_%1.%2").arg(id).arg(QLatin1String(ext));
+    for (QLatin1String ext : {QLatin1String("png"), QLatin1String("xpm")}) {
+        const QString path = QStringLiteral(":/resources/bitmaps/bitmap_%1.%2").arg(id).arg(ext);
         if (QFile::exists(path)) return path;
     }
     return QString();
@@ -37,7 +38,7 @@ const std::map<int, const char*> kThemeNames = {
 }  // namespace
 
 QIcon NamedIcon(const char* name) {
-    QString path = QStringLiteral(":/resources/icons/%1.png").arg(QString::fromLatin1(name).toLower());
+    const QString path = QStringLiteral(":/resources/icons/%1.png").arg(QString::fromLatin1(name).toLower());
     return QFile::exists(path) ? QIcon(path) : QIcon();
 }
 

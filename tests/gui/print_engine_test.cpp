@@ -36,9 +36,9 @@ class CountingPrintout : public Printout {
 public:
     explicit CountingPrintout(int pages, std::string title = "Disc 'A'")
         : Printout(std::move(title)), pages_(pages) {}
-    bool PageExists(int page) override { return page >= 1 && page <= pages_; }
+    bool PageExists(DrawSurface&, int page) override { return page >= 1 && page <= pages_; }
     void StartJob() override { calls.push_back("StartJob"); }
-    void DrawPage(int page, const DeviceRect&, int) override {
+    void DrawPage(DrawSurface&, int page, const DeviceRect&, int) override {
         calls.push_back("DrawPage " + std::to_string(page));
         if (onPage) onPage(page);
     }

@@ -17,6 +17,7 @@
 #include "render/printout_zindo.h"
 #include "render/qt/printout_page_loop.h"
 #include "render/qt/qpainter_surface.h"
+#include "resources/qt/resource_icons.h"
 #include "tests/gui/gui_test_main.h"
 
 namespace {
@@ -53,17 +54,17 @@ bool IsBlack(const QImage& image, int x, int y) {
 class LetterPrintout : public Printout {
 public:
     LetterPrintout(int pages) : Printout("Tembroline"), pages_(pages) {}
-    bool PageExists(int page) override { return page >= 1 && page <= pages_; }
+    bool PageExists(DrawSurface&, int page) override { return page >= 1 && page <= pages_; }
     void StartJob() override { calls.push_back("StartJob"); }
     void StartDocument(int first, int last, int flags) override {
         calls.push_back("StartDocument " + std::to_string(first) + " " + std::to_string(last) + " " +
                         std::to_string(flags));
     }
-    void DrawPage(int page, const DeviceRect& rect, int) override {
+    void DrawPage(DrawSurface& surface, int page, const DeviceRect& rect, int) override {
         calls.push_back("DrawPage " + std::to_string(page));
         pageRect = rect;
-        surface_->SelectFont(Font(-200));
-        surface_->DrawText(100, 100, DeviceRect{0, 0, pageWidth_, pageHeight_}, "Page");
+        surface.SelectFont(Font(-200));
+        surface.DrawText(100, 100, rect, "Page");
     }
     void FinishDocument() override { calls.push_back("FinishDocument"); }
     void FinishJob() override { calls.push_back("FinishJob"); }
@@ -110,6 +111,8 @@ private slots:
     void inlaySpineTextsStayInTheirStrips();
     void pageLoopWritesEverySheet();
     void pageLoopFailures();
+    void labelPrintoutLaysOutAgainAfterPrinting();
+    void bitmapsGoIntoPdfLosslessly();
 };
 
 void QPainterSurfaceTest::facesAndHeightsResolve() {
@@ -317,7 +320,7 @@ void QPainterSurfaceTest::rectangleOutlineAndWhiteFill() {
 }
 
 void QPainterSurfaceTest::folderBitmapStretchesIntoItsRectangle() {
-    const QImage folder(QStringLiteral(":/resources/bitmaps/bitmap_554.xpm"));
+    const QImage folder = BitmapResource(554).toImage();
     QCOMPARE(folder.size(), QSize(34, 32));
     QVERIFY(folder.colorCount() <= 16 || folder.format() != QImage::Format_Indexed8);
 
@@ -423,17 +426,16 @@ void QPainterSurfaceTest::inlaySpineTextsStayInTheirStrips() {
     std::strcpy(job.Titel2, "BACKUP 2026 SPINE");
     for (LogFont& font : job.Fonts) font = Font(-24);
     job.Kind = LabelKind::Inlay;
-    job.OffsetX = 24.0f;
-    job.OffsetY = 9.0f;
-    job.InlayW = 151.0f;
-    job.InlayH = 117.5f;
-    job.EdgeW = 7.0f;
+    job.OffsetX = 24.0;
+    job.OffsetY = 9.0;
+    job.InlayW = 151.0;
+    job.InlayH = 117.5;
+    job.EdgeW = 7.0;
     TPrintoutZindo printout("Tembroline", job);
     QPainter painter(&page);
     QPainterSurface surface(painter);
-    printout.SetSurface(&surface, page.width(), page.height());
-    QVERIFY(printout.PageExists(1));
-    printout.DrawPage(1, DeviceRect{0, 0, page.width(), page.height()}, Printout::kFlags);
+    QVERIFY(printout.PageExists(surface, 1));
+    printout.DrawPage(surface, 1, DeviceRect{0, 0, page.width(), page.height()}, Printout::kFlags);
     painter.end();
 
     const DeviceScale scale = DeviceScale::FromCaps(QPainterSurface::CapsOf(&page));
@@ -509,6 +511,70 @@ void QPainterSurfaceTest::pageLoopFailures() {
         QCOMPARE(std::count(printout.calls.begin(), printout.calls.end(), std::string("DrawPage 1")), 1);
         QCOMPARE(std::count(printout.calls.begin(), printout.calls.end(), std::string("DrawPage 2")), 0);
     }
+}
+
+namespace {
+
+LabelPrintJob ListingJob(int lines, uint8_t treeLines = 0) {
+    LabelPrintJob job;
+    for (LogFont& font : job.Fonts) font = Font(-60);
+    job.Lines = treeLines;
+    job.BookletW = 118.5;
+    job.BookletH = 120.0;
+    job.OffsetX = 17.0;
+    job.OffsetY = 37.0;
+    job.Listing.push_back({0, ListingLineKind::Disc, "DISC", ListingMarker::Expanded});
+    for (int i = 1; i < lines; ++i)
+        job.Listing.push_back(
+            {1, ListingLineKind::Directory, "Folder " + std::to_string(i), ListingMarker::NoChildren});
+    return job;
+}
+
+}  // namespace
+
+void QPainterSurfaceTest::labelPrintoutLaysOutAgainAfterPrinting() {
+    // The preview prints and repaints one printout: after the print engine's
+    // surface is gone, the next layout must come from the surface it is given.
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPdf(printer, dir.filePath("listing.pdf"));
+    TPrintoutZindo printout("Tembroline", ListingJob(400));
+    QVERIFY(RunPrintoutPages(printer, printout));
+    const int printed = PdfPageCount(dir.filePath("listing.pdf"));
+    QVERIFY(printed > 1);
+
+    // Twice the resolution of the same page: the same pages, measured anew.
+    QImage page = WhiteImage(1240, 1754);  // A4 at 150 dpi
+    page.setDotsPerMeterX(5906);
+    page.setDotsPerMeterY(5906);
+    QPainter painter(&page);
+    QPainterSurface surface(painter);
+    const int onImage = printout.PageCount(surface);
+    QVERIFY(printout.PageExists(surface, onImage));
+    QVERIFY(!printout.PageExists(surface, onImage + 1));
+    printout.DrawPage(surface, 1, DeviceRect{0, 0, page.width(), page.height()}, Printout::kFlags);
+    painter.end();
+    QVERIFY(!InkBox(page).isNull());
+    // 60 px lines are ten times taller on paper at 150 dpi than at 1200: more sheets.
+    QVERIFY(onImage > printed);
+
+    // And printing again gives the first count again.
+    QVERIFY(RunPrintoutPages(printer, printout));
+    QCOMPARE(PdfPageCount(dir.filePath("listing.pdf")), printed);
+}
+
+void QPainterSurfaceTest::bitmapsGoIntoPdfLosslessly() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("icons.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPdf(printer, path);
+    TPrintoutZindo printout("Tembroline", ListingJob(20, 1));
+    QVERIFY(RunPrintoutPages(printer, printout));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    QVERIFY(pdf.contains("/Subtype /Image"));
+    QVERIFY(!pdf.contains("/DCTDecode"));
 }
 
 TEMBROLINE_GUI_TEST_MAIN(QPainterSurfaceTest)

@@ -48,15 +48,9 @@ SDatentraegerData SampleDisc() {
 // The listing of a print job as "level kind text marker" lines.
 std::vector<std::string> Listing(const LabelPrintJob& job) {
     std::vector<std::string> lines;
-    if (!job.Listing) return lines;
-    for (int32_t i = 0; i < job.Listing->Count(); ++i) {
-        std::string line;
-        for (int f = 1; f <= 4; ++f) {
-            if (f > 1) line += ' ';
-            line += std::string(job.Listing->Field(i, f));
-        }
-        lines.push_back(line);
-    }
+    for (const ListingLine& l : job.Listing)
+        lines.push_back(std::to_string(l.level) + " " + std::to_string(static_cast<int>(l.kind)) + " " +
+                        l.text + " " + static_cast<char>(l.marker));
     return lines;
 }
 
@@ -150,7 +144,7 @@ TEST(LabelDesign, ChangesAreCutToTheControlsAndMarkTheDesign) {
     // Building the tree or a job is no change.
     SDatentraegerData disc = SampleDisc();
     LabelDesign untouched = Design(disc);
-    untouched.RefreshTree(disc.Entries.get(), disc.Name);
+    untouched.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name);
     untouched.BuildPrintJob(SheetSettings(), 96, 600, false);
     untouched.StructureFontForChooser(96);
     EXPECT_FALSE(untouched.Modified());
@@ -177,7 +171,7 @@ TEST(LabelDesign, RefreshTreeKeepsHandChangesUntilTheLevelsChange) {
     CopyCut(disc.BookletFormat.Tiefe, "1");
     LabelDesign design = Design(disc);
     EXPECT_STREQ(design.Text(LabelControl::Levels), "1");  // "1" opens as "1", not "10"
-    LabelDesign::Refreshed done = design.RefreshTree(disc.Entries.get(), disc.Name);
+    LabelDesign::Refreshed done = design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name);
     EXPECT_TRUE(done.rebuilt && done.levelsApplied && !done.levelsCorrected);
     SheetSettings sheet;
     // Levels 1: the root's entries, directories with content collapsed; B.TXT between A and C.
@@ -186,14 +180,14 @@ TEST(LabelDesign, RefreshTreeKeepsHandChangesUntilTheLevelsChange) {
                                         "1 2 README 0", "1 2 REPORT.V2.TXT 0"}));
 
     design.SetText(LabelControl::Levels, "3");
-    design.RefreshTree(disc.Entries.get(), disc.Name);
-    design.SetExpanded(FindNode(design.Tree(), "A"), false);   // closed by hand
-    done = design.RefreshTree(disc.Entries.get(), disc.Name);  // nothing changed: kept
+    design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name);
+    design.SetExpanded(FindNode(design.Tree(), "A"), false);              // closed by hand
+    done = design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name);  // nothing changed: kept
     EXPECT_FALSE(done.rebuilt || done.levelsApplied);
     EXPECT_EQ(Listing(design.BuildPrintJob(sheet, 96, 96, false))[1], "1 0 A +");
 
     design.SetText(LabelControl::Levels, "2");  // new levels: hand changes go
-    design.RefreshTree(disc.Entries.get(), disc.Name);
+    design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name);
     EXPECT_EQ(Listing(design.BuildPrintJob(sheet, 96, 96, false))[1], "1 0 A -");
 }
 
@@ -217,16 +211,16 @@ TEST(LabelDesign, FilterTexts) {
     for (const Case& c : cases) {
         CopyCut(disc.BookletFormat.Dateien, c.filter);
         LabelDesign design = Design(disc);
-        design.RefreshTree(disc.Entries.get(), disc.Name);
+        design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name);
         EXPECT_EQ(Listing(design.BuildPrintJob(SheetSettings(), 96, 96, false)), c.lines) << c.filter;
     }
     // The empty default filter leaves the tree empty until a filter is applied.
     CopyCut(disc.BookletFormat.Dateien, "");
     LabelDesign design = Design(disc);
-    design.RefreshTree(disc.Entries.get(), disc.Name);
+    design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name);
     EXPECT_TRUE(design.Tree().Empty());
     design.SetText(LabelControl::Filter, "*.exe");
-    design.RefreshTree(disc.Entries.get(), disc.Name);
+    design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name);
     EXPECT_EQ(design.Tree().NodeCount(), 4);  // the disc and its three directories
 }
 
@@ -236,7 +230,7 @@ TEST(LabelDesign, LevelsBelowOneShowOne) {
     CopyCut(disc.BookletFormat.Tiefe, "0");  // no entry: the box opens empty
     LabelDesign design = Design(disc);
     EXPECT_STREQ(design.Text(LabelControl::Levels), "");
-    EXPECT_TRUE(design.RefreshTree(disc.Entries.get(), disc.Name).levelsCorrected);
+    EXPECT_TRUE(design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name).levelsCorrected);
     EXPECT_STREQ(design.Text(LabelControl::Levels), "1");
     EXPECT_EQ(design.Selection(LabelControl::Levels), 0);
     EXPECT_FALSE(design.Modified());
@@ -248,7 +242,7 @@ TEST(LabelDesign, DiscWithoutEntriesShowsOnlyTheDiscItem) {
     CopyCut(disc.InlayFormat.Dateien, "*.*");
     CopyCut(disc.InlayFormat.Tiefe, "3");
     LabelDesign design = Design(disc, LabelKind::Inlay);
-    design.RefreshTree(nullptr, disc.Name);
+    design.RefreshTree(RecordView{}, disc.Name);
     EXPECT_EQ(design.Tree().NodeCount(), 1);
     EXPECT_EQ(Listing(design.BuildPrintJob(SheetSettings(), 96, 96, false)),
               (std::vector<std::string>{"0 1 EMPTY 0"}));
@@ -271,10 +265,10 @@ TEST(LabelDesign, PrintJobFromTheControlsAndTheWorkingFonts) {
     EXPECT_EQ(disc.InlayFonts.Fonts[Structure].LogFont.lfHeight, -16);
 
     // Offset2 moves only an inlay.
-    EXPECT_FLOAT_EQ(job.OffsetY, 9.0f);
-    EXPECT_FLOAT_EQ(design.BuildPrintJob(sheet, 96, 600, true).OffsetY, 147.0f);
+    EXPECT_DOUBLE_EQ(job.OffsetY, 9.0);
+    EXPECT_DOUBLE_EQ(design.BuildPrintJob(sheet, 96, 600, true).OffsetY, 147.0);
     LabelDesign booklet = Design(disc, LabelKind::Booklet);
-    EXPECT_FLOAT_EQ(booklet.BuildPrintJob(sheet, 96, 600, true).OffsetY, 37.0f);
+    EXPECT_DOUBLE_EQ(booklet.BuildPrintJob(sheet, 96, 600, true).OffsetY, 37.0);
 
     EXPECT_TRUE(LabelDesign::WantsLandscape(LabelKind::Booklet, sheet));
     EXPECT_FALSE(LabelDesign::WantsLandscape(LabelKind::Inlay, sheet));

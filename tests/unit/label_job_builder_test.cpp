@@ -38,7 +38,7 @@ TEST(LabelJobBuilder, FontsScaledFromScreenToPrinter) {
     fonts.Fonts[Structure].LogFont.lfHeight = -11;
     SheetSettings sheet;
     LabelPrintJob job =
-        BuildLabelPrintJob(Format("8", "2"), fonts, LabelKind::Booklet, sheet, nullptr, 96, 600, false);
+        BuildLabelPrintJob(Format("8", "2"), fonts, LabelKind::Booklet, sheet, {}, 96, 600, false);
     // A screen height of -11 (8 points at 96 dpi) is -69 on a 600 dpi printer.
     EXPECT_EQ(job.Fonts[Structure].lfHeight, -69);
     EXPECT_EQ(job.Fonts[Title].lfHeight, -100);
@@ -62,10 +62,9 @@ TEST(LabelJobBuilder, ColumnsFromTheFirstCharacterOnly) {
     SheetSettings sheet;
     for (const Case& c : cases) {
         FontSet fonts = Fonts();
-        EXPECT_EQ(
-            BuildLabelPrintJob(Format("8", c.text), fonts, LabelKind::Inlay, sheet, nullptr, 96, 96, false)
-                .Columns,
-            c.columns)
+        EXPECT_EQ(BuildLabelPrintJob(Format("8", c.text), fonts, LabelKind::Inlay, sheet, {}, 96, 96, false)
+                      .Columns,
+                  c.columns)
             << c.text;
     }
 }
@@ -76,37 +75,37 @@ TEST(LabelJobBuilder, OffsetsSizesAndFlagsFromTheSheetSettings) {
     CopyCut(sheet.Inlay2Y, "-3.5");
     CopyCut(sheet.Inlay_W, "15x");
     sheet.PrintFrame = 1;
-    auto listing = std::make_shared<EntryList>();
+    const std::vector<ListingLine> listing = {{0, ListingLineKind::Disc, "D", ListingMarker::NoChildren}};
     struct Case {
         LabelKind kind;
         bool offset2;
         int32_t twoPages;
-        float x, y;
+        double x, y;
         int32_t twoPanels;
-    } cases[] = {{LabelKind::Booklet, true, 1, 17.5f, 37.0f, 1},
-                 {LabelKind::Booklet, false, 0, 17.5f, 37.0f, 0},
-                 {LabelKind::Inlay, false, 1, 24.0f, 9.0f, 0},
-                 {LabelKind::Inlay, true, 1, 24.0f, -3.5f, 0}};
+    } cases[] = {{LabelKind::Booklet, true, 1, 17.5, 37.0, 1},
+                 {LabelKind::Booklet, false, 0, 17.5, 37.0, 0},
+                 {LabelKind::Inlay, false, 1, 24.0, 9.0, 0},
+                 {LabelKind::Inlay, true, 1, 24.0, -3.5, 0}};
     for (const Case& c : cases) {
         sheet.BookletTwoPages = c.twoPages;
         FontSet fonts = Fonts();
         LabelPrintJob job =
             BuildLabelPrintJob(Format("8", "1"), fonts, c.kind, sheet, listing, 96, 600, c.offset2);
         EXPECT_EQ(job.Kind, c.kind);
-        EXPECT_FLOAT_EQ(job.OffsetX, c.x);
-        EXPECT_FLOAT_EQ(job.OffsetY, c.y);
+        EXPECT_DOUBLE_EQ(job.OffsetX, c.x);
+        EXPECT_DOUBLE_EQ(job.OffsetY, c.y);
         EXPECT_EQ(job.TwoPanels, c.twoPanels);
         EXPECT_EQ(job.Frame, 1);
         EXPECT_EQ(job.Lines, 1);
         EXPECT_EQ(job.Listing, listing);
-        EXPECT_FLOAT_EQ(job.BookletW, 118.5f);
-        EXPECT_FLOAT_EQ(job.BookletH, 120.0f);
-        EXPECT_FLOAT_EQ(job.InlayW, 15.0f);
-        EXPECT_FLOAT_EQ(job.InlayH, 117.5f);
-        EXPECT_FLOAT_EQ(job.EdgeW, 7.0f);
+        EXPECT_DOUBLE_EQ(job.BookletW, 118.5);
+        EXPECT_DOUBLE_EQ(job.BookletH, 120.0);
+        EXPECT_DOUBLE_EQ(job.InlayW, 15.0);
+        EXPECT_DOUBLE_EQ(job.InlayH, 117.5);
+        EXPECT_DOUBLE_EQ(job.EdgeW, 7.0);
     }
     PrintFormat noLines = Format("8", "1");
     noLines.Linien = 2;  // only 1 ticks the box
     FontSet fonts = Fonts();
-    EXPECT_EQ(BuildLabelPrintJob(noLines, fonts, LabelKind::Inlay, sheet, nullptr, 96, 600, false).Lines, 0);
+    EXPECT_EQ(BuildLabelPrintJob(noLines, fonts, LabelKind::Inlay, sheet, {}, 96, 600, false).Lines, 0);
 }

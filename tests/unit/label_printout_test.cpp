@@ -45,16 +45,18 @@ LabelPrintJob BaseJob() {
     return job;
 }
 
-std::shared_ptr<EntryList> NumberedFiles(int count, int level = 1) {
+std::vector<ListingLine> NumberedFiles(int count, int level = 1) {
     std::vector<TestLine> lines;
     for (int i = 0; i < count; ++i)
         lines.push_back({level, ListingLineKind::File, "N" + std::to_string(i), ""});
     return MakeListing(lines);
 }
 
-int PageCount(TPrintoutZindo& printout) {
+// Pages by asking for each one, and the printout's own count must agree.
+int PageCount(TPrintoutZindo& printout, DrawSurface& surface) {
     int n = 0;
-    while (printout.PageExists(n + 1) && n < 1000) ++n;
+    while (printout.PageExists(surface, n + 1) && n < 1000) ++n;
+    EXPECT_EQ(printout.PageCount(surface), n);
     return n;
 }
 
@@ -62,8 +64,7 @@ int PageCount(TPrintoutZindo& printout) {
 // bracketed and every bracket closed.
 RecordingSurface DrawPage(TPrintoutZindo& printout, int page, const DeviceCaps& caps = TwoPxPerMm()) {
     RecordingSurface surface(caps);
-    printout.SetSurface(&surface, caps.horzRes, caps.vertRes);
-    printout.DrawPage(page, DeviceRect{0, 0, caps.horzRes, caps.vertRes}, Printout::kFlags);
+    printout.DrawPage(surface, page, DeviceRect{0, 0, caps.horzRes, caps.vertRes}, Printout::kFlags);
     EXPECT_EQ(surface.SaveDepth(), 0);
     EXPECT_EQ(surface.UnmatchedRestores(), 0);
     for (const Op& op : surface.Ops()) {
@@ -112,14 +113,13 @@ TEST(LabelPrintout, PaginationAtTheExactCapacities) {
     for (const Case& c : cases) {
         job.Listing = NumberedFiles(c.lines);
         TPrintoutZindo printout("Tembroline", job);
-        RecordingSurface surface(caps);
-        printout.SetSurface(&surface, caps.horzRes, caps.vertRes);
-        EXPECT_EQ(PageCount(printout), c.pages) << c.lines << " lines";
+        RecordingSurface probe(caps);
+        EXPECT_EQ(PageCount(printout, probe), c.pages) << c.lines << " lines";
         if (c.lines > 108) {
-            EXPECT_EQ(printout.PageStart(2, 1), 108);
+            EXPECT_EQ(printout.PageStart(probe, 2, 1), 108);
         }
         if (c.lines > 220) {
-            EXPECT_EQ(printout.PageStart(3, 1), 220);
+            EXPECT_EQ(printout.PageStart(probe, 3, 1), 220);
         }
         std::vector<std::string> texts = ListingTextsOfAllPages(printout, c.pages, caps);
         EXPECT_EQ(static_cast<int>(texts.size()), c.lines);
@@ -147,8 +147,7 @@ TEST(LabelPrintout, EveryLineOnceAcrossSheetsAndInsideTheListingArea) {
         job.Listing = NumberedFiles(count);
         TPrintoutZindo printout("Tembroline", job);
         RecordingSurface probe(caps);
-        printout.SetSurface(&probe, caps.horzRes, caps.vertRes);
-        int pages = PageCount(printout);
+        int pages = PageCount(printout, probe);
         ASSERT_GT(pages, 2) << config.name;
         std::vector<std::string> texts = ListingTextsOfAllPages(printout, pages, caps);
         std::vector<std::string> expected;
@@ -224,14 +223,12 @@ TEST(LabelPrintout, EmptyListingHasOnePageWithFrameTitleAndFooter) {
     job.Frame = 1;
     CopyCut(job.Titel, "Title");
     CopyCut(job.Fusszeile, "Footer");
-    for (bool nullListing : {true, false}) {
-        job.Listing = nullListing ? nullptr : NumberedFiles(0);
+    {
         TPrintoutZindo printout("Tembroline", job);
         RecordingSurface probe(TwoPxPerMm());
-        printout.SetSurface(&probe, 2000, 6000);
-        EXPECT_TRUE(printout.PageExists(1));
-        EXPECT_FALSE(printout.PageExists(2));
-        EXPECT_FALSE(printout.PageExists(0));
+        EXPECT_TRUE(printout.PageExists(probe, 1));
+        EXPECT_FALSE(printout.PageExists(probe, 2));
+        EXPECT_FALSE(printout.PageExists(probe, 0));
         RecordingSurface s = DrawPage(printout, 1);
         std::vector<std::string> texts;
         for (const Op& op : TextsDrawn(s)) texts.push_back(op.text);
@@ -251,7 +248,7 @@ TEST(LabelPrintout, DoubleSidedBookletStartsOnTheRightHandPanel) {
     TPrintoutZindo printout("Tembroline", job);
     RecordingSurface s = DrawPage(printout, 1);
     EXPECT_EQ(printout.HalfCount(), 2);
-    EXPECT_EQ(printout.PageStart(1, 2), 3);
+    EXPECT_EQ(printout.PageStart(s, 1, 2), 3);
     std::vector<std::pair<std::string, int32_t>> placed;
     for (const Op& op : TextsDrawn(s)) placed.push_back({op.text, op.x});
     EXPECT_EQ(placed, (std::vector<std::pair<std::string, int32_t>>{{"Title", 1500},
@@ -264,7 +261,7 @@ TEST(LabelPrintout, DoubleSidedBookletStartsOnTheRightHandPanel) {
                                                                     {"N4", 20}}));
     EXPECT_TRUE(HasSegment(s, {1000, 0, 2000, 0, kSolid}));  // right-hand frame
     EXPECT_TRUE(HasSegment(s, {0, 0, 1000, 0, kSolid}));     // left-hand frame
-    EXPECT_FALSE(printout.PageExists(2));
+    EXPECT_FALSE(printout.PageExists(s, 2));
 
     // A listing that fits on the right-hand panel leaves the left one with frame and footer only.
     job.Listing = NumberedFiles(3);
@@ -351,10 +348,10 @@ TEST(LabelPrintout, TreeGuidesConnectorsAndExpandBoxes) {
 }
 
 TEST(LabelPrintout, LinesOffAndDevicesThatCannotStretch) {
-    std::shared_ptr<EntryList> listing = MakeListing({{0, ListingLineKind::Disc, "D", "-"},
-                                                      {1, ListingLineKind::Directory, "A", "-"},
-                                                      {2, ListingLineKind::Directory, "B", "+"},
-                                                      {2, ListingLineKind::File, "F", ""}});
+    std::vector<ListingLine> listing = MakeListing({{0, ListingLineKind::Disc, "D", "-"},
+                                                    {1, ListingLineKind::Directory, "A", "-"},
+                                                    {2, ListingLineKind::Directory, "B", "+"},
+                                                    {2, ListingLineKind::File, "F", ""}});
     LabelPrintJob job = BaseJob();
     job.Listing = listing;
     {
@@ -419,7 +416,7 @@ TEST(LabelPrintout, ColumnRulesAndAPartlyFilledLastColumn) {
     EXPECT_EQ(third, 5);
 
     // Rules are drawn even when the listing leaves the columns empty; 0 columns print as one.
-    job.Listing = nullptr;
+    job.Listing.clear();
     TPrintoutZindo empty("Tembroline", job);
     EXPECT_EQ(WithPen(DrawPage(empty, 1), kSolid).size(), 2u);
     job.Columns = 0;
@@ -437,9 +434,8 @@ TEST(LabelPrintout, NoEndlessSheetsWhenNoLineFits) {
     job.Listing = NumberedFiles(3);
     TPrintoutZindo printout("Tembroline", job);
     RecordingSurface probe(TwoPxPerMm());
-    printout.SetSurface(&probe, 2000, 6000);
-    EXPECT_TRUE(printout.PageExists(1));
-    EXPECT_FALSE(printout.PageExists(2));
+    EXPECT_TRUE(printout.PageExists(probe, 1));
+    EXPECT_FALSE(printout.PageExists(probe, 2));
     EXPECT_TRUE(TextsDrawn(DrawPage(printout, 1)).empty());
 }
 
@@ -460,10 +456,9 @@ TEST(LabelPrintout, InlaySpinesOnEverySheetTitleOnlyOnTheFirst) {
     job.Listing = NumberedFiles(20);
     TPrintoutZindo printout("Tembroline", job);
     RecordingSurface probe(caps);
-    printout.SetSurface(&probe, caps.horzRes, caps.vertRes);
     // Back panel: left 48 + 14 - 6 = 56, top 18 - 4 = 14, width 274, height 235; spine 14.
     // Sheet 1: (235 - 100 - 30) / 20 = 5 lines, later sheets (235 - 30) / 20 = 10.
-    ASSERT_EQ(PageCount(printout), 3);
+    ASSERT_EQ(PageCount(printout, probe), 3);
     EXPECT_EQ(printout.HalfCount(), 1);
     for (int page = 1; page <= 3; ++page) {
         RecordingSurface s = DrawPage(printout, page, caps);
@@ -528,14 +523,10 @@ TEST(LabelPrintout, InlaySpineTextTallerThanTheStripAndNoSpineText) {
 
 TEST(LabelPrintout, CopiesTheJobAndReportsNoPageRange) {
     LabelPrintJob job = BaseJob();
-    auto listing = NumberedFiles(2);
-    job.Listing = listing;
+    job.Listing = NumberedFiles(2);
     CopyCut(job.Titel, "Before");
     TPrintoutZindo printout("Tembroline", job);
-    // Before any surface only the first sheet is known to exist.
-    EXPECT_TRUE(printout.PageExists(1));
-    EXPECT_FALSE(printout.PageExists(2));
-    listing->Clear();
+    job.Listing.clear();
     CopyCut(job.Titel, "After");
     std::vector<std::string> texts;
     for (const Op& op : TextsDrawn(DrawPage(printout, 1))) texts.push_back(op.text);
@@ -548,22 +539,11 @@ TEST(LabelPrintout, CopiesTheJobAndReportsNoPageRange) {
 
 TEST(LabelPrintout, HostileLevelsAndPageNumbersStayInRange) {
     // Levels beyond any device width, as a damaged listing may carry them.
-    auto listing = std::make_shared<EntryList>();
-    listing->Add(
-        std::string_view("99999999999999999999\x01"
-                         "2\x01"
-                         "DEEP\x01"));
-    listing->Add(
-        std::string_view("-99999999999999999999\x01"
-                         "0\x01"
-                         "NEG\x01-"));
-    listing->Add(
-        std::string_view("99999999999999999999\x01"
-                         "0\x01"
-                         "DIR\x01+"));
     LabelPrintJob job = BaseJob();
     job.Lines = 1;
-    job.Listing = listing;
+    job.Listing = MakeListing({{INT32_MAX, ListingLineKind::File, "DEEP", ""},
+                               {INT32_MIN, ListingLineKind::Directory, "NEG", "-"},
+                               {INT32_MAX, ListingLineKind::Directory, "DIR", "+"}});
     TPrintoutZindo printout("Tembroline", job);
     RecordingSurface s = DrawPage(printout, 1);
     std::vector<Op> texts = TextsDrawn(s);
@@ -582,10 +562,9 @@ TEST(LabelPrintout, HostileLevelsAndPageNumbersStayInRange) {
         job.TwoPanels = twoPanels;
         TPrintoutZindo big("Tembroline", job);
         RecordingSurface probe(TwoPxPerMm());
-        big.SetSurface(&probe, 2000, 6000);
-        EXPECT_EQ(big.PageStart(INT32_MAX, 1), -1) << twoPanels;
+        EXPECT_EQ(big.PageStart(probe, INT32_MAX, 1), -1) << twoPanels;
         if (twoPanels) {
-            EXPECT_EQ(big.PageStart(INT32_MAX, 2), -1);
+            EXPECT_EQ(big.PageStart(probe, INT32_MAX, 2), -1);
         }
     }
 }

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "catalog/datentraeger_data.h"
 #include "catalog/entry_list.h"
 #include "label/label_tree.h"
 
@@ -30,17 +29,10 @@ std::shared_ptr<EntryList> Entries(const std::vector<Rec>& records) {
 
 // Listing lines as "level kind text marker".
 std::vector<std::string> Exported(const LabelTree& tree) {
-    EntryList listing;
-    tree.ExportTree(listing);
     std::vector<std::string> lines;
-    for (int32_t i = 0; i < listing.Count(); ++i) {
-        std::string line;
-        for (int f = 1; f <= 4; ++f) {
-            if (f > 1) line += ' ';
-            line += std::string(listing.Field(i, f));
-        }
-        lines.push_back(line);
-    }
+    for (const ListingLine& l : tree.ExportTree())
+        lines.push_back(std::to_string(l.level) + " " + std::to_string(static_cast<int>(l.kind)) + " " +
+                        l.text + " " + static_cast<char>(l.marker));
     return lines;
 }
 
@@ -50,12 +42,14 @@ int32_t FindNode(const LabelTree& tree, const std::string& text) {
     return -1;
 }
 
-SDatentraegerData Disc(const std::vector<Rec>& records) {
-    SDatentraegerData disc;
-    std::snprintf(disc.Name, sizeof disc.Name, "%s", "DISC");
-    disc.Entries = Entries(records);
-    return disc;
-}
+// A disc's entry records, as the tree reads them.
+struct Disc {
+    explicit Disc(const std::vector<Rec>& records) : entries(Entries(records)) {}
+    bool Refresh(LabelTree& tree, const char* filter, const char* levels) const {
+        return tree.Refresh(entries->Records(), "DISC", filter, levels);
+    }
+    std::shared_ptr<EntryList> entries;
+};
 
 // Pre-order as the scanner writes it: subdirectories first, then files.
 const std::vector<Rec> kSample = {{0, true, "C"},      {1, false, "c1.txt"},   {0, true, "a"},
@@ -65,19 +59,19 @@ const std::vector<Rec> kSample = {{0, true, "C"},      {1, false, "c1.txt"},   {
 }  // namespace
 
 TEST(LabelTree, FilterSortAndLevels) {
-    SDatentraegerData disc = Disc(kSample);
+    const Disc disc(kSample);
     LabelTree tree;
-    tree.Refresh(disc, "*.txt", "1");
+    disc.Refresh(tree, "*.txt", "1");
     // Directories and files sorted together without case; equal names keep their order.
     EXPECT_EQ(Exported(tree),
               (std::vector<std::string>{"0 1 DISC -", "1 0 a +", "1 2 B.TXT 0", "1 2 b.txt 0", "1 0 C +"}));
-    tree.Refresh(disc, "*.txt", "3");
+    disc.Refresh(tree, "*.txt", "3");
     EXPECT_EQ(Exported(tree),
               (std::vector<std::string>{"0 1 DISC -", "1 0 a -", "2 0 sub -", "3 2 deep.txt 0", "1 2 B.TXT 0",
                                         "1 2 b.txt 0", "1 0 C -", "2 2 c1.txt 0"}));
-    tree.Refresh(disc, "<directories only>", "3");
+    disc.Refresh(tree, "<directories only>", "3");
     EXPECT_EQ(Exported(tree), (std::vector<std::string>{"0 1 DISC -", "1 0 a -", "2 0 sub 0", "1 0 C 0"}));
-    tree.Refresh(disc, "*.*", "2");
+    disc.Refresh(tree, "*.*", "2");
     EXPECT_EQ(Exported(tree),
               (std::vector<std::string>{"0 1 DISC -", "1 0 a -", "2 0 sub +", "1 2 B.TXT 0", "1 2 b.txt 0",
                                         "1 0 C -", "2 2 c1.txt 0", "1 2 README 0"}));
@@ -85,40 +79,40 @@ TEST(LabelTree, FilterSortAndLevels) {
 }
 
 TEST(LabelTree, RefreshKeepsHandChangesUntilATextChanges) {
-    SDatentraegerData disc = Disc(kSample);
+    const Disc disc(kSample);
     LabelTree tree;
     // A fresh window with an empty filter shows nothing, not even the disc.
-    EXPECT_FALSE(tree.Refresh(disc, "", "3"));
+    EXPECT_FALSE(disc.Refresh(tree, "", "3"));
     EXPECT_TRUE(tree.Empty());
     EXPECT_TRUE(Exported(tree).empty());
 
-    tree.Refresh(disc, "*.*", "3");
+    disc.Refresh(tree, "*.*", "3");
     int32_t a = FindNode(tree, "a");
     tree.SetExpanded(a, false);  // closed by hand
     std::vector<std::string> handClosed = {"0 1 DISC -", "1 0 a +",      "1 2 B.TXT 0", "1 2 b.txt 0",
                                            "1 0 C -",    "2 2 c1.txt 0", "1 2 README 0"};
     EXPECT_EQ(Exported(tree), handClosed);
-    EXPECT_FALSE(tree.Refresh(disc, "*.*", "3"));  // nothing changed: nothing done
+    EXPECT_FALSE(disc.Refresh(tree, "*.*", "3"));  // nothing changed: nothing done
     EXPECT_EQ(Exported(tree), handClosed);
 
-    tree.Refresh(disc, "*.*", "2");  // another level re-applies the expansion
+    disc.Refresh(tree, "*.*", "2");  // another level re-applies the expansion
     EXPECT_EQ(Exported(tree)[1], "1 0 a -");
 
     // A level below 1 asks for "1"; the text itself is what is remembered.
-    EXPECT_TRUE(tree.Refresh(disc, "*.*", ""));
+    EXPECT_TRUE(disc.Refresh(tree, "*.*", ""));
     EXPECT_EQ(tree.LastLevels(), "");
     EXPECT_EQ(Exported(tree)[1], "1 0 a +");
-    EXPECT_FALSE(tree.Refresh(disc, "*.*", "1"));
+    EXPECT_FALSE(disc.Refresh(tree, "*.*", "1"));
 
     // A filter changed to empty rebuilds with no patterns: directories only.
-    EXPECT_FALSE(tree.Refresh(disc, "", "1"));
+    EXPECT_FALSE(disc.Refresh(tree, "", "1"));
     EXPECT_EQ(Exported(tree), (std::vector<std::string>{"0 1 DISC -", "1 0 a +", "1 0 C 0"}));
 
     // Only the first 30 characters of the filter count.
     std::string longFilter = "*.txt;" + std::string(24, 'x');
-    tree.Refresh(disc, longFilter.c_str(), "1");
+    disc.Refresh(tree, longFilter.c_str(), "1");
     tree.SetExpanded(0, false);
-    tree.Refresh(disc, (longFilter + "yyy").c_str(), "1");
+    disc.Refresh(tree, (longFilter + "yyy").c_str(), "1");
     EXPECT_EQ(tree.LastFilter(), longFilter);
     EXPECT_EQ(Exported(tree), (std::vector<std::string>{"0 1 DISC +"}));
 }
@@ -126,7 +120,7 @@ TEST(LabelTree, RefreshKeepsHandChangesUntilATextChanges) {
 TEST(LabelTree, RecordsAreReadByDepthAlone) {
     LabelTree tree;
     // No entries list: only the disc item.
-    tree.Rebuild(nullptr, "DISC", "*.*");
+    tree.Rebuild(RecordView{}, "DISC", "*.*");
     EXPECT_EQ(Exported(tree), (std::vector<std::string>{"0 1 DISC 0"}));
 
     // A record deeper than its open directory is skipped; a negative depth ends the list.
@@ -136,7 +130,7 @@ TEST(LabelTree, RecordsAreReadByDepthAlone) {
                             {0, false, "top.txt"},
                             {-1, false, "neg.txt"},
                             {0, false, "after.txt"}});
-    tree.Refresh(entries.get(), "DISC", "*.*", "5");
+    tree.Refresh(entries->Records(), "DISC", "*.*", "5");
     EXPECT_EQ(Exported(tree),
               (std::vector<std::string>{"0 1 DISC -", "1 0 A -", "2 2 a1.txt 0", "1 2 top.txt 0"}));
 }
@@ -146,20 +140,32 @@ TEST(LabelTree, DeepTreesAndLongNames) {
     std::vector<Rec> records;
     for (int i = 0; i < depth; ++i) records.push_back({i, true, "d" + std::to_string(i)});
     records.push_back({depth, false, std::string(300, 'n') + ".txt"});
-    SDatentraegerData disc = Disc(records);
+    const Disc disc(records);
     LabelTree tree;
-    tree.Refresh(disc, "*.*", "10");
+    disc.Refresh(tree, "*.*", "10");
     std::vector<std::string> lines = Exported(tree);
     ASSERT_EQ(lines.size(), 11u);  // disc and d0 .. d9
     EXPECT_EQ(lines.back(), "10 0 d9 +");
 
     tree.ExpandToLevel(depth + 5);
-    EntryList all;
-    tree.ExportTree(all);
-    ASSERT_EQ(all.Count(), depth + 2);
-    EXPECT_EQ(all.Field(depth + 1, 1), std::to_string(depth + 1));
-    EXPECT_EQ(all.Field(depth + 1, 3).size(), 255u);  // cut for the listing
+    std::vector<ListingLine> all = tree.ExportTree();
+    ASSERT_EQ(all.size(), static_cast<size_t>(depth + 2));
+    EXPECT_EQ(all[depth + 1].level, depth + 1);
+    EXPECT_EQ(all[depth + 1].text.size(), 255u);  // cut for the listing
     EXPECT_EQ(tree.GetNode(tree.NodeCount() - 1).text.size(), 304u);
     tree.CollapseAll();
     EXPECT_EQ(Exported(tree), (std::vector<std::string>{"0 1 DISC +"}));
+}
+
+TEST(LabelTree, SortsPunctuationFirstAndAccentsWithTheirLetter) {
+    const Disc disc({{0, true, "Zeta"},
+                     {0, true, "_misc"},
+                     {0, false, "\xC4pfel.txt"},  // Äpfel.txt
+                     {0, false, "Birne.txt"},
+                     {0, false, "apfel.txt"}});
+    LabelTree tree;
+    disc.Refresh(tree, "*.*", "1");
+    EXPECT_EQ(Exported(tree),
+              (std::vector<std::string>{"0 1 DISC -", "1 0 _misc 0", "1 2 apfel.txt 0", "1 2 \xC4pfel.txt 0",
+                                        "1 2 Birne.txt 0", "1 0 Zeta 0"}));
 }

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "catalog/entry_list.h"
 #include "label/label_print_job.h"
 #include "render/recording_surface.h"
 
@@ -18,9 +17,16 @@ struct TestLine {
     const char* marker;
 };
 
-inline std::shared_ptr<EntryList> MakeListing(const std::vector<TestLine>& lines) {
-    auto listing = std::make_shared<EntryList>();
-    for (const TestLine& l : lines) AddListingLine(*listing, l.level, l.kind, l.text, l.marker);
+// Markers as the listing used to spell them: "-", "+", "0" or "" (none).
+inline ListingMarker MarkerOf(const char* marker) {
+    if (marker[0] == '-') return ListingMarker::Expanded;
+    if (marker[0] == '+') return ListingMarker::Collapsed;
+    return ListingMarker::NoChildren;
+}
+
+inline std::vector<ListingLine> MakeListing(const std::vector<TestLine>& lines) {
+    std::vector<ListingLine> listing;
+    for (const TestLine& l : lines) listing.push_back({l.level, l.kind, l.text, MarkerOf(l.marker)});
     return listing;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -161,6 +162,27 @@ TEST(SheetFields, NormaliseOffsetsAndClampSizes) {
     texts[0] = "0000000000000000000000000001.5";  // 30 characters: the last digit is not read
     NormaliseSheetFields(texts);
     EXPECT_EQ(texts[0], "1.0");
+}
+
+TEST(SheetFields, TypedHundredthsRoundHalfUp) {
+    // Typed texts, as form setup normalises them: a 5 in the second place
+    // rounds up, in every one of the thousand texts 0.05 .. 99.95.
+    SheetFieldTexts texts = SheetTextsByControl(SheetSettings{});
+    const char* typed[][2] = {{"6.15", "6.2"}, {"2.45", "2.5"},   {"32.35", "32.4"},
+                              {"0.45", "0.5"}, {"-2.45", "-2.5"}, {"118,45", "118.5"}};
+    for (const auto& t : typed) {
+        texts[0] = t[0];
+        NormaliseSheetFields(texts);
+        EXPECT_EQ(texts[0], t[1]) << t[0];
+    }
+    for (int tenths = 0; tenths < 1000; ++tenths) {
+        char text[16], expected[16];
+        std::snprintf(text, sizeof text, "%d.%d5", tenths / 10, tenths % 10);
+        std::snprintf(expected, sizeof expected, "%d.%d", (tenths + 1) / 10, (tenths + 1) % 10);
+        texts[1] = text;
+        NormaliseSheetFields(texts);
+        EXPECT_EQ(texts[1], expected) << text;
+    }
 }
 
 TEST(SheetFields, TextsBetweenRecordAndDialog) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "render/printout_zindo.h"
 #include "render/test_sheet_printout.h"
 #include "render/recording_surface.h"
 #include "render/sheet_fields.h"
@@ -25,8 +26,7 @@ DeviceCaps Caps(int32_t physX, int32_t physY) {
 
 std::vector<Segment> DrawnSegments(TPrintoutZindoTest& printout, const DeviceCaps& caps) {
     RecordingSurface surface(caps);
-    printout.SetSurface(&surface, caps.horzRes, caps.vertRes);
-    printout.DrawPage(1, DeviceRect{0, 0, caps.horzRes, caps.vertRes}, Printout::kFlags);
+    printout.DrawPage(surface, 1, DeviceRect{0, 0, caps.horzRes, caps.vertRes}, Printout::kFlags);
     EXPECT_EQ(surface.SaveDepth(), 0);
     std::vector<Segment> segments = Segments(surface);
     auto key = [](const Segment& s) { return std::tie(s.x1, s.y1, s.x2, s.y2); };
@@ -52,7 +52,7 @@ void AddPanelMarks(std::vector<Segment>& out, int32_t l, int32_t t, int32_t r, i
 }  // namespace
 
 TEST(TestSheetPrintout, DoubleSidedBookletMarksTwoAdjacentPanels) {
-    TestSheetGeometry g;
+    PanelGeometry g;
     g.Kind = LabelKind::Booklet;
     g.TwoPanels = true;
     g.OffsetX = 17.0;
@@ -74,7 +74,7 @@ TEST(TestSheetPrintout, DoubleSidedBookletMarksTwoAdjacentPanels) {
 }
 
 TEST(TestSheetPrintout, InlayMarksTheBackPanelAndBothStrips) {
-    TestSheetGeometry g;
+    PanelGeometry g;
     g.Kind = LabelKind::Inlay;
     g.TwoPanels = true;  // no meaning for an inlay
     g.OffsetX = 24.0;
@@ -98,10 +98,11 @@ TEST(TestSheetPrintout, InlayMarksTheBackPanelAndBothStrips) {
 }
 
 TEST(TestSheetPrintout, OnePageWithoutPageRange) {
-    TPrintoutZindoTest printout("Inlay 2 Test", TestSheetGeometry{});
-    EXPECT_FALSE(printout.PageExists(0));
-    EXPECT_TRUE(printout.PageExists(1));
-    EXPECT_FALSE(printout.PageExists(2));
+    TPrintoutZindoTest printout("Inlay 2 Test", PanelGeometry{});
+    RecordingSurface probe(Caps(0, 0));
+    EXPECT_FALSE(printout.PageExists(probe, 0));
+    EXPECT_TRUE(printout.PageExists(probe, 1));
+    EXPECT_FALSE(printout.PageExists(probe, 2));
     int a = 7, b = 7, c = 7, d = 7;
     printout.GetPageRange(a, b, c, d);
     EXPECT_EQ(a + b + c + d, 0);
@@ -122,7 +123,7 @@ TEST(TestSheetPrintout, GeometryFromTheDialogTexts) {
                  {TestSheet::Inlay1, true, LabelKind::Inlay, false, 24.0, 9.0, "Inlay 1 Test"},
                  {TestSheet::Inlay2, false, LabelKind::Inlay, false, 20.0, 147.0, "Inlay 2 Test"}};
     for (const Case& c : cases) {
-        TestSheetGeometry g = TestSheetGeometryFromTexts(texts, c.sheet, c.twoPanels);
+        PanelGeometry g = TestSheetGeometryFromTexts(texts, c.sheet, c.twoPanels);
         EXPECT_EQ(g.Kind, c.kind);
         EXPECT_EQ(g.TwoPanels, c.expectTwo);
         EXPECT_DOUBLE_EQ(g.OffsetX, c.x);
@@ -136,7 +137,7 @@ TEST(TestSheetPrintout, GeometryFromTheDialogTexts) {
 }
 
 TEST(TestSheetPrintout, OffsetsFarOffThePageSaturateInsteadOfWrapping) {
-    TestSheetGeometry g;
+    PanelGeometry g;
     g.Kind = LabelKind::Booklet;
     g.TwoPanels = true;
     g.OffsetX = 1.0e12;
@@ -146,6 +147,45 @@ TEST(TestSheetPrintout, OffsetsFarOffThePageSaturateInsteadOfWrapping) {
     TPrintoutZindoTest printout("Booklet Test", g);
     std::vector<Segment> segments = DrawnSegments(printout, Caps(0, 0));
     ASSERT_EQ(segments.size(), 16u);
+    // The panel saturates at the device range; its 20 px arms reach back from there.
     for (const Segment& s : segments)
-        for (int32_t v : {s.x1, s.y1, s.x2, s.y2}) EXPECT_EQ(v, INT32_MAX);
+        for (int32_t v : {s.x1, s.y1, s.x2, s.y2}) EXPECT_GE(v, INT32_MAX - 20);
+}
+
+TEST(TestSheetPrintout, CalibrationMarkLandsOnTheLabelsPixel) {
+    // 4800 px over 203 mm: 20.3 mm is 480 px exactly, and 479 if either side
+    // rounds its millimetres through float.
+    DeviceCaps caps;
+    caps.horzRes = 4800;
+    caps.horzSizeMm = 203;
+    caps.vertRes = 6800;
+    caps.vertSizeMm = 288;
+    SheetFieldTexts texts = SheetTextsByControl(SheetSettings{});
+    texts[0] = "20.3";  // booklet offset X
+    texts[1] = "20.3";
+    PanelGeometry g = TestSheetGeometryFromTexts(texts, TestSheet::Booklet, false);
+    TPrintoutZindoTest test("Booklet Test", g);
+    std::vector<Segment> marks = DrawnSegments(test, caps);
+
+    LabelPrintJob job;
+    job.Frame = 1;
+    job.OffsetX = g.OffsetX;
+    job.OffsetY = g.OffsetY;
+    job.BookletW = g.BookletW;
+    job.BookletH = g.BookletH;
+    TPrintoutZindo label("Tembroline", job);
+    RecordingSurface surface(caps);
+    label.DrawPage(surface, 1, DeviceRect{0, 0, caps.horzRes, caps.vertRes}, Printout::kFlags);
+    const Segment frameTop = Segments(surface).at(0);  // (left, top) -> (right, top)
+
+    ASSERT_FALSE(marks.empty());
+    const Segment& topLeftArm = marks.front();  // sorted: the top-left corner comes first
+    EXPECT_EQ(frameTop.x1, 480);
+    EXPECT_EQ(topLeftArm.x1, frameTop.x1);
+    EXPECT_EQ(frameTop.y1, PlacePanel(DeviceScale::FromCaps(caps), g).top);
+    EXPECT_TRUE(HasSegment(surface, {frameTop.x1, frameTop.y1, frameTop.x2, frameTop.y1, kSolid}));
+    // The top-left mark's corner point is the frame's corner.
+    bool corner = false;
+    for (const Segment& s : marks) corner |= s.x2 == frameTop.x1 && s.y2 == frameTop.y1;
+    EXPECT_TRUE(corner);
 }
