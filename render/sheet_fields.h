@@ -22,7 +22,7 @@ void NormaliseSheetFields(SheetFieldTexts& textsByControl);
 // Range of size control 236..240; false for any other id.
 bool SheetSizeRange(int controlId, double& minimum, double& maximum);
 
-// Between the record and the dialog's texts. Storing cuts each text to 5 characters.
+// Between the record and the dialog's texts. Storing cuts each text to the field width.
 SheetFieldTexts SheetTextsByControl(const SheetSettings& settings);
 void StoreSheetTexts(const SheetFieldTexts& textsByControl, SheetSettings& settings);
 

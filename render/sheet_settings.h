@@ -3,11 +3,12 @@
 #include <cstdint>
 
 // Nominal label sizes and the printer offsets of the three sheet positions, in
-// millimetres as decimal text (at most 5 characters), plus two flags. Kept as
-// text exactly as read or typed; converted to numbers where a sheet is laid out.
+// millimetres as decimal text, plus two flags. Kept as text exactly as read or
+// typed; converted to numbers where a sheet is laid out. A field holds any
+// normalised value in full: 29 characters read give at most 32.
 struct SheetSettings {
     static constexpr int kTextCount = 11;
-    static constexpr int kTextSize = 6;
+    static constexpr int kTextSize = 33;
     static constexpr int kFirstControl = 230;  // edit ids 230..240 of the form setup dialog
 
     char Booklet_W[kTextSize] = "118.5";

@@ -1,5 +1,7 @@
 #include "render/qt/opt_dialog.h"
 
+#include <vector>
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFrame>
@@ -24,23 +26,27 @@ constexpr int kMaxChars = SheetSettings::kTextSize - 1;
 
 struct EditRow {
     int id;
-    const char* label;
-    const char* hint;  // range of a size, null for an offset
+    const char* label;  // with its mnemonic
+    const char* hint;   // range of a size, null for an offset
 };
 
-// Sizes first, then offsets: the order of the record and of the tab chain.
+// Sizes in the left column, offsets in the right one: the order of the tab chain.
 const EditRow kSizeRows[] = {
-    {236, "Booklet width (mm)", "(118.0 mm - 122.0 mm)"},
-    {237, "Booklet height (mm)", "(118.0 mm - 122.0 mm)"},
-    {238, "Inlay width (mm)", "(148.0 mm - 154.0 mm)"},
-    {239, "Inlay height (mm)", "(116.0 mm - 120.0 mm)"},
-    {240, "Inlay border width (mm)", "(6.0 mm - 8.0 mm)"},
+    {236, "Booklet &width (mm)", "(118.0 mm - 122.0 mm)"},
+    {237, "Booklet h&eight (mm)", "(118.0 mm - 122.0 mm)"},
+    {238, "Inlay wi&dth (mm)", "(148.0 mm - 154.0 mm)"},
+    {239, "Inlay hei&ght (mm)", "(116.0 mm - 120.0 mm)"},
+    {240, "Inlay &border width (mm)", "(6.0 mm - 8.0 mm)"},
 };
 const EditRow kOffsetRows[] = {
-    {230, "Booklet offset X (mm)", nullptr}, {231, "Booklet offset Y (mm)", nullptr},
-    {232, "Inlay offset 1 X (mm)", nullptr}, {233, "Inlay offset 1 Y (mm)", nullptr},
-    {234, "Inlay offset 2 X (mm)", nullptr}, {235, "Inlay offset 2 Y (mm)", nullptr},
+    {230, "Booklet offset &X (mm)", nullptr}, {231, "Booklet offset &Y (mm)", nullptr},
+    {232, "Inlay offset &1 X (mm)", nullptr}, {233, "&Inlay offset 1 Y (mm)", nullptr},
+    {234, "Inlay offset &2 X (mm)", nullptr}, {235, "I&nlay offset 2 Y (mm)", nullptr},
 };
+
+QString WithoutMnemonic(const char* text) {
+    return QString::fromLatin1(text).remove(QLatin1Char('&'));
+}
 
 }  // namespace
 
@@ -48,14 +54,18 @@ TOptDialog::TOptDialog(AppContext& context, QWidget* parent, SheetSettings& sett
     : QDialog(parent), context_(context), settings_(settings) {
     setWindowTitle(QStringLiteral("Properties"));
 
-    const int editWidth = fontMetrics().horizontalAdvance(QStringLiteral("-000.00")) + 12;
+    const int editWidth = fontMetrics().horizontalAdvance(QStringLiteral("-0000.00")) + 12;
+    std::vector<QWidget*> tabChain;
     auto makeRows = [&](const EditRow* rows, int count, QGridLayout* grid) {
         for (int r = 0; r < count; ++r) {
             auto* edit = new QLineEdit(this);
             edit->setObjectName(ControlName(rows[r].id));
             edit->setMaxLength(kMaxChars);
             edit->setFixedWidth(editWidth);
+            edit->setAccessibleName(WithoutMnemonic(rows[r].label));
+            if (rows[r].hint) edit->setAccessibleDescription(QString::fromLatin1(rows[r].hint));
             edits_[rows[r].id - SheetSettings::kFirstControl] = edit;
+            tabChain.push_back(edit);
             auto* label = new QLabel(QString::fromLatin1(rows[r].label), this);
             label->setBuddy(edit);
             grid->addWidget(label, r, 0);
@@ -72,6 +82,8 @@ TOptDialog::TOptDialog(AppContext& context, QWidget* parent, SheetSettings& sett
     printFrame_->setObjectName(ControlName(250));
     twoPages_ = new QCheckBox(QStringLiteral("Double sided booklet (landscape)"), this);
     twoPages_->setObjectName(ControlName(251));
+    tabChain.push_back(printFrame_);
+    tabChain.push_back(twoPages_);
     sizes->addWidget(printFrame_, 6, 0, 1, 3);
     sizes->addWidget(twoPages_, 7, 0, 1, 3);
     sizes->setRowStretch(8, 1);
@@ -97,10 +109,14 @@ TOptDialog::TOptDialog(AppContext& context, QWidget* parent, SheetSettings& sett
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, sheet = sheet] { PrintTestSheet(sheet); });
         testButtons->addWidget(button);
+        tabChain.push_back(button);
     }
     testButtons->addStretch(1);
 
     QDialogButtonBox* buttons = AddOkCancelHelp(this, [this] { Help(); });
+    // The button box keeps its own buttons in the order it shows them.
+    tabChain.push_back(buttons);
+    for (size_t i = 1; i < tabChain.size(); ++i) setTabOrder(tabChain[i - 1], tabChain[i]);
 
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);

@@ -1,6 +1,10 @@
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -11,6 +15,8 @@
 
 #include "platform/message_box.h"
 #include "render/qt/opt_dialog.h"
+#include "platform/winstr.h"
+#include "render/sheet_fields.h"
 #include "render/sheet_settings.h"
 #include "tests/gui/dialog_test_support.h"
 #include "tests/gui/gui_test_main.h"
@@ -44,6 +50,7 @@ private slots:
     void okWritesWhatTheCallerSaves();
     void cancelChangesNothing();
     void helpNormalisesAndOpensContext107();
+    void controlsAreNamedAndReachedInLayoutOrder();
     void cancelledTestSheetKeepsDialogAndRecord();
 
 private:
@@ -67,7 +74,7 @@ void OptDialogTest::showsTheRecord() {
     for (int id = 230; id <= 240; ++id) {
         auto* edit = Control<QLineEdit>(dialog, id);
         QCOMPARE(edit->text(), QString::fromLatin1(settings.TextByControl(id)));
-        QCOMPARE(edit->maxLength(), 5);
+        QCOMPARE(edit->maxLength(), 32);  // room for any normalised value
     }
     QCOMPARE(Control<QLineEdit>(dialog, 240)->text(), QStringLiteral("6.5"));
     QVERIFY(Control<QCheckBox>(dialog, 250)->isChecked());
@@ -95,6 +102,18 @@ void OptDialogTest::okNormalises_data() {
                                     << "0.0";
     QTest::newRow("offset rounds") << 235 << "1.26"
                                    << "1.3";
+    // Longer than five characters once normalised: held in full.
+    QTest::newRow("offset -100") << 230 << "-100"
+                                 << "-100.0";
+    QTest::newRow("offset 12345,67") << 234 << "12345,67"
+                                     << "12345.7";
+    QTest::newRow("offset of 13 digits") << 232 << "-123456789012,34"
+                                         << "-123456789012.3";
+    // The longest a field can read (29 characters) gives the longest normalised text, 32 characters.
+    const std::string longest(29, '9');
+    QTest::newRow("offset of 29 digits")
+        << 231 << QString::fromStdString(longest)
+        << QString::fromStdString(FormatOneDecimal(ParseDecimalFloat(longest.c_str())));
 }
 
 void OptDialogTest::okNormalises() {
@@ -111,6 +130,7 @@ void OptDialogTest::okNormalises() {
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(QString::fromLatin1(settings.TextByControl(control)), stored);
     QCOMPARE(Control<QLineEdit>(dialog, control)->text(), stored);
+    QVERIFY(stored.size() <= 32);
 }
 
 void OptDialogTest::okWritesWhatTheCallerSaves() {
@@ -174,6 +194,70 @@ void OptDialogTest::helpNormalisesAndOpensContext107() {
     QCOMPARE(Control<QLineEdit>(dialog, 239)->text(), QStringLiteral("116.0"));
     QCOMPARE(std::string(settings.Inlay_H), std::string("117.5"));
     QVERIFY(dialog.isVisible());
+}
+
+// Every control is named after its label; Tab walks the left column, the
+// right column, the check boxes and the buttons; Alt and a label's letter
+// reach its field.
+void OptDialogTest::controlsAreNamedAndReachedInLayoutOrder() {
+    SheetSettings settings;
+    ScriptedPrompter prompter;
+    AppContext context(prompter);
+    TOptDialog dialog(context, nullptr, settings);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+    const std::vector<std::pair<int, QString>> chain = {
+        {236, "Booklet width (mm)"},
+        {237, "Booklet height (mm)"},
+        {238, "Inlay width (mm)"},
+        {239, "Inlay height (mm)"},
+        {240, "Inlay border width (mm)"},
+        {230, "Booklet offset X (mm)"},
+        {231, "Booklet offset Y (mm)"},
+        {232, "Inlay offset 1 X (mm)"},
+        {233, "Inlay offset 1 Y (mm)"},
+        {234, "Inlay offset 2 X (mm)"},
+        {235, "Inlay offset 2 Y (mm)"},
+        {250, "Print frame"},
+        {251, "Double sided booklet (landscape)"},
+        {210, "Print test booklet"},
+        {211, "Print test inlay 1"},
+        {212, "Print test inlay 2"},
+    };
+    Control<QWidget>(dialog, 236)->setFocus();
+    for (const auto& [id, name] : chain) {
+        QWidget* control = Control<QWidget>(dialog, id);
+        QCOMPARE(QApplication::focusWidget(), control);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        QTest::keyClick(control, Qt::Key_Tab);
+    }
+    // Then the OK, Cancel and Help row, before the chain starts again.
+    QStringList rest;
+    for (int i = 0; i < 3; ++i) {
+        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        QVERIFY(button);
+        rest << button->objectName();
+        QTest::keyClick(button, Qt::Key_Tab);
+    }
+    rest.sort();
+    QCOMPARE(rest, (QStringList{"ctl1", "ctl2", "ctl9"}));
+    QCOMPARE(QApplication::focusWidget(), Control<QWidget>(dialog, 236));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(Control<QWidget>(dialog, 238))->text(QAccessible::Description),
+        QStringLiteral("(148.0 mm - 154.0 mm)"));
+
+    const std::vector<std::pair<Qt::Key, int>> mnemonics = {
+        {Qt::Key_W, 236}, {Qt::Key_E, 237}, {Qt::Key_D, 238}, {Qt::Key_G, 239},
+        {Qt::Key_B, 240}, {Qt::Key_X, 230}, {Qt::Key_Y, 231}, {Qt::Key_1, 232},
+        {Qt::Key_I, 233}, {Qt::Key_2, 234}, {Qt::Key_N, 235},
+    };
+    for (const auto& [key, id] : mnemonics) {
+        QTest::keyClick(&dialog, key, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), Control<QWidget>(dialog, id));
+    }
 }
 
 void OptDialogTest::cancelledTestSheetKeepsDialogAndRecord() {
