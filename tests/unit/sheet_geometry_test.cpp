@@ -58,11 +58,12 @@ TEST_F(SheetSettingsFile, MissingFileGivesTheDefaults) {
 TEST_F(SheetSettingsFile, CommasCutsAndFlags) {
     WriteIni(
         "[ZINDO]\r\nBooklet_W=118,7\r\nBooklet_H=118.75\r\nInlayX=-3,5\r\nPrintFrame=2\r\n"
-        "BookletTwoPages=0\r\n");
+        "BookletTwoPages=0\r\nInlayY=1234567890123456789012345678901234567890\r\n");
     SheetSettings s;
     s.Load();
     EXPECT_STREQ(s.Booklet_W, "118.7");
-    EXPECT_STREQ(s.Booklet_H, "118.7");  // cut to five characters
+    EXPECT_STREQ(s.Booklet_H, "118.75");
+    EXPECT_STREQ(s.InlayY, "12345678901234567890123456789012");  // cut to the field's 32 characters
     EXPECT_STREQ(s.InlayX, "-3.5");
     EXPECT_STREQ(s.Inlay_W, "151.0");
     EXPECT_EQ(s.PrintFrame, 0);  // only 1 counts
@@ -192,9 +193,11 @@ TEST(SheetFields, TextsBetweenRecordAndDialog) {
     EXPECT_EQ(texts[6], "118.5");
     texts[6] = "118.75";
     texts[1] = "-12.5";
+    texts[2] = std::string(40, '7');
     StoreSheetTexts(texts, s);
-    EXPECT_STREQ(s.Booklet_W, "118.7");
+    EXPECT_STREQ(s.Booklet_W, "118.75");
     EXPECT_STREQ(s.BookletY, "-12.5");
+    EXPECT_EQ(std::string(s.InlayX), std::string(32, '7'));  // cut to the field's 32 characters
 }
 
 TEST(FontHeight, PointsAndHeightsAtADpi) {
