@@ -76,6 +76,14 @@ draw bitmaps/bitmap_520.png 20 "$arrow polygon 6,4 6,16 15,10"
 draw bitmaps/bitmap_521.png 20 "$arrow polygon 14,4 14,16 5,10"
 draw bitmaps/bitmap_558.png 20 "$page stroke #dc2626 stroke-width 2.2 stroke-linecap round line 7,8 14,15 line 14,8 7,15"
 
+# The structure tree's strip, 16 pixels per image: 0 a folder, 1 the disc.
+folder="fill #fbbf24 stroke #92400e stroke-width 1 path 'M 1.5,3.5 L 6,3.5 L 7.5,5 L 14.5,5 L 14.5,13.5 L 1.5,13.5 Z'
+      fill #fde68a path 'M 3.5,7 L 15.5,7 L 14.5,13.5 L 1.5,13.5 Z'"
+draw bitmaps/strip_552_0.png 16 "$folder"
+draw bitmaps/strip_552_1.png 16 "$(disc 8 8 7)"
+convert bitmaps/strip_552_0.png bitmaps/strip_552_1.png +append bitmaps/bitmap_552.png
+rm bitmaps/strip_552_0.png bitmaps/strip_552_1.png
+
 # Icons, 32 x 32: the same motifs in a 32-unit space.
 s32="scale 1.6,1.6"
 draw icons/icon_app.png 32 "$s32 fill #ffffff stroke #1f2937 stroke-width 1 rectangle 1.5,1.5 14.5,14.5

@@ -12,7 +12,6 @@ class AppContext;
 class QTreeView;
 class StructListModel;
 class StructTreeModel;
-class StructWindowClient;
 
 // The structure window of one disc: its directory tree on the left, the
 // files of the selected directory in a sortable four-column list on the
@@ -25,6 +24,8 @@ class StructWindowClient;
 // itself it closes this window first. Commands 121 and 122 are accepted and
 // ignored while this window is active; 130 and F1 open help topic 102.
 class TStructWindow : public TBaseMDIChild {
+    Q_OBJECT
+
 public:
     // discCopy shares the disc's entry list, which the window keeps alive.
     // onClosed runs once when the window closes, so the catalogue window can
@@ -42,20 +43,23 @@ public:
     const StructSplitter& Splitter() const { return splitter_; }
     QTreeView* Tree() const;  // id 222
     QTreeView* List() const;  // id 221
+    // What the window last wrote into the status bar: the shown directory's path and "/".
+    const std::string& StatusText() const { return statusText_; }
 
     CommandState QueryCommand(int id) override;
     bool ExecuteCommand(int id) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The client area's size changes and the splitter drag.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class StructWindowClient;
-
     void BuildTree();
     void ShowSelectedDirectory();
     void ColumnClicked(int section);
     void LayoutClient();
+    void PlaceViews();
     void CmIgnore() {}
     static const CommandTable<TStructWindow>& Commands();
 
@@ -64,7 +68,10 @@ private:
     std::function<void()> onClosed_;
     DiscStructure structure_;
     StructSplitter splitter_;
-    StructWindowClient* client_ = nullptr;
+    QTreeView* tree_ = nullptr;
+    QTreeView* list_ = nullptr;
     StructTreeModel* treeModel_ = nullptr;
     StructListModel* listModel_ = nullptr;
+    std::string statusText_;
+    bool columnsSized_ = false;
 };

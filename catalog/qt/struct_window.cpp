@@ -1,0 +1,218 @@
+#include "catalog/qt/struct_window.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QStatusBar>
+#include <QTreeView>
+
+#include "catalog/qt/struct_list_model.h"
+#include "catalog/qt/struct_tree_model.h"
+#include "platform/qt/dialog_controls.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/wait_cursor.h"
+#include "resources/string_table.h"
+#include "ui/qt/app_context.h"
+#include "ui/qt/command_ids.h"
+#include "ui/qt/help_ids.h"
+
+namespace {
+constexpr int kListId = 221;
+constexpr int kTreeId = 222;
+
+QTreeView* MakeView(QWidget* parent, int id, const QString& accessibleName) {
+    auto* view = new QTreeView(parent);
+    view->setObjectName(ControlName(id));
+    view->setAccessibleName(accessibleName);
+    view->setUniformRowHeights(true);
+    view->setDragEnabled(false);
+    view->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    return view;
+}
+}  // namespace
+
+TStructWindow::TStructWindow(AppContext& context, const SDatentraegerData& discCopy,
+                             const std::string& fileName, std::function<void()> onClosed)
+    : TBaseMDIChild(context, QString(), new QWidget),
+      disc_(discCopy),
+      fileName_(fileName),
+      onClosed_(std::move(onClosed)) {
+    QWidget* client = widget();
+    // Between the two views the client's own background shows as the bar.
+    client->setAutoFillBackground(true);
+    QPalette bar = client->palette();
+    bar.setColor(QPalette::Window, bar.color(QPalette::Button));
+    client->setPalette(bar);
+    client->setMouseTracking(true);
+    client->installEventFilter(this);
+
+    tree_ = MakeView(client, kTreeId, QStringLiteral("Folders"));
+    tree_->setHeaderHidden(true);
+    tree_->setRootIsDecorated(true);
+    treeModel_ = new StructTreeModel(structure_, this);
+    tree_->setModel(treeModel_);
+
+    list_ = MakeView(client, kListId, QStringLiteral("Files"));
+    list_->setRootIsDecorated(false);
+    list_->setItemsExpandable(false);
+    list_->setAllColumnsShowFocus(true);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    listModel_ = new StructListModel(structure_, this);
+    list_->setModel(listModel_);
+    QHeaderView* header = list_->header();
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setStretchLastSection(true);
+    header->setSortIndicator(0, Qt::AscendingOrder);
+    connect(header, &QHeaderView::sectionClicked, this, &TStructWindow::ColumnClicked);
+    connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex&, const QModelIndex&) { ShowSelectedDirectory(); });
+
+    SetChildIcon("ICON_MDIWIN");
+    SetHelpContext(HelpTopic::StructureWindow);
+    if (QMdiArea* area = context.ChildArea())
+        resize(std::max(400, area->width() * 2 / 3), std::max(300, area->height() * 2 / 3));
+    else
+        resize(640, 420);
+    BuildTree();
+}
+
+TStructWindow::~TStructWindow() = default;
+
+QTreeView* TStructWindow::Tree() const {
+    return tree_;
+}
+
+QTreeView* TStructWindow::List() const {
+    return list_;
+}
+
+void TStructWindow::SetDisc(const SDatentraegerData& disc) {
+    disc_ = disc;
+    BuildTree();
+}
+
+void TStructWindow::BuildTree() {
+    {
+        WaitCursor wait;
+        treeModel_->BeginRebuild();
+        structure_.Fill(disc_.Entries, disc_.Name);
+        treeModel_->EndRebuild();
+    }
+    tree_->expand(treeModel_->IndexOf(0));
+    SetCaptionRes(StringId::StructCaption, disc_.Name, ToCp1252(FromNativePath(fileName_)).c_str());
+}
+
+void TStructWindow::ShowSelectedDirectory() {
+    int32_t node = treeModel_->NodeOf(tree_->currentIndex());
+    if (node < 0) return;
+    {
+        WaitCursor wait;
+        listModel_->BeginRefill();
+        structure_.ShowNode(node);
+        listModel_->EndRefill();
+    }
+    statusText_ = structure_.StatusText(node);
+    if (QStatusBar* status = Context().StatusBar()) status->showMessage(FromCp1252(statusText_));
+}
+
+void TStructWindow::ColumnClicked(int section) {
+    {
+        WaitCursor wait;
+        listModel_->BeginRefill();
+        structure_.ColumnClick(section + 1);
+        listModel_->EndRefill();
+    }
+    int column = structure_.SortColumn();
+    list_->header()->setSortIndicator(
+        column - 1, structure_.SortAscending(column) ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void TStructWindow::LayoutClient() {
+    QWidget* client = widget();
+    splitter_.Resize(client->width());
+    PlaceViews();
+}
+
+void TStructWindow::PlaceViews() {
+    const int height = widget()->height();
+    tree_->setGeometry(0, 0, splitter_.TreeWidth(), height);
+    list_->setGeometry(splitter_.ListX(), 0, splitter_.ListWidth(), height);
+    if (!columnsSized_ && splitter_.ListWidth() > 0) {
+        // Widths from the list's client width when it is first laid out.
+        columnsSized_ = true;
+        const int w = list_->viewport()->width() > 0 ? list_->viewport()->width() : splitter_.ListWidth();
+        list_->setColumnWidth(0, 4 * w / 10);
+        list_->setColumnWidth(1, 2 * w / 10);
+        list_->setColumnWidth(2, 2 * w / 10);
+    }
+}
+
+bool TStructWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != widget()) return TBaseMDIChild::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::Resize:
+            if (!isMinimized()) LayoutClient();
+            break;
+        case QEvent::MouseButtonPress: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton && splitter_.Press(mouse->position().toPoint().x())) {
+                widget()->setCursor(Qt::SplitHCursor);
+                widget()->grabMouse();
+                return true;
+            }
+            break;
+        }
+        case QEvent::MouseMove: {
+            int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
+            if (splitter_.Dragging()) {
+                if (splitter_.Move(x)) PlaceViews();
+                return true;
+            }
+            if (splitter_.CursorOnBar(x))
+                widget()->setCursor(Qt::SplitHCursor);
+            else
+                widget()->unsetCursor();
+            break;
+        }
+        case QEvent::MouseButtonRelease:
+            if (splitter_.Dragging()) {
+                splitter_.Release();
+                widget()->releaseMouse();
+                widget()->unsetCursor();
+                return true;
+            }
+            break;
+        default:
+            break;
+    }
+    return TBaseMDIChild::eventFilter(watched, event);
+}
+
+void TStructWindow::closeEvent(QCloseEvent* event) {
+    TBaseMDIChild::closeEvent(event);
+    if (event->isAccepted() && onClosed_) {
+        auto closed = std::move(onClosed_);
+        onClosed_ = nullptr;
+        closed();
+    }
+}
+
+const CommandTable<TStructWindow>& TStructWindow::Commands() {
+    static const CommandTable<TStructWindow> table{
+        {CommandId::Booklet, &TStructWindow::CmIgnore},
+        {CommandId::Inlay, &TStructWindow::CmIgnore},
+    };
+    return table;
+}
+
+CommandState TStructWindow::QueryCommand(int id) {
+    CommandState state = Commands().Query(*this, id);
+    return state != CommandState::Unhandled ? state : TBaseMDIChild::QueryCommand(id);
+}
+
+bool TStructWindow::ExecuteCommand(int id) {
+    return Commands().Execute(*this, id) || TBaseMDIChild::ExecuteCommand(id);
+}

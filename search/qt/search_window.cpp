@@ -1,0 +1,84 @@
+#include "search/qt/search_window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QStatusBar>
+#include <QTimer>
+#include <QTreeView>
+
+#include "platform/qt/dialog_controls.h"
+#include "platform/qt/qt_text.h"
+#include "resources/string_table.h"
+#include "search/qt/search_result_model.h"
+#include "ui/qt/app_context.h"
+#include "ui/qt/help_ids.h"
+
+namespace {
+constexpr int kListId = 221;
+// Records searched between two looks at the clock.
+constexpr int64_t kRecordsPerCheck = 16384;
+}  // namespace
+
+TSearchWindow::TSearchWindow(AppContext& context, const TDatentraegerList& catalog, const std::string& text,
+                             bool fileNames, bool directoryNames, const std::string& catalogFileName)
+    : TBaseMDIChild(context), run_(catalog, text.c_str(), fileNames, directoryNames) {
+    list_ = new QTreeView;
+    list_->setObjectName(ControlName(kListId));
+    list_->setAccessibleName(QStringLiteral("Search results"));
+    list_->setRootIsDecorated(false);
+    list_->setItemsExpandable(false);
+    list_->setUniformRowHeights(true);
+    list_->setAllColumnsShowFocus(true);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->header()->setStretchLastSection(true);
+    list_->header()->setSectionsClickable(false);
+    model_ = new SearchResultModel(results_, this);
+    list_->setModel(model_);
+    setWidget(list_);
+
+    SetChildIcon("ICON_SEARCH");
+    SetHelpContext(HelpTopic::Search);
+    SetCaptionRes(StringId::SearchCaption, run_.Text(), ToCp1252(FromNativePath(catalogFileName)).c_str());
+    resize(640, 360);
+
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    busy_ = true;
+    ShowStatus();
+    QTimer::singleShot(0, this, &TSearchWindow::RunSlice);
+}
+
+TSearchWindow::~TSearchWindow() {
+    if (busy_) QApplication::restoreOverrideCursor();
+}
+
+// Searches for one repaint interval, then shows what was found and lets the
+// window repaint before the next slice.
+void TSearchWindow::RunSlice() {
+    QElapsedTimer clock;
+    clock.start();
+    while (run_.Step(results_, kRecordsPerCheck) && clock.elapsed() < kRepaintMs) {
+    }
+    model_->Publish();
+    ShowStatus();
+    if (!run_.Done()) {
+        QTimer::singleShot(0, this, &TSearchWindow::RunSlice);
+        return;
+    }
+    if (busy_) QApplication::restoreOverrideCursor();
+    busy_ = false;
+}
+
+void TSearchWindow::ShowStatus() {
+    statusText_ = run_.StatusText();
+    if (QStatusBar* status = Context().StatusBar()) status->showMessage(FromCp1252(statusText_));
+}
+
+void TSearchWindow::showEvent(QShowEvent* event) {
+    TBaseMDIChild::showEvent(event);
+    if (columnsSized_) return;
+    columnsSized_ = true;
+    const int w = list_->viewport()->width();
+    list_->setColumnWidth(0, 2 * w / 10);
+    list_->setColumnWidth(1, 2 * w / 10);
+}
