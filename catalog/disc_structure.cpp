@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "catalog/display_date.h"
+#include "platform/tree_order.h"
 #include "platform/winstr.h"
 
 namespace {
@@ -24,10 +25,6 @@ EntryHead ReadHead(const char* record) {
     const char* sep = std::strchr(record, kSep);
     head.directory = ParseDecimal(sep ? sep + 1 : record) == 1;
     return head;
-}
-
-bool TreeLess(const std::string& a, const std::string& b) {
-    return CompareNoCaseAscii(a.c_str(), b.c_str()) < 0;
 }
 
 }  // namespace
@@ -59,7 +56,7 @@ void DiscStructure::Fill(std::shared_ptr<const EntryList> entries, const char* d
     }
     for (Node& node : nodes_) {
         std::stable_sort(node.children.begin(), node.children.end(), [this](int32_t a, int32_t b) {
-            return TreeLess(nodes_[static_cast<size_t>(a)].text, nodes_[static_cast<size_t>(b)].text);
+            return TreeOrderLess(nodes_[static_cast<size_t>(a)].text, nodes_[static_cast<size_t>(b)].text);
         });
         for (size_t k = 0; k < node.children.size(); ++k)
             nodes_[static_cast<size_t>(node.children[k])].row = static_cast<int32_t>(k);

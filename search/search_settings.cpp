@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "platform/winstr.h"
+#include "platform/tree_order.h"
 
 bool AcceptSearchText(SearchSettings& settings, std::string_view text) {
     std::string cut(text.substr(0, kSearchTextLength));
     if (cut.empty()) return false;
-    auto place = std::upper_bound(settings.History.begin(), settings.History.end(), cut,
-                                  [](const std::string& a, const std::string& b) {
-                                      return CompareNoCaseAscii(a.c_str(), b.c_str()) < 0;
-                                  });
+    // The same alphabetical order as the tree views.
+    auto place =
+        std::upper_bound(settings.History.begin(), settings.History.end(), cut,
+                         [](const std::string& a, const std::string& b) { return TreeOrderLess(a, b); });
     settings.History.insert(place, cut);
     settings.Selection = cut;
     return settings.FileNames || settings.DirectoryNames;

@@ -88,7 +88,9 @@ TEST(DiscStructureTest, TreeHoldsTheDirectoriesWithTheirPaths) {
 
 TEST(DiscStructureTest, TreeLevelsAreSortedAndRowsMatchPositions) {
     DiscStructure s;
-    s.Fill(Entries({"0 1 zeta", "0 1 Alpha", "0 1 beta", "1 1 inner", "0 1 alpha"}), "d");
+    s.Fill(
+        Entries({"0 1 zeta", "0 1 Alpha", "0 1 beta", "1 1 inner", "0 1 alpha", "0 1 _misc", "0 1 \xC4pfel"}),
+        "d");
     std::vector<std::string> order;
     const DiscStructure::Node& disc = s.GetNode(0);
     for (size_t k = 0; k < disc.children.size(); ++k) {
@@ -97,7 +99,8 @@ TEST(DiscStructureTest, TreeLevelsAreSortedAndRowsMatchPositions) {
         EXPECT_EQ(child.row, static_cast<int32_t>(k));
     }
     // Equal but for case keeps record order.
-    EXPECT_EQ(order, (Strings{"Alpha", "alpha", "beta", "zeta"}));
+    // The tree views' order: punctuation first, Ä with A.
+    EXPECT_EQ(order, (Strings{"_misc", "Alpha", "alpha", "\xC4pfel", "beta", "zeta"}));
     EXPECT_EQ(s.NodePath(ChildNamed(s, ChildNamed(s, 0, "beta"), "inner")), "/beta/inner");
 }
 
