@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -9,6 +10,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "catalog/qt/catalog_window.h"
 #include "ui/qt/command_ids.h"
 #include "app/key_indicators.h"
 #include "app/main_win.h"
@@ -109,6 +111,7 @@ TMainFrame::TMainFrame(TMainWin* client) : client_(client) {
     addToolBar(Qt::TopToolBarArea, toolBar_);
     client_->SetControlBar(toolBar_);
     setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(true);
 
     BuildMenu();
     RestoreStandardToolBar();
@@ -285,6 +288,17 @@ void TMainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+}
+
+void TMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (!TCatalogWindow::DroppedCatalogs(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void TMainFrame::dropEvent(QDropEvent* event) {
+    std::vector<std::string> paths = TCatalogWindow::DroppedCatalogs(event->mimeData());
+    if (paths.empty()) return;
+    event->acceptProposedAction();
+    for (const std::string& path : paths) TCatalogWindow::OpenFile(client_->Context(), path);
 }
 
 void TMainFrame::keyPressEvent(QKeyEvent* event) {

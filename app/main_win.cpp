@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "catalog/qt/catalog_window.h"
+#include "platform/qt/file_choosers.h"
 #include "ui/qt/command_ids.h"
 #include "ui/qt/help_ids.h"
 #include "platform/message_box.h"
@@ -34,6 +36,8 @@ void TMainWin::SetupWindow(bool postAboutBox) {
 const CommandTable<TMainWin>& TMainWin::Commands() {
     using namespace CommandId;
     static const CommandTable<TMainWin> table = {
+        {NewCatalog, &TMainWin::CmNewCatalog},
+        {Open, &TMainWin::CmOpen},
         {Help, &TMainWin::CmHelp},
         {PageSetup, &TMainWin::CmPageSetup},
         {FormSetup, &TMainWin::CmFormSetup},
@@ -51,6 +55,31 @@ CommandState TMainWin::QueryCommand(int id) {
 
 bool TMainWin::ExecuteCommand(int id) {
     return Commands().Execute(*this, id);
+}
+
+void TMainWin::CmNewCatalog() {
+    (new TCatalogWindow(context_, true, std::string()))->show();
+}
+
+void TMainWin::CmOpen() {
+    FileChooserRequest request;
+    request.title = ResourceString(StringId::OpenCatalogTitle);
+    request.filter = ResourceString(StringId::CatalogFilter);
+    request.filterIndex = 2;
+    request.defaultExtension = "cat";
+    request.mustExist = true;
+    std::string path;
+    switch (context_.Prompt().ChooseFile(this, ChooserKind::OpenFile, request, &path)) {
+        case ChooserResult::Ok:
+            TCatalogWindow::OpenFile(context_, path);
+            break;
+        case ChooserResult::Error:
+            context_.Prompt().Message(this, "Function GetOpenFileName() returned Error-Code.", "WARNING",
+                                      MessageBoxFlags::Ok | MessageBoxFlags::IconStop);
+            break;
+        case ChooserResult::Cancel:
+            break;
+    }
 }
 
 bool TMainWin::CanCloseChildren() {

@@ -39,6 +39,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void CmNewCatalog();
+    void CmOpen();
     void CmHelp();
     void CmPageSetup();
     void CmFormSetup();

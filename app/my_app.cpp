@@ -1,6 +1,7 @@
 #include "app/my_app.h"
 
 #include <QApplication>
+#include <QSessionManager>
 #include <QStatusBar>
 
 #include "app/desktop_prompter.h"
@@ -35,6 +36,14 @@ void TMyApp::InitMainWindow(const StartOptions& options) {
     context_->SetChildArea(client);
     context_->SetFrame(frame_.get());
     client->SetupWindow(options.showAboutBox);
+    // Logging out asks every changed catalogue, as closing the frame does;
+    // Cancel keeps the session and the program running.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, client, [client](QSessionManager& manager) {
+        if (!manager.allowsInteraction()) return;
+        bool closed = client->CloseChildren();
+        manager.release();
+        if (!closed) manager.cancel();
+    });
 }
 
 void TMyApp::ShowMainWindow() {

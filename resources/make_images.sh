@@ -86,8 +86,14 @@ rm bitmaps/strip_552_0.png bitmaps/strip_552_1.png
 
 # Icons, 32 x 32: the same motifs in a 32-unit space.
 s32="scale 1.6,1.6"
-draw icons/icon_app.png 32 "$s32 fill #ffffff stroke #1f2937 stroke-width 1 rectangle 1.5,1.5 14.5,14.5
+app="fill #ffffff stroke #1f2937 stroke-width 1 rectangle 1.5,1.5 14.5,14.5
       stroke #2563eb stroke-width 1.4 line 3.5,4.5 11,4.5 stroke #9ca3af stroke-width 1 line 3.5,7.5 8,7.5 $(disc 12.5 12.5 7)"
+draw icons/icon_app.png 32 "$s32 $app"
+# The program icon of the desktop, in the sizes of the hicolor theme.
+for size in 16 22 24 32 48 64 128 256; do
+    mkdir -p desktop/icons/${size}x${size}
+    draw desktop/icons/${size}x${size}/tembroline.png $size "scale $(echo "scale=3; $size / 20" | bc),$(echo "scale=3; $size / 20" | bc) $app"
+done
 draw icons/icon_mdiwin.png 32 "$s32 fill #ffffff stroke #1f2937 stroke-width 1 rectangle 1.5,2.5 18.5,17.5
       fill #2563eb stroke none rectangle 2,3 18,6 stroke #9ca3af stroke-width 1 line 4,9 16,9 line 4,12 16,12 line 4,15 13,15"
 draw icons/icon_search.png 32 "$s32 $(lens 8 8 5.5)"

@@ -7,30 +7,13 @@
 
 #include "platform/message_box.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/wait_cursor.h"
 #include "render/printout.h"
 #include "render/qt/print_dialog_stand_in.h"
 #include "render/qt/print_progress_dialog.h"
 #include "render/qt/printout_page_loop.h"
 #include "resources/string_table.h"
 #include "ui/qt/prompter.h"
-
-namespace {
-
-// Wait cursor from construction until Release or destruction, whichever is first.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { Release(); }
-    void Release() {
-        if (active_) QApplication::restoreOverrideCursor();
-        active_ = false;
-    }
-
-private:
-    bool active_ = true;
-};
-
-}  // namespace
 
 bool Print(Prompter& prompter, QWidget* parent, QPrinter& printer, Printout& printout, bool prompt) {
     if (prompt && !RunPrintDialog(prompter, parent, printer, printout)) return false;

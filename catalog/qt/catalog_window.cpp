@@ -1,0 +1,391 @@
+#include "catalog/qt/catalog_window.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QMdiArea>
+#include <QMimeData>
+#include <QUrl>
+#include <QStatusBar>
+#include <QTreeView>
+
+#include "catalog/new_disc.h"
+#include "catalog/qt/catalog_item_model.h"
+#include "catalog/qt/scan_status_line.h"
+#include "catalog/qt/struct_window.h"
+#include "platform/message_box.h"
+#include "platform/qt/dialog_controls.h"
+#include "platform/qt/file_choosers.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/wait_cursor.h"
+#include "platform/winstr.h"
+#include "resources/string_table.h"
+#include "search/qt/run_catalog_search.h"
+#include "ui/qt/app_context.h"
+#include "ui/qt/command_ids.h"
+#include "ui/qt/help_ids.h"
+#include "ui/qt/dt_aendern_dialog.h"
+#include "ui/qt/dt_neu_dialog.h"
+#include "ui/qt/prompter.h"
+
+namespace {
+
+const int kListId = 221;
+const int kMinimumWidth = 480;
+const int kMinimumHeight = 240;
+const char kSaveAsFailedText[] = "Function GetSaveFileName returned Error-Code.";
+
+// A native path as message and caption texts hold it.
+std::string Shown(const std::string& path) {
+    return ToCp1252(FromNativePath(path));
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat sa, sb;
+    if (stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return a == b;
+}
+
+}  // namespace
+
+const CommandTable<TCatalogWindow>& TCatalogWindow::Commands() {
+    static const CommandTable<TCatalogWindow> table = {
+        {CommandId::Save, &TCatalogWindow::CmSave, &TCatalogWindow::CanSave},
+        {CommandId::SaveAs, &TCatalogWindow::CmSaveAs, &TCatalogWindow::CanSaveAs},
+        {CommandId::NewDisc, &TCatalogWindow::CmNewDisc},
+        {CommandId::OpenDisc, &TCatalogWindow::CmOpenDisc, &TCatalogWindow::HasSelection},
+        {CommandId::RenameDisc, &TCatalogWindow::CmRenameDisc, &TCatalogWindow::HasSelection},
+        {CommandId::RemoveDisc, &TCatalogWindow::CmRemoveDisc, &TCatalogWindow::HasSelection},
+        {CommandId::Search, &TCatalogWindow::CmSearch},
+        // Booklet (121) and Inlay (122) on the selected disc belong here.
+    };
+    return table;
+}
+
+TCatalogWindow::TCatalogWindow(AppContext& context, bool isNew, const std::string& fileName)
+    : TBaseMDIChild(context), views_(std::make_shared<ViewRegistry>()) {
+    if (!isNew) {
+        std::string problem;
+        if (!doc_.Open(fileName, &problem)) {
+            ShowMessage("The catalog '" + Shown(fileName) + "' cannot be read:\n" + Shown(problem) +
+                            "\n\nAn empty catalog is opened instead.",
+                        MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
+        }
+    }
+
+    list_ = new QTreeView(this);
+    list_->setObjectName(ControlName(kListId));
+    list_->setAccessibleName(QStringLiteral("Discs"));
+    list_->setRootIsDecorated(false);
+    list_->setItemsExpandable(false);
+    list_->setUniformRowHeights(true);
+    list_->setAllColumnsShowFocus(true);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    model_ = new CatalogItemModel(doc_, list_);
+    list_->setModel(model_);
+    QHeaderView* header = list_->header();
+    header->setSectionsClickable(true);
+    header->setSectionsMovable(false);
+    header->setSortIndicatorShown(true);
+    header->setStretchLastSection(true);
+    setWidget(list_);
+
+    connect(header, &QHeaderView::sectionClicked, this, [this](int section) {
+        doc_.ColumnClick(section + 1);
+        ShowSortIndicator();
+    });
+    connect(list_, &QTreeView::activated, this, [this](const QModelIndex&) { CmOpenDisc(); });
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { slotBeforeReset_ = SelectedSlot(); });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        SelectSlot(slotBeforeReset_);
+        CommandStatesChanged();
+    });
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { CommandStatesChanged(); });
+
+    // A new child takes three quarters of the area, as new MDI children do.
+    if (QMdiArea* area = Context().ChildArea())
+        resize(std::max(kMinimumWidth, area->width() * 3 / 4),
+               std::max(kMinimumHeight, area->height() * 3 / 4));
+    SetChildIcon("ICON_MDIWIN");
+    SetHelpContext(HelpTopic::CatalogWindow);
+    UpdateCaption();
+    ShowSortIndicator();
+    list_->setFocus();
+}
+
+TCatalogWindow::~TCatalogWindow() {
+    // The structure windows never outlive their catalogue.
+    ViewRegistry open;
+    open.swap(*views_);
+    views_.reset();
+    for (auto& entry : open)
+        if (entry.second) entry.second->close();
+}
+
+TCatalogWindow* TCatalogWindow::FindOpen(AppContext& context, const std::string& path) {
+    QMdiArea* area = context.ChildArea();
+    if (!area) return nullptr;
+    for (QMdiSubWindow* child : area->subWindowList()) {
+        auto* window = qobject_cast<TCatalogWindow*>(child);
+        if (window && !window->doc_.IsNew() && SameFile(window->FileName(), path)) return window;
+    }
+    return nullptr;
+}
+
+TCatalogWindow* TCatalogWindow::OpenFile(AppContext& context, const std::string& path) {
+    if (TCatalogWindow* open = FindOpen(context, path)) {
+        if (open->isMinimized()) open->showNormal();
+        context.ChildArea()->setActiveSubWindow(open);
+        return open;
+    }
+    auto* window = new TCatalogWindow(context, false, path);
+    window->show();
+    return window;
+}
+
+bool TCatalogWindow::IsCatalogFileName(const std::string& path) {
+    return path.size() > 4 && CompareNoCaseAscii(path.c_str() + path.size() - 4, ".cat") == 0;
+}
+
+std::vector<std::string> TCatalogWindow::DroppedCatalogs(const QMimeData* data) {
+    std::vector<std::string> paths;
+    if (!data || !data->hasUrls()) return paths;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) continue;
+        std::string path = ToNativePath(url.toLocalFile());
+        if (IsCatalogFileName(path)) paths.push_back(path);
+    }
+    return paths;
+}
+
+int32_t TCatalogWindow::SelectedSlot() const {
+    int32_t slot = -1;
+    // The last selected row wins; with single selection there is at most one.
+    for (const QModelIndex& index : list_->selectionModel()->selectedRows())
+        slot = doc_.Rows().SlotOf(index.row());
+    return slot;
+}
+
+void TCatalogWindow::SelectSlot(int32_t slot) {
+    int32_t row = doc_.Rows().RowOf(slot);
+    if (row < 0) return;
+    QModelIndex index = model_->index(row, 0);
+    list_->selectionModel()->setCurrentIndex(index,
+                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    list_->scrollTo(index);
+}
+
+TStructWindow* TCatalogWindow::OpenView(int32_t slot) const {
+    auto it = views_->find(slot);
+    return it == views_->end() ? nullptr : it->second.data();
+}
+
+void TCatalogWindow::UpdateCaption() {
+    std::string shown = Shown(FileName());
+    SetCaptionRes(StringId::CatalogCaption, shown.c_str());
+}
+
+void TCatalogWindow::ShowSortIndicator() {
+    int column = doc_.Rows().SortColumn();
+    list_->header()->setSortIndicator(
+        column - 1, doc_.Rows().SortAscending(column) ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void TCatalogWindow::CommandStatesChanged() {
+    Context().UpdateCommandStates();
+}
+
+void TCatalogWindow::showEvent(QShowEvent* event) {
+    TBaseMDIChild::showEvent(event);
+    if (widthsSet_) return;
+    // The widths share the client width the window first has.
+    widthsSet_ = true;
+    std::vector<int> widths = CatalogRows::ColumnWidths(list_->viewport()->width());
+    for (int i = 0; i < CatalogRows::kColumnCount - 1; ++i) list_->setColumnWidth(i, widths[i]);
+}
+
+CommandState TCatalogWindow::QueryCommand(int id) {
+    CommandState state = Commands().Query(*this, id);
+    return state != CommandState::Unhandled ? state : TBaseMDIChild::QueryCommand(id);
+}
+
+bool TCatalogWindow::ExecuteCommand(int id) {
+    return Commands().Execute(*this, id) || TBaseMDIChild::ExecuteCommand(id);
+}
+
+// ---- saving
+
+int TCatalogWindow::SaveCatalog() {
+    if (doc_.SaveNeedsName()) return SaveCatalogAs();
+    WaitCursor wait;
+    int result = doc_.SaveTo(FileName()) ? 0 : 1;
+    CommandStatesChanged();
+    return result;
+}
+
+int TCatalogWindow::SaveCatalogAs() {
+    FileChooserRequest request;
+    request.title = ResourceString(StringId::SaveCatalogTitle);
+    request.filter = ResourceString(StringId::CatalogFilter);
+    request.filterIndex = 2;
+    request.defaultExtension = "cat";
+    request.initialFolder = FileName();
+    std::string path;
+    ChooserResult chosen = Context().Prompt().ChooseFile(this, ChooserKind::SaveFile, request, &path);
+    if (chosen == ChooserResult::Error)
+        ShowMessage(kSaveAsFailedText, MessageBoxFlags::Ok | MessageBoxFlags::IconStop);
+    if (chosen != ChooserResult::Ok) return 2;
+    WaitCursor wait;
+    if (!doc_.SaveTo(path)) return 1;
+    UpdateCaption();
+    CommandStatesChanged();
+    return 0;
+}
+
+void TCatalogWindow::CmSave() {
+    if (SaveCatalog() == 1)
+        ShowMessageRes(StringId::UnableToSave, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
+}
+
+void TCatalogWindow::CmSaveAs() {
+    if (SaveCatalogAs() == 1)
+        ShowMessageRes(StringId::UnableToSave, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
+}
+
+// ---- closing
+
+bool TCatalogWindow::CanClose() {
+    if (!doc_.CountsAsModified()) return true;
+    std::string shown = Shown(FileName());
+    int answer =
+        ShowMessageRes(StringId::CatalogModified,
+                       MessageBoxFlags::YesNoCancel | MessageBoxFlags::IconExclamation, shown.c_str());
+    if (answer == IdNo) return true;
+    if (answer != IdYes) return false;
+    int result = SaveCatalog();
+    if (result == 1)
+        ShowMessageRes(StringId::UnableToSave, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
+    return result == 0;
+}
+
+void TCatalogWindow::closeEvent(QCloseEvent* event) {
+    TBaseMDIChild::closeEvent(event);
+    if (event->isAccepted()) CloseViews();
+}
+
+void TCatalogWindow::CloseViews() {
+    ViewRegistry open = *views_;
+    for (auto& entry : open)
+        if (entry.second) entry.second->close();
+}
+
+// ---- discs
+
+void TCatalogWindow::CmNewDisc() {
+    FileChooserRequest request;
+    request.title = ResourceString(StringId::ReadDirectoryTitle);
+    std::string folder;
+    if (Context().Prompt().ChooseFile(this, ChooserKind::Folder, request, &folder) != ChooserResult::Ok)
+        return;
+    if (folder.empty()) return;
+
+    DiscTransfer transfer;
+    for (;;) {
+        TDTNeuDialog dialog(Context(), this, folder, transfer);
+        if (dialog.exec() != QDialog::Accepted) return;
+        int message = CheckNewDiscName(doc_.Catalog(), transfer.Name);
+        if (!message) break;
+        ShowMessageRes(message, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
+    }
+
+    SDatentraegerData disc;
+    bool read;
+    bool cancelled;
+    {
+        WaitCursor wait;
+        ScanStatusLine status(Context().StatusBar());
+        read = MakeNewDisc(folder, transfer.Name, transfer.Description, Context().Defaults(), disc, &status);
+        cancelled = status.Cancelled();
+        if (QStatusBar* bar = Context().StatusBar()) bar->clearMessage();
+    }
+    list_->setFocus();
+    if (cancelled) return;
+    if (!read) {
+        ShowMessage("The folder '" + Shown(folder) + "' cannot be read.",
+                    MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
+        return;
+    }
+    int32_t slot = doc_.AddDisc(disc);
+    SelectSlot(slot);
+    CommandStatesChanged();
+}
+
+void TCatalogWindow::CmOpenDisc() {
+    int32_t slot = SelectedSlot();
+    if (slot < 0) {
+        ShowMessageRes(StringId::NoDiscSelected, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
+        return;
+    }
+    if (TStructWindow* view = OpenView(slot)) {
+        if (view->isMinimized()) view->showNormal();
+        if (QMdiArea* area = Context().ChildArea()) area->setActiveSubWindow(view);
+        view->raise();
+        return;
+    }
+    const SDatentraegerData* disc = doc_.Catalog().Disc(slot);
+    if (!disc) return;
+    std::weak_ptr<ViewRegistry> registry = views_;
+    auto* view = new TStructWindow(Context(), *disc, FileName(), [registry, slot] {
+        if (auto open = registry.lock()) open->erase(slot);
+    });
+    (*views_)[slot] = view;
+    view->show();
+}
+
+void TCatalogWindow::CmRenameDisc() {
+    int32_t slot = SelectedSlot();
+    const SDatentraegerData* disc = doc_.Catalog().Disc(slot);
+    if (!disc) return;
+    DiscTransfer transfer;
+    CopyCut(transfer.Name, disc->Name);
+    CopyCut(transfer.Description, disc->Description);
+    for (;;) {
+        TDTAendernDialog dialog(Context(), this, transfer);
+        if (dialog.exec() != QDialog::Accepted) return;
+        int message = doc_.CheckRename(slot, transfer.Name);
+        if (!message) break;
+        ShowMessageRes(message, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
+    }
+    doc_.Rename(slot, transfer.Name, transfer.Description);
+    if (TStructWindow* view = OpenView(slot)) view->SetDisc(*doc_.Catalog().Disc(slot));
+    CommandStatesChanged();
+}
+
+void TCatalogWindow::CmRemoveDisc() {
+    int32_t slot = SelectedSlot();
+    const SDatentraegerData* disc = doc_.Catalog().Disc(slot);
+    if (!disc) return;
+    if (OpenView(slot)) {
+        ShowMessageRes(StringId::DiscInUse, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation,
+                       disc->Name);
+        return;
+    }
+    if (ShowMessageRes(StringId::RemoveDisc, MessageBoxFlags::YesNo | MessageBoxFlags::IconQuestion,
+                       disc->Name) != IdYes)
+        return;
+    doc_.Remove(slot);
+    CommandStatesChanged();
+}
+
+void TCatalogWindow::CmSearch() {
+    RunCatalogSearch(Context(), doc_.Catalog(), FileName(), this);
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QPointer>
+
+#include "catalog/catalog_document.h"
+#include "ui/qt/base_mdi_child.h"
+
+class AppContext;
+class CatalogItemModel;
+class QMimeData;
+class QTreeView;
+class TStructWindow;
+
+// The MDI child that shows one catalogue as a five-column list of discs and
+// carries the catalogue commands: save, save as, new disc, open, rename and
+// remove disc, search, and help. Caption "Catalog: %s" with the file name.
+//
+// It keeps its own registry of the structure windows open on its discs (at
+// most one per disc): Open disc brings an open one to the top, Remove refuses
+// a disc that has one, and closing the catalogue window closes them first.
+class TCatalogWindow : public TBaseMDIChild {
+    Q_OBJECT
+
+public:
+    // isNew: an empty catalogue named "new.cat"; otherwise fileName is read,
+    // and a file that cannot be read is reported and gives an empty one.
+    TCatalogWindow(AppContext& context, bool isNew, const std::string& fileName);
+    ~TCatalogWindow() override;
+
+    // Command 101 and the command line: the catalogue window of path. A file
+    // already open in one is not read again; that window comes to the top.
+    static TCatalogWindow* OpenFile(AppContext& context, const std::string& path);
+    // The open catalogue window that shows path, or null.
+    static TCatalogWindow* FindOpen(AppContext& context, const std::string& path);
+    // A name that a drop on the frame opens as a catalogue.
+    static bool IsCatalogFileName(const std::string& path);
+    // The local catalogue files among dropped data (native paths).
+    static std::vector<std::string> DroppedCatalogs(const QMimeData* data);
+
+    CatalogDocument& Document() { return doc_; }
+    const std::string& FileName() const { return doc_.FileName(); }
+    QTreeView* List() const { return list_; }  // id 221
+    // The slot of the selected disc, or -1.
+    int32_t SelectedSlot() const;
+    void SelectSlot(int32_t slot);
+    // The open structure window of a slot, or null.
+    TStructWindow* OpenView(int32_t slot) const;
+
+    // 0 saved, 1 the file could not be written, 2 cancelled.
+    int SaveCatalog();
+    int SaveCatalogAs();
+
+    bool CanClose() override;
+    CommandState QueryCommand(int id) override;
+    bool ExecuteCommand(int id) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CmSave();
+    void CmSaveAs();
+    void CmNewDisc();
+    void CmOpenDisc();
+    void CmRenameDisc();
+    void CmRemoveDisc();
+    void CmSearch();
+    bool HasSelection() const { return SelectedSlot() >= 0; }
+    bool CanSave() const { return doc_.CanSave(); }
+    bool CanSaveAs() const { return doc_.CanSaveAs(); }
+    void UpdateCaption();
+    void ShowSortIndicator();
+    void CommandStatesChanged();
+    void CloseViews();
+    static const CommandTable<TCatalogWindow>& Commands();
+
+    // The open structure windows by slot. Shared so that a structure window
+    // that closes after this window is gone finds nothing to update.
+    using ViewRegistry = std::map<int32_t, QPointer<TStructWindow>>;
+
+    CatalogDocument doc_;
+    QTreeView* list_ = nullptr;
+    CatalogItemModel* model_ = nullptr;
+    std::shared_ptr<ViewRegistry> views_;
+    int32_t slotBeforeReset_ = -1;
+    bool widthsSet_ = false;
+};

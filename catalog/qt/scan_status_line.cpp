@@ -1,0 +1,75 @@
+#include "catalog/qt/scan_status_line.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QStatusBar>
+
+#include "platform/qt/qt_text.h"
+
+namespace {
+const qint64 kRepaintMs = 50;
+const qint64 kEventsMs = 10;
+}  // namespace
+
+ScanStatusLine::ScanStatusLine(QStatusBar* statusBar) : statusBar_(statusBar) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+ScanStatusLine::~ScanStatusLine() {
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+void ScanStatusLine::Reading(const std::string& folder, int32_t) {
+    pending_ = FromNativePath(folder);
+    hasPending_ = true;
+    ProcessPendingEvents();
+}
+
+void ScanStatusLine::Status(const char* text) {
+    pending_ = FromCp1252(text);
+    hasPending_ = true;
+}
+
+void ScanStatusLine::ProcessPendingEvents() {
+    if (hasPending_ && (!sincePaint_.isValid() || sincePaint_.elapsed() >= kRepaintMs)) Show(pending_);
+    // The first call already looks at the events, so a key pressed just before
+    // the scan started counts.
+    if (!sinceEvents_.isValid() || sinceEvents_.elapsed() >= kEventsMs) {
+        QCoreApplication::processEvents();
+        sinceEvents_.start();
+    }
+}
+
+void ScanStatusLine::Show(const QString& text) {
+    hasPending_ = false;
+    sincePaint_.start();
+    if (!statusBar_) return;
+    statusBar_->showMessage(text);
+    statusBar_->repaint();
+    ++repaints_;
+}
+
+bool ScanStatusLine::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) cancelled_ = true;
+            return true;
+        case QEvent::ShortcutOverride:
+            event->accept();  // no shortcut: the key arrives as a key press
+            return true;
+        case QEvent::Shortcut:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            return true;
+        case QEvent::Close:
+            event->ignore();
+            return true;
+        default:
+            return QObject::eventFilter(watched, event);
+    }
+}

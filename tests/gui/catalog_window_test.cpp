@@ -1,0 +1,487 @@
+#include <unistd.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QPointer>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
+#include <QUrl>
+#include <QtTest>
+
+#include "app/main_frame.h"
+#include "app/main_win.h"
+#include "app/my_app.h"
+#include "catalog/datentraeger_list.h"
+#include "catalog/qt/catalog_window.h"
+#include "catalog/qt/struct_window.h"
+#include "platform/message_box.h"
+#include "platform/winstr.h"
+#include "tests/gui/gui_test_main.h"
+#include "tests/gui/scripted_prompter.h"
+#include "ui/qt/app_context.h"
+#include "ui/qt/command_ids.h"
+#include "ui/qt/disc_dialog.h"
+#include "ui/qt/dt_neu_dialog.h"
+
+namespace {
+
+struct DiscLine {
+    const char* name;
+    const char* used;
+    const char* free;
+};
+
+SDatentraegerData Disc(const DiscLine& line) {
+    SDatentraegerData d;
+    CopyCut(d.Name, line.name);
+    CopyCut(d.Description, "described");
+    CopyCut(d.Date, "19971103");
+    CopyCut(d.Used, line.used);
+    CopyCut(d.Free, line.free);
+    CopyCut(d.Id, "no_id");
+    d.Entries = std::make_shared<EntryList>();
+    d.Entries->Add(
+        "0\x01"
+        "0\x01readme.txt\x01"
+        "1\x01"
+        "19971101\x01"
+        "090000\x01");
+    return d;
+}
+
+// Answers the disc dialogs as they come up, one action per dialog; an action
+// returns true to press OK, false for Cancel.
+class DiscDialogScript : public QObject {
+public:
+    explicit DiscDialogScript(std::deque<std::function<bool(TDiscDialog&)>> actions)
+        : actions_(std::move(actions)) {
+        connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
+        timer_.start(5);
+    }
+    int answered = 0;
+    std::vector<QString> names;  // the name each dialog came up with
+
+private:
+    void Poll() {
+        auto* dialog = qobject_cast<TDiscDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog == last_ || actions_.empty()) return;
+        last_ = dialog;
+        names.push_back(dialog->NameEdit()->text());
+        auto action = std::move(actions_.front());
+        actions_.pop_front();
+        ++answered;
+        if (action(*dialog))
+            dialog->accept();
+        else
+            dialog->reject();
+    }
+    QTimer timer_;
+    QPointer<TDiscDialog> last_;
+    std::deque<std::function<bool(TDiscDialog&)>> actions_;
+};
+
+std::function<bool(TDiscDialog&)> Type(const QString& name) {
+    return [name](TDiscDialog& dialog) {
+        dialog.NameEdit()->setText(name);
+        return true;
+    };
+}
+
+}  // namespace
+
+class CatalogWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    ScriptedPrompter prompter_;
+    std::unique_ptr<TMyApp> app_;
+
+    AppContext& Context() { return app_->Context(); }
+    TMainWin& Client() { return *app_->GetMainWin(); }
+    std::string Path(const char* name) { return dir_.path().toStdString() + "/" + name; }
+
+    std::string WriteCatalog(const char* name, const std::vector<DiscLine>& discs) {
+        TDatentraegerList list;
+        for (const DiscLine& d : discs) list.AddDisc(Disc(d));
+        std::string path = Path(name);
+        if (list.Save(path) != 0) qFatal("cannot write %s", path.c_str());
+        return path;
+    }
+
+    static QStringList Column(TCatalogWindow& window, int column) {
+        QStringList texts;
+        QAbstractItemModel* model = window.List()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts << model->index(row, column - 1).data().toString();
+        return texts;
+    }
+
+    static void ClickHeader(TCatalogWindow& window, int column) {
+        QHeaderView* header = window.List()->header();
+        int section = column - 1;
+        QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                  header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    TCatalogWindow* OpenShown(const std::string& path) { return TCatalogWindow::OpenFile(Context(), path); }
+
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const PromptedMessage& m : prompter_.messages) texts.push_back(m.text);
+        return texts;
+    }
+
+    // Answers the folder chooser with folder and the save chooser with saveAs.
+    void AnswerChoosers(const std::string& folder, const std::string& saveAs = std::string()) {
+        prompter_.answerChooser = [folder, saveAs](ChooserKind kind, const FileChooserRequest&,
+                                                   std::string* path) {
+            *path = kind == ChooserKind::Folder ? folder : saveAs;
+            return path->empty() ? ChooserResult::Cancel : ChooserResult::Ok;
+        };
+    }
+
+    std::string MakeFolder(const char* name, int files) {
+        std::string folder = Path(name);
+        std::filesystem::create_directories(folder);
+        for (int i = 0; i < files; ++i) std::ofstream(folder + "/file" + std::to_string(i) + ".txt") << i;
+        return folder;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit());
+        TDTNeuDialog::SetVolumeLabelReader([](const std::string&) { return std::string(); });
+    }
+
+    void init() {
+        prompter_ = ScriptedPrompter();
+        app_ = std::make_unique<TMyApp>(&prompter_);
+        app_->InitMainWindow(StartOptions{false, false});
+        app_->GetFrame()->resize(900, 700);
+        app_->GetFrame()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(app_->GetFrame()));
+    }
+
+    void cleanup() {
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdNo); };
+        Client().CloseChildren();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app_.reset();
+    }
+
+    // Save and Save as follow the changes; after New disc and Save nothing is
+    // asked on closing.
+    void saveCommandsFollowTheChanges() {
+        QVERIFY(app_->GetFrame()->DispatchCommand(CommandId::NewCatalog));
+        auto* window = qobject_cast<TCatalogWindow*>(Client().activeSubWindow());
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Catalog: new.cat"));
+        QCOMPARE(window->QueryCommand(CommandId::Save), CommandState::Disabled);
+        QCOMPARE(window->QueryCommand(CommandId::SaveAs), CommandState::Disabled);
+        QCOMPARE(window->QueryCommand(CommandId::OpenDisc), CommandState::Disabled);
+        QCOMPARE(window->QueryCommand(CommandId::NewDisc), CommandState::Enabled);
+
+        std::string folder = MakeFolder("photos", 3);
+        std::string saved = Path("saved.cat");
+        AnswerChoosers(folder, saved);
+        DiscDialogScript script({Type(QStringLiteral("Photos"))});
+        QVERIFY(window->ExecuteCommand(CommandId::NewDisc));
+        QCOMPARE(script.answered, 1);
+        QCOMPARE(Column(*window, 1), QStringList{QStringLiteral("Photos")});
+        QCOMPARE(window->QueryCommand(CommandId::Save), CommandState::Enabled);
+        QCOMPARE(window->QueryCommand(CommandId::SaveAs), CommandState::Enabled);
+        QCOMPARE(window->QueryCommand(CommandId::OpenDisc),
+                 CommandState::Enabled);  // the new disc is selected
+        QCOMPARE(app_->GetFrame()->statusBar()->currentMessage(), QString());
+        const SDatentraegerData* disc = window->Document().Catalog().Disc(0);
+        QCOMPARE(disc->Entries->Count(), 3);
+        QCOMPARE(disc->BookletFormat.Loaded + disc->InlayFonts.Loaded, 2);
+
+        // The first Save of a new catalogue asks for a name.
+        QVERIFY(window->ExecuteCommand(CommandId::Save));
+        QCOMPARE(prompter_.chooserRequests.back().title, std::string("Save catalog as"));
+        QCOMPARE(prompter_.chooserRequests.back().filterIndex, 2);
+        QCOMPARE(window->FileName(), saved);
+        QCOMPARE(window->windowTitle(), QString::fromStdString("Catalog: " + saved));
+        QCOMPARE(window->QueryCommand(CommandId::Save), CommandState::Disabled);
+        QCOMPARE(window->QueryCommand(CommandId::SaveAs), CommandState::Enabled);
+        QVERIFY(std::filesystem::exists(saved));
+
+        QPointer<TCatalogWindow> guard(window);
+        prompter_.messages.clear();
+        QVERIFY(window->close());
+        QVERIFY(prompter_.messages.empty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!guard);
+    }
+
+    // New disc repeats the dialog for an empty or a taken name; Escape during
+    // the scan stops it and adds nothing.
+    void newDiscChecksTheNameAndCanBeStopped() {
+        std::string path = WriteCatalog("two.cat", {{"Photos", "1", "1"}});
+        TCatalogWindow* window = OpenShown(path);
+        std::string folder = MakeFolder("music", 50);
+        AnswerChoosers(folder);
+        {
+            DiscDialogScript script(
+                {Type(QString()), Type(QStringLiteral("Photos")), [](TDiscDialog&) { return false; }});
+            QVERIFY(window->ExecuteCommand(CommandId::NewDisc));
+            QCOMPARE(script.answered, 3);
+            QCOMPARE(Texts(), (std::vector<std::string>{"Please enter a name for the disc !",
+                                                        "This name already exists !"}));
+            QCOMPARE(window->Document().Catalog().Count(), 1);
+        }
+        {
+            DiscDialogScript script({[window](TDiscDialog& dialog) {
+                dialog.NameEdit()->setText(QStringLiteral("Music"));
+                // Pressed while the scan runs.
+                QCoreApplication::postEvent(window->List(),
+                                            new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+                return true;
+            }});
+            QVERIFY(window->ExecuteCommand(CommandId::NewDisc));
+            QCOMPARE(script.answered, 1);
+            QCOMPARE(window->Document().Catalog().Count(), 1);
+            QCOMPARE(window->QueryCommand(CommandId::Save), CommandState::Disabled);
+        }
+        // Cancelling the folder chooser ends it at once.
+        prompter_.answerChooser = nullptr;
+        QVERIFY(window->ExecuteCommand(CommandId::NewDisc));
+        QCOMPARE(window->Document().Catalog().Count(), 1);
+    }
+
+    void columnClicksRememberTheirDirection() {
+        std::string path = WriteCatalog("sort.cat", {{"beta", "9437184", "1"},
+                                                     {"Alpha", "10485760", "2"},
+                                                     {"gamma", "1048575", "0"},
+                                                     {"Delta", "9437184", "3"}});
+        TCatalogWindow* window = OpenShown(path);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(Column(*window, 1), (QStringList{"Alpha", "beta", "Delta", "gamma"}));
+        ClickHeader(*window, 1);
+        QCOMPARE(Column(*window, 1), (QStringList{"gamma", "beta", "Delta", "Alpha"}));
+        // Used sorts by number, ties by slot: 1MB, 9MB (beta, Delta), 10MB.
+        ClickHeader(*window, 4);
+        QCOMPARE(Column(*window, 1), (QStringList{"gamma", "beta", "Delta", "Alpha"}));
+        QCOMPARE(Column(*window, 4), (QStringList{"1MB", "10MB", "10MB", "11MB"}));
+        ClickHeader(*window, 4);
+        QCOMPARE(Column(*window, 1), (QStringList{"Alpha", "Delta", "beta", "gamma"}));
+        ClickHeader(*window, 1);  // back to Name: still descending
+        QCOMPARE(Column(*window, 1), (QStringList{"gamma", "beta", "Delta", "Alpha"}));
+        QCOMPARE(window->List()->header()->sortIndicatorSection(), 0);
+        QCOMPARE(window->List()->header()->sortIndicatorOrder(), Qt::DescendingOrder);
+        ClickHeader(*window, 5);
+        QCOMPARE(Column(*window, 5), (QStringList{"0MB", "0MB", "0MB", "0MB"}));
+        QCOMPARE(Column(*window, 1), (QStringList{"gamma", "beta", "Alpha", "Delta"}));
+    }
+
+    void cellTextsAndColumns() {
+        std::string path = WriteCatalog(
+            "mb.cat", {{"Below", "1048575", "1048575"}, {"At", "1048576", "1048576"}, {"None", "", ""}});
+        TCatalogWindow* window = OpenShown(path);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(Column(*window, 1), (QStringList{"At", "Below", "None"}));
+        QCOMPARE(Column(*window, 2), (QStringList{"described", "described", "described"}));
+        QCOMPARE(Column(*window, 3), (QStringList{"03.11.1997", "03.11.1997", "03.11.1997"}));
+        QCOMPARE(Column(*window, 4), (QStringList{"2MB", "1MB", ""}));
+        QCOMPARE(Column(*window, 5), (QStringList{"1MB", "0MB", ""}));
+        QAbstractItemModel* model = window->List()->model();
+        QCOMPARE(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Used"));
+        QVERIFY(model->index(0, 3).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight);
+        QVERIFY(model->index(0, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignLeft);
+        QTreeView* list = window->List();
+        int w = list->viewport()->width();
+        QCOMPARE(list->columnWidth(0), 3 * w / 10);
+        QCOMPARE(list->columnWidth(2), 2 * w / 10);
+        QCOMPARE(list->columnWidth(3), w / 10);
+    }
+
+    // Open disc brings an open structure window up again; Remove refuses a
+    // disc that has one; Rename hands it the new name; closing the catalogue
+    // window closes it.
+    void structureWindowsFollowTheirCatalogue() {
+        std::string path = WriteCatalog("views.cat", {{"Photos", "1", "1"}, {"Music", "1", "1"}});
+        TCatalogWindow* window = OpenShown(path);
+        QCOMPARE(window->QueryCommand(CommandId::RemoveDisc), CommandState::Disabled);
+        window->SelectSlot(0);
+        QVERIFY(window->ExecuteCommand(CommandId::OpenDisc));
+        QPointer<TStructWindow> view = window->OpenView(0);
+        QVERIFY(view);
+        QCOMPARE(view->Disc().Entries, window->Document().Catalog().Disc(0)->Entries);  // shared, not copied
+        Client().setActiveSubWindow(window);
+        window->SelectSlot(0);
+        QVERIFY(window->ExecuteCommand(CommandId::OpenDisc));
+        QCOMPARE(window->OpenView(0), view.data());
+        QCOMPARE(Client().activeSubWindow(), view.data());
+        QCOMPARE(Client().subWindowList().size(), 2);
+
+        prompter_.messages.clear();
+        Client().setActiveSubWindow(window);
+        window->SelectSlot(0);
+        QVERIFY(window->ExecuteCommand(CommandId::RemoveDisc));
+        QCOMPARE(Texts(), (std::vector<std::string>{"Disc 'Photos' is currently in use !\nPlease close other "
+                                                    "applications and try again."}));
+        QCOMPARE(window->Document().Catalog().Disc(0)->Deleted, 0);
+
+        // Renamed to its own name: accepted without a word.
+        prompter_.messages.clear();
+        {
+            DiscDialogScript script({[](TDiscDialog&) { return true; }});
+            QVERIFY(window->ExecuteCommand(CommandId::RenameDisc));
+            QCOMPARE(script.names, (std::vector<QString>{QStringLiteral("Photos")}));
+        }
+        QVERIFY(prompter_.messages.empty());
+        QVERIFY(window->Document().Modified());
+        {
+            DiscDialogScript script({Type(QStringLiteral("Music")), Type(QStringLiteral("Pictures"))});
+            window->SelectSlot(0);
+            QVERIFY(window->ExecuteCommand(CommandId::RenameDisc));
+            QCOMPARE(script.answered, 2);
+        }
+        QCOMPARE(Texts(), (std::vector<std::string>{"This name already exists !"}));
+        QCOMPARE(QString::fromLatin1(view->Disc().Name), QStringLiteral("Pictures"));
+        QCOMPARE(Column(*window, 1), (QStringList{"Music", "Pictures"}));
+        QCOMPARE(window->SelectedSlot(), 0);  // the selection stays on the disc
+
+        // The structure window's own close clears its entry.
+        view->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!view);
+        QCOMPARE(window->OpenView(0), nullptr);
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdYes); };
+        window->SelectSlot(0);
+        QVERIFY(window->ExecuteCommand(CommandId::RemoveDisc));
+        QCOMPARE(Column(*window, 1), (QStringList{"Music"}));
+        QCOMPARE(window->SelectedSlot(), -1);
+
+        window->SelectSlot(1);
+        QVERIFY(window->ExecuteCommand(CommandId::OpenDisc));
+        view = window->OpenView(1);
+        QVERIFY(view);
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdNo); };
+        QVERIFY(window->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!view);
+    }
+
+    // The close question: Cancel keeps the window, Yes saves, a failed save
+    // says so and keeps it open.
+    void closeAsksAboutChanges() {
+        std::string folder = Path("gone");
+        std::filesystem::create_directories(folder);
+        std::string path = folder + "/gone.cat";
+        {
+            TDatentraegerList list;
+            list.AddDisc(Disc({"Photos", "1", "1"}));
+            QCOMPARE(list.Save(path), 0);
+        }
+        TCatalogWindow* window = OpenShown(path);
+        window->Document().Remove(0);
+        QPointer<TCatalogWindow> guard(window);
+
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdCancel); };
+        QVERIFY(!app_->GetFrame()->close());
+        QVERIFY(guard && app_->GetFrame()->isVisible());
+        QCOMPARE(Texts(),
+                 (std::vector<std::string>{"Catalog '" + path + "' has been modified !\nSave to disc?"}));
+        QCOMPARE(prompter_.messages[0].flags,
+                 unsigned(MessageBoxFlags::YesNoCancel | MessageBoxFlags::IconExclamation));
+
+        std::filesystem::remove_all(folder);
+        prompter_.messages.clear();
+        prompter_.answerMessage = [](const PromptedMessage& m) {
+            return m.flags & MessageBoxFlags::YesNoCancel ? int(IdYes) : int(IdOk);
+        };
+        QVERIFY(!window->close());
+        QCOMPARE(Texts().back(), std::string("Unable to save file !"));
+        QVERIFY(guard);
+
+        std::filesystem::create_directories(folder);
+        QVERIFY(window->close());
+        TDatentraegerList reread;
+        QCOMPARE(reread.Load(path), 0);
+        QCOMPARE(reread.Count(), 0);
+    }
+
+    void unreadableFileOpensAnEmptyCatalogueAndSaysWhy() {
+        std::string missing = Path("missing.cat");
+        QVERIFY(app_->GetFrame());
+        prompter_.answerChooser = [missing](ChooserKind kind, const FileChooserRequest& request,
+                                            std::string* path) {
+            if (kind != ChooserKind::OpenFile || !request.mustExist) return ChooserResult::Error;
+            *path = missing;
+            return ChooserResult::Ok;
+        };
+        QVERIFY(app_->GetFrame()->DispatchCommand(CommandId::Open));
+        QCOMPARE(prompter_.chooserRequests.back().title, std::string("Open catalog"));
+        QCOMPARE(prompter_.messages.size(), size_t(1));
+        const std::string& text = prompter_.messages[0].text;
+        QVERIFY2(text.find(missing) != std::string::npos, text.c_str());
+        QVERIFY2(text.find("No such file or directory") != std::string::npos, text.c_str());
+        auto* window = qobject_cast<TCatalogWindow*>(Client().activeSubWindow());
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Catalog: new.cat"));
+        QVERIFY(window->Document().IsNew());
+        QCOMPARE(window->QueryCommand(CommandId::SaveAs), CommandState::Disabled);
+
+        // A failing chooser says so; Cancel says nothing.
+        prompter_.messages.clear();
+        prompter_.answerChooser = [](ChooserKind, const FileChooserRequest&, std::string*) {
+            return ChooserResult::Error;
+        };
+        QVERIFY(app_->GetFrame()->DispatchCommand(CommandId::Open));
+        QCOMPARE(prompter_.messages.size(), size_t(1));
+        QCOMPARE(prompter_.messages[0].caption, std::string("WARNING"));
+        prompter_.answerChooser = nullptr;
+        QVERIFY(app_->GetFrame()->DispatchCommand(CommandId::Open));
+        QCOMPARE(prompter_.messages.size(), size_t(1));
+        QCOMPARE(Client().subWindowList().size(), 1);
+    }
+
+    void openingAFileTwiceActivatesItsWindow() {
+        std::string path = WriteCatalog("twice.cat", {{"Photos", "1", "1"}});
+        std::string other = WriteCatalog("other.cat", {{"Music", "1", "1"}});
+        TCatalogWindow* first = OpenShown(path);
+        TCatalogWindow* second = OpenShown(other);
+        QCOMPARE(Client().activeSubWindow(), second);
+        std::string link = Path("link.cat");
+        QCOMPARE(symlink(path.c_str(), link.c_str()), 0);
+        QCOMPARE(OpenShown(dir_.path().toStdString() + "/./twice.cat"), first);
+        QCOMPARE(Client().activeSubWindow(), first);
+        Client().setActiveSubWindow(second);
+        QCOMPARE(OpenShown(link), first);
+        QCOMPARE(Client().subWindowList().size(), 2);
+
+        // Dropping catalogues on the frame opens them the same way.
+        std::string third = WriteCatalog("third.cat", {{"Films", "1", "1"}});
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(third)),
+                      QUrl::fromLocalFile(QString::fromStdString(path)),
+                      QUrl::fromLocalFile(dir_.path() + QStringLiteral("/notes.txt"))});
+        QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        // Straight to the frame's handler: without a platform drag the
+        // application would not deliver a drop.
+        static_cast<QObject*>(app_->GetFrame())->event(&drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(Client().subWindowList().size(), 3);
+        QCOMPARE(Client().activeSubWindow(), first);
+    }
+};
+
+TEMBROLINE_GUI_TEST_MAIN(CatalogWindowTest)
+#include "catalog_window_test.moc"
