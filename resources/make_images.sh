@@ -46,6 +46,9 @@ draw bitmaps/bitmap_502.png 20 "fill #2563eb stroke #1e3a8a stroke-width 1 path 
 draw bitmaps/bitmap_503.png 20 "$(disc 9 9 8) $plus"
 draw bitmaps/bitmap_504.png 20 "$(disc 9 9 8) fill #fde68a stroke #92400e stroke-width 1 path 'M 10.5,11.5 L 14,11.5 L 15,12.5 L 19.5,12.5 L 19.5,18.5 L 10.5,18.5 Z'"
 draw bitmaps/bitmap_505.png 20 "$(disc 9 9 8) $cross"
+# Refresh: a circular arrow.
+draw bitmaps/bitmap_506.png 20 "fill none stroke #15803d stroke-width 2.2 arc 3.5,3.5 16.5,16.5 20,300
+      fill #15803d stroke none polygon 18.2,9.6 17.5,2.8 11.6,7.8"
 draw bitmaps/bitmap_507.png 20 "fill #ffffff stroke #4b5563 stroke-width 1 rectangle 5.5,1.5 14.5,8
       fill #9ca3af stroke #374151 path 'M 2.5,8.5 L 17.5,8.5 L 17.5,15.5 L 2.5,15.5 Z'
       fill #ffffff stroke #4b5563 rectangle 5.5,13.5 14.5,18.5 fill #22c55e stroke none circle 15,10.8 15.8,10.8"
@@ -81,8 +84,9 @@ folder="fill #fbbf24 stroke #92400e stroke-width 1 path 'M 1.5,3.5 L 6,3.5 L 7.5
       fill #fde68a path 'M 3.5,7 L 15.5,7 L 14.5,13.5 L 1.5,13.5 Z'"
 draw bitmaps/strip_552_0.png 16 "$folder"
 draw bitmaps/strip_552_1.png 16 "$(disc 8 8 7)"
-convert bitmaps/strip_552_0.png bitmaps/strip_552_1.png +append bitmaps/bitmap_552.png
-rm bitmaps/strip_552_0.png bitmaps/strip_552_1.png
+draw bitmaps/strip_552_2.png 16 "scale 0.8,0.8 $page $lines"
+convert bitmaps/strip_552_0.png bitmaps/strip_552_1.png bitmaps/strip_552_2.png +append +repage bitmaps/bitmap_552.png
+rm bitmaps/strip_552_0.png bitmaps/strip_552_1.png bitmaps/strip_552_2.png
 
 # Icons, 32 x 32: the same motifs in a 32-unit space.
 s32="scale 1.6,1.6"

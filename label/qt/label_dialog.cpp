@@ -1,0 +1,291 @@
+#include "label/qt/label_dialog.h"
+
+#include <utility>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "catalog/datentraeger_data.h"
+#include "catalog/disc_label_design.h"
+#include "label/qt/bitmap_button.h"
+#include "label/qt/label_design_controls.h"
+#include "label/qt/label_tree_model.h"
+#include "platform/message_box.h"
+#include "platform/qt/dialog_controls.h"
+#include "platform/qt/qt_text.h"
+#include "render/printout_zindo.h"
+#include "render/qt/print_dialog_stand_in.h"
+#include "render/qt/print_engine.h"
+#include "render/qt/qpainter_surface.h"
+#include "render/sheet_settings.h"
+#include "resources/string_table.h"
+#include "ui/qt/app_context.h"
+#include "ui/qt/prompter.h"
+#include "ui/qt/base_mdi_child.h"
+#include "ui/qt/command_ids.h"
+#include "ui/qt/help_ids.h"
+
+namespace {
+
+constexpr const char* kDocumentTitle = "Tembroline";
+constexpr const char* kSaveQuestion = "Wollen Sie die Einstellungen speichern ?";
+constexpr int kPreviewBitmap = 508;
+constexpr int kPrintBitmap = 507;
+constexpr int kRefreshBitmap = 506;
+constexpr int kTreeMinimumHeight = 50;
+
+TBitmapButton* MakeButton(QWidget* parent, int id, int bitmap, const QString& name) {
+    auto* button = new TBitmapButton(parent, id, bitmap);
+    button->setToolTip(name);
+    button->setAccessibleName(name);
+    return button;
+}
+
+QFrame* Separator(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+// Waits with the wait cursor for as long as it lives.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+const PrintFormat& FormatOf(const SDatentraegerData& disc, LabelKind mode) {
+    return mode == LabelKind::Booklet ? disc.BookletFormat : disc.InlayFormat;
+}
+
+const FontSet& FontsOf(const SDatentraegerData& disc, LabelKind mode) {
+    return mode == LabelKind::Booklet ? disc.BookletFonts : disc.InlayFonts;
+}
+
+}  // namespace
+
+TLabelDialog::TLabelDialog(AppContext& context, LabelKind mode, SDatentraegerData* disc,
+                           std::string sourceName, StoredHandler stored,
+                           std::shared_ptr<SDatentraegerData> keepAlive)
+    : TMDIDialog(context),
+      disc_(disc),
+      keepAlive_(std::move(keepAlive)),
+      sourceName_(std::move(sourceName)),
+      stored_(std::move(stored)),
+      design_(mode, FormatOf(*disc, mode), FontsOf(*disc, mode)) {
+    Q_ASSERT_X(disc_, "TLabelDialog", "pADatentraegerData");
+    setObjectName(QStringLiteral("LabelDialog"));
+    SetHelpContext(HelpTopic::LabelDesign);
+
+    controls_ = new LabelDesignControls(this, design_, context.Prompt());
+    LabelDesignControls& c = *controls_;
+    previewButton_ = MakeButton(this, 214, kPreviewBitmap, QStringLiteral("Print preview"));
+    printButton_ = MakeButton(this, 215, kPrintBitmap, QStringLiteral("Print"));
+    refreshButton_ = MakeButton(this, 216, kRefreshBitmap, QStringLiteral("Refresh"));
+    offset2_ = new QCheckBox(QStringLiteral("Offset&2"), this);
+    offset2_->setObjectName(ControlName(251));
+    offset2_->setAccessibleName(QStringLiteral("Offset2"));
+    offset2_->setVisible(mode == LabelKind::Inlay);
+
+    treeModel_ = new LabelTreeModel(design_.Tree(), this);
+    tree_ = new QTreeView(this);
+    tree_->setObjectName(ControlName(222));
+    tree_->setAccessibleName(QStringLiteral("Directories and files"));
+    tree_->setHeaderHidden(true);
+    tree_->setRootIsDecorated(false);
+    tree_->setUniformRowHeights(true);
+    tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree_->setDragEnabled(false);
+    tree_->setModel(treeModel_);
+    tree_->setMinimumHeight(kTreeMinimumHeight);
+
+    auto* grid = new QGridLayout;
+    auto addTextRow = [&](int row, QLabel* label, QLineEdit* edit, TBitmapButton* button) {
+        grid->addWidget(label, row, 0);
+        grid->addWidget(edit, row, 1, 1, 7);
+        grid->addWidget(button, row, 8);
+    };
+    addTextRow(0, c.titleLabel, c.title, c.titleFont);
+    addTextRow(1, c.title2Label, c.title2, c.title2Font);
+    addTextRow(2, c.footerLabel, c.footer, c.footerFont);
+    grid->addWidget(Separator(this), 3, 0, 1, 9);
+    grid->addWidget(c.fontSizeLabel, 4, 0);
+    grid->addWidget(c.fontSize, 4, 1);
+    grid->addWidget(c.structureFont, 4, 2);
+    grid->addWidget(c.lines, 4, 3);
+    grid->addWidget(c.columnsLabel, 4, 4, Qt::AlignRight);
+    grid->addWidget(c.columns, 4, 5);
+    auto* printButtons = new QHBoxLayout;
+    printButtons->addWidget(previewButton_);
+    printButtons->addWidget(printButton_);
+    printButtons->addStretch();
+    grid->addLayout(printButtons, 4, 6, 1, 3);
+    grid->addWidget(c.filterLabel, 5, 0);
+    grid->addWidget(c.filter, 5, 1, 1, 2);
+    grid->addWidget(refreshButton_, 5, 3, Qt::AlignLeft);
+    grid->addWidget(c.levelsLabel, 5, 4, Qt::AlignRight);
+    grid->addWidget(c.levels, 5, 5);
+    grid->addWidget(offset2_, 5, 6, 1, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(7, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 6, 2, 2);
+    layout->addLayout(grid);
+    layout->addWidget(tree_, 1);
+
+    QWidget* order[] = {c.title,    c.titleFont,     c.title2, c.title2Font, c.footer,       c.footerFont,
+                        c.fontSize, c.structureFont, c.lines,  c.columns,    previewButton_, printButton_,
+                        c.filter,   refreshButton_,  c.levels, offset2_,     tree_};
+    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    resize(qMax(sizeHint().width(), 420), 440);
+
+    connect(controls_, &LabelDesignControls::levelsChosen, this, &TLabelDialog::RefreshTree);
+    connect(refreshButton_, &TBitmapButton::command, this, &TLabelDialog::RefreshTree);
+    connect(previewButton_, &TBitmapButton::command, this, [this] { PrintOrPreview(false); });
+    connect(printButton_, &TBitmapButton::command, this, [this] { PrintOrPreview(true); });
+    connect(tree_, &QTreeView::expanded, this,
+            [this](const QModelIndex& index) { design_.SetExpanded(LabelTreeModel::NodeOf(index), true); });
+    connect(tree_, &QTreeView::collapsed, this,
+            [this](const QModelIndex& index) { design_.SetExpanded(LabelTreeModel::NodeOf(index), false); });
+
+    controls_->Show();
+    RefreshTree();
+    c.title->setFocus();
+}
+
+TLabelDialog::~TLabelDialog() {
+    if (preview_) preview_->close();
+}
+
+TLabelDialog* TLabelDialog::Open(AppContext& context, LabelKind mode, SDatentraegerData* disc,
+                                 const std::string& sourceName, StoredHandler stored,
+                                 std::shared_ptr<SDatentraegerData> keepAlive) {
+    auto* dialog = new TLabelDialog(context, mode, disc, sourceName, std::move(stored), std::move(keepAlive));
+    const bool booklet = mode == LabelKind::Booklet;
+    TBaseMDIChild* child = dialog->HostIn(booklet ? QStringLiteral("Booklet") : QStringLiteral("Inlay"));
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    child->SetChildIcon(booklet ? "ICON_BOOKLET" : "ICON_INLAY");
+    dialog->SetCaptionRes(booklet ? StringId::BookletCaption : StringId::InlayCaption, disc->Name,
+                          dialog->sourceName_.c_str());
+    dialog->controls_->title->setFocus();
+    return dialog;
+}
+
+void TLabelDialog::RefreshTree() {
+    if (QMdiSubWindow* child = HostingChild()) {
+        if (QMdiArea* area = child->mdiArea()) area->setActiveSubWindow(child);
+        child->raise();
+    }
+    WaitCursor wait;
+    const LabelDesign::Refreshed done = design_.RefreshTree(RecordsOf(disc_->Entries.get()), disc_->Name);
+    if (done.levelsCorrected) controls_->ShowLevels();
+    if (done.rebuilt || done.levelsApplied) {
+        // A reset view only records expansions until it lays itself out again.
+        treeModel_->Reset();
+        ShowTreeExpansion();
+    }
+}
+
+void TLabelDialog::ShowTreeExpansion() {
+    const LabelTree& tree = design_.Tree();
+    for (int32_t node = 0; node < tree.NodeCount(); ++node)
+        if (tree.GetNode(node).expanded && tree.ChildCount(node) > 0)
+            tree_->setExpanded(treeModel_->IndexOf(node), true);
+}
+
+void TLabelDialog::PrintOrPreview(bool print) {
+    QPrinter& printer = Context().Printer();
+    const SheetSettings& sheet = Context().Sheet();
+    const int32_t screenDpi = logicalDpiY();
+    auto makePrintout = [&] {
+        WaitCursor wait;
+        return std::make_unique<TPrintoutZindo>(
+            kDocumentTitle,
+            design_.BuildPrintJob(sheet, screenDpi, QPainterSurface::CapsOf(&printer).logPixelsY,
+                                  offset2_->isChecked()));
+    };
+    std::unique_ptr<TPrintoutZindo> printout = makePrintout();
+    const int32_t printerDpi = QPainterSurface::CapsOf(&printer).logPixelsY;
+    if (print && !RunPrintDialog(Context().Prompt(), this, printer, *printout)) return;
+    RecommendOrientation(
+        Context().Prompt(), this, printer,
+        LabelDesign::WantsLandscape(Mode(), sheet) ? QPageLayout::Landscape : QPageLayout::Portrait);
+    // Another printer chosen in the dialog scales the fonts differently.
+    if (QPainterSurface::CapsOf(&printer).logPixelsY != printerDpi) printout = makePrintout();
+    if (print) {
+        Print(Context().Prompt(), this, printer, *printout, false);
+        return;
+    }
+    currentPrintout_ = std::move(printout);
+}
+
+void TLabelDialog::PrintCurrent() {
+    if (currentPrintout_) Print(Context().Prompt(), this, Context().Printer(), *currentPrintout_, true);
+}
+
+void TLabelDialog::PreviewClosed() {
+    preview_ = nullptr;
+}
+
+bool TLabelDialog::CanClose() {
+    if (design_.AsksToSave(disc_->Name)) {
+        const QWidget* child = HostingChild();
+        const std::string caption = child ? ToCp1252(child->windowTitle()) : std::string();
+        if (Context().Prompt().Message(this, kSaveQuestion, caption,
+                                       MessageBoxFlags::YesNo | MessageBoxFlags::IconQuestion) == IdYes) {
+            StoreLabelDesign(*disc_, design_);
+            if (stored_) stored_();
+        }
+    }
+    if (preview_) preview_->close();
+    return true;
+}
+
+const CommandTable<TLabelDialog>& TLabelDialog::Commands() {
+    static const CommandTable<TLabelDialog> table{
+        {CommandId::PrintPreview, &TLabelDialog::CmPreview},
+        {CommandId::Print, &TLabelDialog::CmPrint},
+        {CommandId::Booklet, &TLabelDialog::CmBooklet},
+        {CommandId::Inlay, &TLabelDialog::CmInlay},
+    };
+    return table;
+}
+
+CommandState TLabelDialog::QueryCommand(int id) {
+    const CommandState state = Commands().Query(*this, id);
+    return state == CommandState::Unhandled ? TMDIDialog::QueryCommand(id) : state;
+}
+
+bool TLabelDialog::ExecuteCommand(int id) {
+    return Commands().Execute(*this, id) || TMDIDialog::ExecuteCommand(id);
+}
+
+void TLabelDialog::OpenSibling(LabelKind mode) {
+    Open(Context(), mode, disc_, sourceName_, stored_, keepAlive_);
+}
+
+void TLabelDialog::keyPressEvent(QKeyEvent* event) {
+    // Enter anywhere in the window (command 1) refreshes the tree.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        RefreshTree();
+        return;
+    }
+    TMDIDialog::keyPressEvent(event);
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "label/label_design.h"
+#include "label/label_kind.h"
+#include "ui/qt/mdi_dialog.h"
+
+class LabelDesignControls;
+class LabelTreeModel;
+class QCheckBox;
+class QTreeView;
+class TBitmapButton;
+class TPrintoutZindo;
+struct SDatentraegerData;
+
+// The design window of one label of one disc, hosted in an MDI child: the
+// texts, fonts and listing choices of the label and, in a tree of the disc,
+// which branches its listing shows. Works on a copy of the disc's settings and
+// writes them back only when the user agrees on closing.
+class TLabelDialog : public TMDIDialog {
+    Q_OBJECT
+
+public:
+    // Told after the design was stored into the disc, whose catalogue has
+    // changed then; may be empty.
+    using StoredHandler = std::function<void()>;
+
+    // disc must outlive the dialog unless keepAlive owns it (a disc read by
+    // QuickLabel belongs to its design windows).
+    TLabelDialog(AppContext& context, LabelKind mode, SDatentraegerData* disc, std::string sourceName,
+                 StoredHandler stored = {}, std::shared_ptr<SDatentraegerData> keepAlive = nullptr);
+    ~TLabelDialog() override;
+
+    // Hosts a new design window in its own MDI child titled "Booklet" or
+    // "Inlay", with caption 429/430 and the icon of its kind.
+    static TLabelDialog* Open(AppContext& context, LabelKind mode, SDatentraegerData* disc,
+                              const std::string& sourceName, StoredHandler stored = {},
+                              std::shared_ptr<SDatentraegerData> keepAlive = nullptr);
+
+    LabelKind Mode() const { return design_.Kind(); }
+    const SDatentraegerData* Disc() const { return disc_; }
+    const LabelDesign& Design() const { return design_; }
+    bool Modified() const { return design_.Modified(); }
+    QTreeView* Tree() const { return tree_; }
+
+    void RefreshTree();
+    // Preview or print the design as the controls and the tree show it.
+    void PrintOrPreview(bool print);
+    // Prints the printout the preview shows, with the print dialog.
+    void PrintCurrent();
+    void PreviewClosed();
+    // The last previewed printout, or null.
+    TPrintoutZindo* CurrentPrintout() const { return currentPrintout_.get(); }
+
+    // Asks to store a changed design (Yes stores it into the disc); always
+    // lets the window close.
+    bool CanClose() override;
+
+    CommandState QueryCommand(int id) override;
+    bool ExecuteCommand(int id) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void ShowTreeExpansion();
+    void OpenSibling(LabelKind mode);
+    void CmPreview() { PrintOrPreview(false); }
+    void CmPrint() { PrintOrPreview(true); }
+    void CmBooklet() { OpenSibling(LabelKind::Booklet); }
+    void CmInlay() { OpenSibling(LabelKind::Inlay); }
+    static const CommandTable<TLabelDialog>& Commands();
+
+    SDatentraegerData* disc_;
+    std::shared_ptr<SDatentraegerData> keepAlive_;
+    std::string sourceName_;
+    StoredHandler stored_;
+    LabelDesign design_;
+    LabelDesignControls* controls_ = nullptr;
+    TBitmapButton* previewButton_ = nullptr;
+    TBitmapButton* printButton_ = nullptr;
+    TBitmapButton* refreshButton_ = nullptr;
+    QCheckBox* offset2_ = nullptr;
+    QTreeView* tree_ = nullptr;
+    LabelTreeModel* treeModel_ = nullptr;
+    std::unique_ptr<TPrintoutZindo> currentPrintout_;
+    QWidget* preview_ = nullptr;
+};

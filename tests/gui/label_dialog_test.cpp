@@ -1,0 +1,430 @@
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QtTest>
+
+#include "catalog/datentraeger_data.h"
+#include "catalog/datentraeger_list.h"
+#include "label/label_tree.h"
+#include "label/qt/bitmap_button.h"
+#include "label/qt/font_chooser.h"
+#include "label/qt/label_dialog.h"
+#include "label/qt/label_tree_model.h"
+#include "platform/winstr.h"
+#include "render/printout_zindo.h"
+#include "tests/gui/dialog_test_support.h"
+#include "tests/gui/gui_test_main.h"
+#include "tests/gui/scripted_prompter.h"
+#include "ui/qt/app_context.h"
+#include "ui/qt/base_mdi_child.h"
+#include "ui/qt/command_ids.h"
+
+namespace {
+
+void AddFile(EntryList& entries, const char* depth, const char* name) {
+    entries.AddFields(depth, "0", name, "1", "20240101", "120000", "A");
+}
+
+// Folders A (with sub/deep.txt) and C (with c1.txt) and a few files in the root.
+std::shared_ptr<SDatentraegerData> SampleDisc(const char* filter, const char* levels) {
+    auto disc = std::make_shared<SDatentraegerData>();
+    CopyCut(disc->Name, "DISC");
+    disc->Entries = std::make_shared<EntryList>();
+    EntryList& e = *disc->Entries;
+    e.AddFields("0", "1", "C");
+    AddFile(e, "1", "c1.txt");
+    e.AddFields("0", "1", "A");
+    e.AddFields("1", "1", "sub");
+    AddFile(e, "2", "deep.txt");
+    AddFile(e, "0", "B.TXT");
+    AddFile(e, "0", "REPORT.TXT");
+    AddFile(e, "0", "REPORT.V2.TXT");
+    AddFile(e, "0", "notes.doc");
+    for (PrintFormat* f :
+         {static_cast<PrintFormat*>(&disc->BookletFormat), static_cast<PrintFormat*>(&disc->InlayFormat)}) {
+        CopyCut(f->Titel, "Backup 2024");
+        CopyCut(f->Titel2, "Backup");
+        CopyCut(f->Fusszeile, "Footer");
+        CopyCut(f->Schriftgrad, "8");
+        CopyCut(f->Spalten, "2");
+        CopyCut(f->Dateien, filter);
+        CopyCut(f->Tiefe, levels);
+        f->Linien = 1;
+        f->Loaded = 1;
+    }
+    disc->BookletFonts.Loaded = disc->InlayFonts.Loaded = 1;
+    return disc;
+}
+
+// The texts the tree view shows, in order, indented by two blanks per level.
+QStringList Shown(QTreeView* view) {
+    QStringList shown;
+    for (QModelIndex i = view->model()->index(0, 0); i.isValid(); i = view->indexBelow(i)) {
+        int depth = 0;
+        for (QModelIndex p = i.parent(); p.isValid(); p = p.parent()) ++depth;
+        shown << QString(depth * 2, QLatin1Char(' ')) + i.data().toString();
+    }
+    return shown;
+}
+
+// The listing the design prints now, as "level kind text marker" lines.
+QStringList Exported(const TLabelDialog& dialog) {
+    QStringList lines;
+    for (const ListingLine& l : dialog.Design().Tree().ExportTree())
+        lines << QStringLiteral("%1 %2 %3 %4")
+                     .arg(l.level)
+                     .arg(static_cast<int>(l.kind))
+                     .arg(QString::fromLatin1(l.text.c_str()))
+                     .arg(QLatin1Char(static_cast<char>(l.marker)));
+    return lines;
+}
+
+QModelIndex Find(QTreeView* view, const QString& text) {
+    const QModelIndexList found = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, text, 1,
+                                                       Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? QModelIndex() : found.first();
+}
+
+void ChooseLevels(TLabelDialog& dialog, int levels) {
+    Control<QComboBox>(dialog, 244)->setCurrentIndex(levels - 1);  // as a user's pick: refreshes
+}
+
+// The word boxes of a PDF as pdftotext gives them, without the document's own header.
+QStringList WordBoxes(const QString& pdf) {
+    QProcess run;
+    run.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!run.waitForFinished(20000)) return {QStringLiteral("pdftotext did not finish")};
+    QStringList words;
+    for (const QString& line : QString::fromUtf8(run.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.contains(QLatin1String("<word")) || line.contains(QLatin1String("<page")))
+            words << line.trimmed();
+    return words;
+}
+
+}  // namespace
+
+class LabelDialogTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir config_;
+    ScriptedPrompter prompter_;
+    std::unique_ptr<AppContext> context_;
+    std::unique_ptr<QMdiArea> area_;
+
+    TLabelDialog* Open(LabelKind kind, SDatentraegerData* disc, TLabelDialog::StoredHandler stored = {}) {
+        TLabelDialog* dialog = TLabelDialog::Open(*context_, kind, disc, "test.cat", std::move(stored));
+        return dialog;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+        context_ = std::make_unique<AppContext>(prompter_);
+        area_ = std::make_unique<QMdiArea>();
+        context_->SetChildArea(area_.get());
+        area_->resize(1000, 800);
+        area_->show();
+    }
+
+    void cleanup() {
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdNo); };
+        area_->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        prompter_.Clear();
+        prompter_.answerMessage = {};
+        prompter_.answerFont = {};
+        prompter_.answerPrintDialog = {};
+    }
+
+    void openingShowsTheDisc() {
+        for (LabelKind kind : {LabelKind::Booklet, LabelKind::Inlay}) {
+            auto disc = SampleDisc("*.*", "1");
+            TLabelDialog* dialog = Open(kind, disc.get());
+            TBaseMDIChild* child = dialog->HostingChild();
+            QVERIFY(child);
+            const bool booklet = kind == LabelKind::Booklet;
+            QCOMPARE(child->windowTitle(), booklet ? QStringLiteral("Booklet 'DISC' (test.cat)")
+                                                   : QStringLiteral("Inlay 'DISC' (test.cat)"));
+            QVERIFY(!child->windowIcon().isNull());
+            QCOMPARE(Control<QLineEdit>(*dialog, 230)->text(), QStringLiteral("Backup 2024"));
+            // A stored Tiefe of "1" opens as "1", not "10".
+            QCOMPARE(Control<QComboBox>(*dialog, 244)->currentText(), QStringLiteral("1"));
+            // Offset2 only for the inlay, and never ticked on opening.
+            auto* offset2 = Control<QCheckBox>(*dialog, 251);
+            QCOMPARE(offset2->isVisibleTo(dialog), !booklet);
+            QVERIFY(!offset2->isChecked());
+            QVERIFY(!dialog->Modified());
+            QCOMPARE(dialog->focusWidget(), Control<QWidget>(*dialog, 230));
+
+            const std::pair<int, QString> named[] = {{230, QStringLiteral("Title")},
+                                                     {231, QStringLiteral("Title/Border")},
+                                                     {232, QStringLiteral("Footer")},
+                                                     {210, QStringLiteral("Title font")},
+                                                     {211, QStringLiteral("Title/Border font")},
+                                                     {212, QStringLiteral("Footer font")},
+                                                     {213, QStringLiteral("Listing font")},
+                                                     {241, QStringLiteral("Font size")},
+                                                     {250, QStringLiteral("Lines")},
+                                                     {242, QStringLiteral("Columns")},
+                                                     {214, QStringLiteral("Print preview")},
+                                                     {215, QStringLiteral("Print")},
+                                                     {243, QStringLiteral("Filter")},
+                                                     {216, QStringLiteral("Refresh")},
+                                                     {244, QStringLiteral("Levels")},
+                                                     {251, QStringLiteral("Offset2")}};
+            for (const auto& [id, name] : named) {
+                QAccessibleInterface* accessible =
+                    QAccessible::queryAccessibleInterface(Control<QWidget>(*dialog, id));
+                QVERIFY(accessible);
+                QCOMPARE(accessible->text(QAccessible::Name), name);
+            }
+            // The tree takes the rest of the window.
+            auto* tree = Control<QTreeView>(*dialog, 222);
+            child->resize(700, 700);
+            QApplication::processEvents();
+            const int before = tree->height();
+            child->resize(700, 800);
+            QApplication::processEvents();
+            QCOMPARE(tree->height(), before + 100);
+            child->close();
+        }
+    }
+
+    void emptyDefaultFilterGivesNoTreeUntilApplied() {
+        auto disc = SampleDisc("", "3");
+        TLabelDialog* dialog = Open(LabelKind::Booklet, disc.get());
+        auto* tree = Control<QTreeView>(*dialog, 222);
+        QCOMPARE(tree->model()->rowCount(), 0);
+        QVERIFY(Exported(*dialog).isEmpty());
+        auto* filter = Control<QComboBox>(*dialog, 243);
+        filter->setCurrentIndex(filter->findText(QStringLiteral("*.*")));
+        QCOMPARE(tree->model()->rowCount(), 0);  // chosen, not yet applied
+        QTest::keyClick(filter->lineEdit(), Qt::Key_Return);
+        QCOMPARE(tree->model()->rowCount(), 1);
+        QVERIFY(dialog->Modified());
+        QCOMPARE(Shown(tree), (QStringList{"DISC", "  A", "    sub", "      deep.txt", "  B.TXT", "  C",
+                                           "    c1.txt", "  notes.doc", "  REPORT.TXT", "  REPORT.V2.TXT"}));
+    }
+
+    void filterTexts_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("directories only")
+            << "<directories only>" << QStringList{"DISC", "  A", "    sub", "  C"};
+        QTest::newRow("txt and doc") << "*.txt;*.doc"
+                                     << QStringList{"DISC",           "  A",         "    sub",
+                                                    "      deep.txt", "  B.TXT",     "  C",
+                                                    "    c1.txt",     "  notes.doc", "  REPORT.TXT"};
+        QTest::newRow("typed") << "*.v2.txt"
+                               << QStringList{"DISC", "  A", "    sub", "  C", "  REPORT.V2.TXT"};
+    }
+
+    void filterTexts() {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, shown);
+        auto disc = SampleDisc("", "3");
+        TLabelDialog* dialog = Open(LabelKind::Inlay, disc.get());
+        auto* box = Control<QComboBox>(*dialog, 243);
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), filter);
+        QTest::mouseClick(Control<TBitmapButton>(*dialog, 216), Qt::LeftButton);
+        QCOMPARE(Shown(Control<QTreeView>(*dialog, 222)), shown);
+    }
+
+    void levelsAndHandChangedBranches() {
+        auto disc = SampleDisc("*.*", "1");
+        TLabelDialog* dialog = Open(LabelKind::Booklet, disc.get());
+        auto* tree = Control<QTreeView>(*dialog, 222);
+        // Levels 1: the root's entries; folders with content exported with "+"; B.TXT between A and C.
+        QCOMPARE(Exported(*dialog),
+                 (QStringList{"0 1 DISC -", "1 0 A +", "1 2 B.TXT 0", "1 0 C +", "1 2 notes.doc 0",
+                              "1 2 REPORT.TXT 0", "1 2 REPORT.V2.TXT 0"}));
+        QCOMPARE(Shown(tree).mid(0, 4), (QStringList{"DISC", "  A", "  B.TXT", "  C"}));
+
+        ChooseLevels(*dialog, 3);
+        QVERIFY(tree->isExpanded(Find(tree, QStringLiteral("A"))));
+        tree->collapse(Find(tree, QStringLiteral("A")));  // by hand
+        QCOMPARE(Exported(*dialog).mid(1, 2), (QStringList{"1 0 A +", "1 2 B.TXT 0"}));
+        // The refresh button with unchanged texts keeps it, as does Enter.
+        QTest::mouseClick(Control<TBitmapButton>(*dialog, 216), Qt::LeftButton);
+        QTest::keyClick(Control<QLineEdit>(*dialog, 230), Qt::Key_Return);
+        QVERIFY(!tree->isExpanded(Find(tree, QStringLiteral("A"))));
+        QCOMPARE(Exported(*dialog)[1], QStringLiteral("1 0 A +"));
+        // Another Levels value applies the expansion again.
+        ChooseLevels(*dialog, 2);
+        QVERIFY(tree->isExpanded(Find(tree, QStringLiteral("A"))));
+        QCOMPARE(Exported(*dialog).mid(1, 3), (QStringList{"1 0 A -", "2 0 sub +", "1 2 B.TXT 0"}));
+    }
+
+    void columnsTwelvePrintsOneColumn() {
+        auto disc = SampleDisc("*.*", "3");
+        TLabelDialog* dialog = Open(LabelKind::Booklet, disc.get());
+        auto* columns = Control<QComboBox>(*dialog, 242);
+        columns->lineEdit()->selectAll();
+        QTest::keyClicks(columns->lineEdit(), QStringLiteral("12"));
+        QCOMPARE(columns->currentText(), QStringLiteral("12"));
+        LabelDesign design = dialog->Design();
+        QCOMPARE(design.BuildPrintJob(SheetSettings(), 96, 600, false).Columns, 1);
+    }
+
+    void enterOnAFontButtonOpensTheChooser() {
+        auto disc = SampleDisc("*.*", "3");
+        TLabelDialog* dialog = Open(LabelKind::Booklet, disc.get());
+        int opened = 0;
+        prompter_.answerFont = [&](TFontChooser&) {
+            ++opened;
+            return false;
+        };
+        auto* button = Control<TBitmapButton>(*dialog, 211);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+        QCOMPARE(opened, 1);
+        QVERIFY(!dialog->Modified());  // a cancelled choice is no change
+        prompter_.answerFont = [&](TFontChooser& chooser) {
+            chooser.SelectFamily(QStringLiteral("DejaVu Serif"));
+            return true;
+        };
+        QTest::keyClick(button, Qt::Key_Return);
+        QVERIFY(dialog->Modified());
+        // The dialog's own fonts changed, not the disc's.
+        QCOMPARE(std::string(dialog->Design().Fonts().Fonts[Title2].LogFont.lfFaceName),
+                 std::string("DejaVu Serif"));
+        QVERIFY(std::string(disc->BookletFonts.Fonts[Title2].LogFont.lfFaceName) != "DejaVu Serif");
+    }
+
+    void closingAsksAndStores() {
+        auto disc = SampleDisc("*.*", "3");
+        int stored = 0;
+        // Unchanged: no question.
+        Open(LabelKind::Inlay, disc.get(), [&] { ++stored; })->HostingChild()->close();
+        QVERIFY(prompter_.messages.empty());
+
+        // No: the disc stays as it was.
+        TLabelDialog* dialog = Open(LabelKind::Inlay, disc.get(), [&] { ++stored; });
+        Control<QLineEdit>(*dialog, 231)->setText(QStringLiteral("Spine"));
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdNo); };
+        QVERIFY(dialog->HostingChild()->close());
+        QCOMPARE(prompter_.messages.size(), size_t(1));
+        QCOMPARE(prompter_.messages[0].text, std::string("Wollen Sie die Einstellungen speichern ?"));
+        QCOMPARE(prompter_.messages[0].caption, std::string("Inlay 'DISC' (test.cat)"));
+        QCOMPARE(std::string(disc->InlayFormat.Titel2), std::string("Backup"));
+        QCOMPARE(disc->Modified, uint8_t(0));
+
+        // Yes: every value goes into the disc's inlay format, Offset2 never.
+        dialog = Open(LabelKind::Inlay, disc.get(), [&] { ++stored; });
+        Control<QLineEdit>(*dialog, 231)->setText(QStringLiteral("Spine"));
+        Control<QCheckBox>(*dialog, 250)->setChecked(false);
+        Control<QCheckBox>(*dialog, 251)->setChecked(true);
+        auto* filter = Control<QComboBox>(*dialog, 243);
+        filter->lineEdit()->selectAll();
+        QTest::keyClicks(filter->lineEdit(), QStringLiteral("*.mp3"));  // not applied: stored all the same
+        ChooseLevels(*dialog, 5);
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdYes); };
+        QVERIFY(dialog->HostingChild()->close());
+        QCOMPARE(stored, 1);
+        QCOMPARE(disc->Modified, uint8_t(1));
+        QCOMPARE(std::string(disc->InlayFormat.Titel2), std::string("Spine"));
+        QCOMPARE(std::string(disc->InlayFormat.Dateien), std::string("*.mp3"));
+        QCOMPARE(std::string(disc->InlayFormat.Tiefe), std::string("5"));
+        QCOMPARE(disc->InlayFormat.Linien, 0);
+        QCOMPARE(std::string(disc->BookletFormat.Titel2), std::string("Backup"));
+
+        // A disc without a name never asks.
+        prompter_.Clear();
+        CopyCut(disc->Name, "");
+        dialog = Open(LabelKind::Booklet, disc.get());
+        Control<QLineEdit>(*dialog, 230)->setText(QStringLiteral("Changed"));
+        QVERIFY(dialog->HostingChild()->close());
+        QVERIFY(prompter_.messages.empty());
+    }
+
+    void discWithoutEntriesShowsOnlyTheDisc() {
+        auto disc = SampleDisc("*.*", "3");
+        disc->Entries.reset();
+        TLabelDialog* dialog = Open(LabelKind::Booklet, disc.get());
+        QCOMPARE(Shown(Control<QTreeView>(*dialog, 222)), QStringList{"DISC"});
+        QCOMPARE(Exported(*dialog), QStringList{"0 1 DISC 0"});
+        dialog->PrintOrPreview(false);
+        QVERIFY(dialog->CurrentPrintout());
+        QCOMPARE(dialog->CurrentPrintout()->LineCount(), 1);
+    }
+
+    void commandsOfTheWindow() {
+        auto disc = SampleDisc("*.*", "3");
+        TLabelDialog* dialog = Open(LabelKind::Booklet, disc.get());
+        for (int id : {CommandId::PrintPreview, CommandId::Print, CommandId::Booklet, CommandId::Inlay,
+                       CommandId::Help})
+            QCOMPARE(dialog->QueryCommand(id), CommandState::Enabled);
+        const int before = area_->subWindowList().size();
+        QVERIFY(dialog->ExecuteCommand(CommandId::Inlay));
+        QCOMPARE(area_->subWindowList().size(), before + 1);
+        QCOMPARE(area_->activeSubWindow()->windowTitle(), QStringLiteral("Inlay 'DISC' (test.cat)"));
+        QVERIFY(dialog->ExecuteCommand(CommandId::Help));
+        QCOMPARE(prompter_.helpContexts.back(), 104);
+    }
+
+    // One drawing code for the window and the command line: the same disc and
+    // settings printed to PDF through the print dialog give the same text positions.
+    void printedPdfEqualsTheCommandLine() {
+        const QByteArray cli = qgetenv("TEMBROLINE_CLI");
+        if (cli.isEmpty()) QSKIP("TEMBROLINE_CLI is not set");
+        QTemporaryDir out;
+        auto disc = SampleDisc("*.*", "2");
+        TDatentraegerList catalog;
+        catalog.AddDisc(*disc);
+        const QString catalogPath = out.filePath(QStringLiteral("discs.cat"));
+        QCOMPARE(catalog.Save(catalogPath.toStdString()), 0);
+
+        for (LabelKind kind : {LabelKind::Booklet, LabelKind::Inlay}) {
+            const bool booklet = kind == LabelKind::Booklet;
+            const QString windowPdf = out.filePath(booklet ? QStringLiteral("window-booklet.pdf")
+                                                           : QStringLiteral("window-inlay.pdf"));
+            const QString cliPdf =
+                out.filePath(booklet ? QStringLiteral("cli-booklet.pdf") : QStringLiteral("cli-inlay.pdf"));
+            TLabelDialog* dialog = Open(kind, disc.get());
+            // A user without a printer: "Print to file (PDF)", A4, the whole sheet.
+            prompter_.answerPrintDialog = [&](QPrinter& printer) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(windowPdf);
+                printer.setPageSize(QPageSize(QPageSize::A4));
+                printer.setFullPage(true);
+                printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+                return true;
+            };
+            prompter_.answerMessage = [](const PromptedMessage&) { return int(IdYes); };  // orientation
+            QTest::mouseClick(Control<TBitmapButton>(*dialog, 215), Qt::LeftButton);
+            QVERIFY(QFile::exists(windowPdf));
+
+            QProcess run;
+            run.start(QString::fromLocal8Bit(cli),
+                      {QStringLiteral("label"), catalogPath, QStringLiteral("DISC"),
+                       booklet ? QStringLiteral("--booklet") : QStringLiteral("--inlay"),
+                       QStringLiteral("-o"), cliPdf});
+            QVERIFY(run.waitForFinished(60000));
+            QCOMPARE(run.exitCode(), 0);
+            const QStringList window = WordBoxes(windowPdf);
+            QVERIFY(window.size() > 10);
+            QCOMPARE(window, WordBoxes(cliPdf));
+            dialog->HostingChild()->close();
+        }
+    }
+};
+
+TEMBROLINE_GUI_TEST_MAIN(LabelDialogTest)
+#include "label_dialog_test.moc"
