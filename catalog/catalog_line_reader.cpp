@@ -5,10 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <new>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "catalog/catalog_line_end.h"
 #include "platform/file_problem.h"
@@ -16,10 +21,14 @@
 namespace {
 
 const size_t kHugePage = size_t(2) << 20;
+// The window of a streamed file; a line longer than this is read by LongLine.
+constexpr size_t kWindow = size_t(1) << 20;
 
 // Big buffers come from their own mapping, aligned to and advised for huge
 // pages: faulting in a large file page by page costs more than reading it.
+// Every buffer has the padding behind size.
 std::shared_ptr<char[]> AllocateBuffer(size_t size) {
+    size += CatalogLineReader::kPadding;
     if (size < 4 * kHugePage) return std::shared_ptr<char[]>(new char[size]);
     size_t mapped = size + kHugePage;
     void* base = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -49,7 +58,53 @@ bool ReadAll(int fd, size_t& size, std::shared_ptr<char[]>& buffer) {
     return true;
 }
 
+// The first LF in [p, end), or null; nul receives the offset from p of the
+// first NUL before it (or a value past the line when there is none). Lines
+// are short, so an inline scan of sixteen bytes at a time beats a library
+// call per line; the padding behind the buffer makes the over-read safe.
+inline char* FindLineEnd(char* p, char* end, size_t& nul) {
+    nul = SIZE_MAX;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i zero = _mm_setzero_si128();
+    for (char* q = p; q < end; q += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+        unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)));
+        unsigned nuls = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zero)));
+        if (nuls && nul == SIZE_MAX)
+            nul = static_cast<size_t>(q - p) + static_cast<unsigned>(__builtin_ctz(nuls));
+        if (hits) {
+            char* found = q + __builtin_ctz(hits);
+            return found < end ? found : nullptr;
+        }
+    }
+    return nullptr;
+#else
+    char* found = static_cast<char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+    size_t length = found ? static_cast<size_t>(found - p) : static_cast<size_t>(end - p);
+    if (const char* z = static_cast<const char*>(std::memchr(p, 0, length))) nul = static_cast<size_t>(z - p);
+    return found;
+#endif
+}
+
 }  // namespace
+
+CatalogLineReader::~CatalogLineReader() {
+    Reset();
+}
+
+void CatalogLineReader::Reset() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    buffer_.reset();
+    begin_ = end_ = capacity_ = 0;
+    eof_ = true;
+    failed_ = false;
+    lastPadded_ = false;
+    long_.clear();
+    problem_.clear();
+    identity_ = FileIdentity();
+}
 
 bool CatalogLineReader::Open(const std::string& path) {
     FileIdentity identity;
@@ -61,28 +116,104 @@ bool CatalogLineReader::Open(const std::string& path) {
     if (!ok) problem_ = FileProblemText(path, SystemErrorText(errno ? errno : ENOMEM));
     ::close(fd);
     if (!ok) return false;
+    Reset();
     identity_ = identity;
     buffer_ = std::move(buffer);
-    size_ = size;
-    pos_ = 0;
+    std::memset(buffer_.get() + size, 0, 1 + kPadding);
+    end_ = size;
     return true;
 }
 
 void CatalogLineReader::OpenText(std::string_view text) {
-    buffer_.reset(new char[text.size() + 1]);
+    Reset();
+    buffer_ = AllocateBuffer(text.size() + 1);
     std::memcpy(buffer_.get(), text.data(), text.size());
-    size_ = text.size();
-    pos_ = 0;
+    std::memset(buffer_.get() + text.size(), 0, 1 + kPadding);
+    end_ = text.size();
+}
+
+bool CatalogLineReader::OpenStream(const std::string& path) {
+    FileIdentity identity;
+    int fd = OpenRegularFile(path, problem_, &identity);
+    if (fd < 0) return false;
+    std::shared_ptr<char[]> buffer = AllocateBuffer(kWindow + 1);
+    if (!buffer) {
+        problem_ = FileProblemText(path, SystemErrorText(ENOMEM));
+        ::close(fd);
+        return false;
+    }
+    Reset();
+    identity_ = identity;
+    buffer_ = std::move(buffer);
+    std::memset(buffer_.get(), 0, kWindow + 1 + kPadding);
+    capacity_ = kWindow;
+    fd_ = fd;
+    eof_ = false;
+    return true;
+}
+
+bool CatalogLineReader::AtEnd() {
+    if (begin_ == end_) Fill();
+    return begin_ == end_;
+}
+
+// Moves what is left to the front and reads more behind it.
+void CatalogLineReader::Fill() {
+    if (eof_) return;
+    if (begin_ > 0) {
+        std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
+        end_ -= begin_;
+        begin_ = 0;
+    }
+    for (;;) {
+        ssize_t n = ::read(fd_, buffer_.get() + end_, capacity_ - end_);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failed_ = true;
+        if (n <= 0)
+            eof_ = true;
+        else
+            end_ += static_cast<size_t>(n);
+        return;
+    }
 }
 
 const char* CatalogLineReader::ReadLine(size_t limit, size_t* length) {
-    if (pos_ >= size_) return nullptr;
-    char* start = buffer_.get() + pos_;
-    size_t rest = size_ - pos_;
-    char* lf = static_cast<char*>(std::memchr(start, '\n', rest));
-    size_t len = lf ? static_cast<size_t>(lf - start) : rest;
-    pos_ += lf ? len + 1 : len;
-    len = EndCatalogLine(start, len, limit);
-    if (length) *length = len;
-    return start;
+    for (;;) {
+        char* start = buffer_ ? buffer_.get() + begin_ : nullptr;
+        size_t nul = 0;
+        char* lf = start ? FindLineEnd(start, buffer_.get() + end_, nul) : nullptr;
+        if (lf || (eof_ && begin_ < end_)) {
+            size_t len = lf ? static_cast<size_t>(lf - start) : end_ - begin_;
+            begin_ += lf ? len + 1 : len;
+            lastPadded_ = true;
+            len = EndCatalogLine(start, len, limit, nul);
+            if (length) *length = len;
+            return start;
+        }
+        if (eof_) return nullptr;
+        if (end_ - begin_ == capacity_) return LongLine(limit, length);
+        Fill();
+    }
+}
+
+// A streamed line that does not fit the window: keep its start, skip to its end.
+const char* CatalogLineReader::LongLine(size_t limit, size_t* length) {
+    lastPadded_ = false;
+    // One byte more than is kept: a CR there is not the line's end and goes
+    // with the cut.
+    long_.assign(buffer_.get(), std::min(limit + 1, capacity_));
+    long_.resize(EndCatalogLine(long_.data(), long_.size(), limit));
+    begin_ = end_ = 0;
+    for (;;) {
+        Fill();
+        if (begin_ == end_) break;
+        char* lf = static_cast<char*>(std::memchr(buffer_.get(), '\n', end_));
+        if (lf) {
+            begin_ = static_cast<size_t>(lf - buffer_.get()) + 1;
+            break;
+        }
+        begin_ = end_;
+    }
+    if (length) *length = long_.size();
+    return long_.c_str();
 }

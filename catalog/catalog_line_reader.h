@@ -14,34 +14,64 @@ enum class BlockRead {
     NoFontData,  // a font block whose "ValidFontData" is not 1
 };
 
-// Reads a text file in one pass and hands out its lines. Lines end in LF or
-// CR LF. Each line is terminated in place inside the file buffer, so callers
-// may keep the returned texts for as long as they hold Buffer().
+// The lines of a catalogue file, by one rule for every reader: a line ends at
+// LF, one CR before it is dropped, a NUL ends its text early, and only limit
+// characters are kept (the rest of a longer line is skipped).
+//
+// Open reads the whole file, and each line is terminated in place inside the
+// file buffer, so callers may keep the returned texts for as long as they
+// hold Buffer(). OpenStream reads the file through a window of its own
+// instead; each text is then valid until the next ReadLine.
 class CatalogLineReader {
 public:
+    // Bytes behind every text returned while LastPadded() that may be read
+    // (never used), for scans many bytes at a time.
+    static constexpr size_t kPadding = 16;
+
+    CatalogLineReader() = default;
+    ~CatalogLineReader();
+    CatalogLineReader(const CatalogLineReader&) = delete;
+    CatalogLineReader& operator=(const CatalogLineReader&) = delete;
+
     // Reads the whole file; false when it is no regular file or cannot be
     // read (Problem() says why).
     bool Open(const std::string& path);
+    // Uses a copy of text as the file content.
+    void OpenText(std::string_view text);
+    // Reads the file as the lines are asked for; false when it is no regular
+    // file or cannot be opened (Problem() says why).
+    bool OpenStream(const std::string& path);
     const std::string& Problem() const { return problem_; }
     // The file as it was opened.
     const FileIdentity& Identity() const { return identity_; }
-    // Uses a copy of text as the file content.
-    void OpenText(std::string_view text);
 
-    // The next line without its end, cut to limit characters (the rest of a
-    // longer line is skipped); a NUL byte ends the text early. Null at the end
-    // of the file. length, when given,
-    // receives the length of the returned text.
+    // The next line's text, terminated; null at the end of the file. length,
+    // when given, receives the length of the returned text.
     const char* ReadLine(size_t limit, size_t* length = nullptr);
-    bool AtEnd() const { return pos_ >= size_; }
+    bool AtEnd();
+    // A read failed while streaming: the lines stopped early.
+    bool Failed() const { return failed_; }
+    // Whether the last text returned lies in the buffer, followed by at least
+    // kPadding readable bytes.
+    bool LastPadded() const { return lastPadded_; }
 
-    // Keeps the line texts alive.
+    // Keeps the line texts of a whole file alive.
     std::shared_ptr<const void> Buffer() const { return buffer_; }
 
 private:
+    void Reset();
+    void Fill();
+    const char* LongLine(size_t limit, size_t* length);
+
     std::shared_ptr<char[]> buffer_;
-    size_t size_ = 0;
-    size_t pos_ = 0;
+    size_t begin_ = 0;     // the next line starts here
+    size_t end_ = 0;       // bytes of the file in the buffer
+    size_t capacity_ = 0;  // bytes the buffer holds for the file (streaming)
+    int fd_ = -1;          // streaming only
+    bool eof_ = true;
+    bool failed_ = false;
+    bool lastPadded_ = false;
+    std::string long_;  // a streamed line longer than the window
     std::string problem_;
     FileIdentity identity_;
 };

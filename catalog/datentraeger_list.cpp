@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "catalog/catalog_format.h"
 #include "catalog/catalog_line_reader.h"
 #include "catalog/catalog_line_writer.h"
 #include "platform/atomic_file.h"
@@ -11,12 +12,10 @@
 
 namespace {
 
-const char kMagic[] = "Tembroline1.1";
-const char kSettingsMagic[] = "Tembroline1.2 Formatinformationen";
+using namespace CatalogFormat;
+
 const char kNoFontDataText[] = "Es werden Fontdaten erwartet, die nicht vorliegen.";
 const char kErrorCaption[] = "Fehler:";
-const size_t kDiscLineLimit = 255;
-const size_t kSettingsMagicLimit = 255;
 const int32_t kSlotGrowth = 100;
 
 template <size_t N>
@@ -24,10 +23,6 @@ void CopyField(char (&dst)[N], std::string_view src) {
     size_t len = src.size() < N - 1 ? src.size() : N - 1;
     std::memcpy(dst, src.data(), len);
     dst[len] = 0;
-}
-
-bool IsLine(const char* line, size_t length, const char* text) {
-    return length == std::strlen(text) && std::memcmp(line, text, length) == 0;
 }
 
 // Appends a stored field to a disc line; a byte that would break the record becomes '?'.
@@ -277,7 +272,7 @@ int TDatentraegerList::Load(const std::string& path) {
         if (reader.AtEnd()) break;
         auto entries = std::make_shared<EntryList>();
         entries->KeepAlive(buffer);
-        while (const char* line = reader.ReadLine(EntryList::kMaxRecord, &length)) {
+        while (const char* line = reader.ReadLine(kEntryLineLimit, &length)) {
             if (IsLine(line, length, SectionEnd)) break;
             entries->AddShared(line);
         }

@@ -95,32 +95,43 @@ bool CliOutput::Flush() {
 
 void CliOutput::Text(std::string_view cp1252) {
     const char* in = cp1252.data();
-    const char* end = in + cp1252.size();
+    const char* const end = in + cp1252.size();
     // Each step writes at most 16 × 4 bytes into the slack behind kSize.
-    while (in < end) {
+#if defined(__SSE2__)
+    bool lastPlain = false;
+    while (end - in >= 16) {
         if (used_ >= kSize) Drain();
         char* out = buffer_.get() + used_;
-        size_t step = std::min<size_t>(static_cast<size_t>(end - in), 16);
-#if defined(__SSE2__)
-        if (step == 16 && PutPlain16(in, out)) {
+        if ((lastPlain = PutPlain16(in, out))) {
             in += 16;
             used_ += 16;
             continue;
         }
-        if (step < 16) {
-            char tail[16] = {};
-            std::memcpy(tail, in, step);
-            if (PutPlain16(tail, out)) {
-                in += step;
-                used_ += step;
-                continue;
-            }
-        }
-#endif
-        for (const char* stop = in + step; in < stop; ++in)
-            out = PutByte(out, static_cast<unsigned char>(*in));
+        for (const char* stop = in + 16; in < stop; ++in) out = PutByte(out, static_cast<unsigned char>(*in));
         used_ = static_cast<size_t>(out - buffer_.get());
     }
+    if (in == end) return;
+    if (lastPlain) {
+        // The rest as the last sixteen bytes of the text: the ones before it
+        // were written as they are, right before used_, and are written again.
+        size_t rest = static_cast<size_t>(end - in);
+        if (PutPlain16(end - 16, buffer_.get() + used_ - (16 - rest))) {
+            used_ += rest;
+            return;
+        }
+    }
+#endif
+    if (used_ >= kSize) Drain();
+    char* out = buffer_.get() + used_;
+    for (; in < end; ++in) {
+        out = PutByte(out, static_cast<unsigned char>(*in));
+        if (static_cast<size_t>(out - buffer_.get()) >= kSize) {
+            used_ = static_cast<size_t>(out - buffer_.get());
+            Drain();
+            out = buffer_.get();
+        }
+    }
+    used_ = static_cast<size_t>(out - buffer_.get());
 }
 
 std::string EscapedNativeText(std::string_view utf8) {

@@ -38,7 +38,7 @@ private:
 
     // Room behind kSize for the widest piece one step of Text may write.
     static constexpr size_t kSize = 1 << 20;
-    static constexpr size_t kSlack = 64;
+    static constexpr size_t kSlack = 128;
     std::unique_ptr<char[]> buffer_;
     size_t used_ = 0;
     bool failed_ = false;

@@ -1,19 +1,30 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "catalog/entry_list.h"
 #include "cli/cli_catalog.h"
 #include "cli/cli_command.h"
 #include "cli/cli_output.h"
 #include "resources/string_table.h"
 #include "search/catalog_file_search.h"
 #include "search/catalog_search.h"
+#include "search/search_hits.h"
 
 namespace {
 
 const char kUsage[] = "search CATALOG.cat TEXT [--files] [--dirs]";
+
+// Each hit as one line of the output.
+class OutputHits : public SearchHits {
+public:
+    explicit OutputHits(CliOutput& out) : out_(out) {}
+    void Hit(std::string_view record) override { out_.Line(record); }
+
+private:
+    CliOutput& out_;
+};
 
 int Usage() {
     std::fprintf(stderr, "usage: tembroline-cli %s\n", kUsage);
@@ -40,23 +51,15 @@ int RunSearch(int argc, char** argv) {
     if (!files && !dirs) files = true;
 
     CatalogSearch search(StoredText(positional[1]).c_str(), files, dirs);
-    EntryList results;
     CliOutput out;
-    // Hits are written disc by disc, so the list never holds more than one disc's.
-    auto writeResults = [&]() {
-        for (int32_t i = 0; i < results.Count(); ++i) {
-            out.Text(results.Get(i));
-            out.EndLine();
-        }
-        results.Clear();
-    };
-    // Straight from the file: a search needs no catalogue in memory.
-    int32_t found = SearchCatalogFile(positional[0], search, results, [&](const char*) { writeResults(); });
+    // Straight from the file to the output: a search needs no catalogue in
+    // memory and keeps no hits.
+    OutputHits hits(out);
+    int32_t found = SearchCatalogFile(positional[0], search, hits);
     if (found < 0) {
         std::fprintf(stderr, "tembroline-cli: cannot read catalog '%s'\n", positional[0]);
         return 1;
     }
-    writeResults();
     out.Text(FormatResourceString(StringId::EntriesFound, 255, std::to_string(found).c_str()));
     out.EndLine();
     if (!out.Flush()) {

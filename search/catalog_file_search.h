@@ -6,12 +6,16 @@
 
 class CatalogSearch;
 class EntryList;
+class SearchHits;
 
-// Runs search over a catalogue file without loading it: the file is read in
-// one pass through a small buffer and every entry record is looked at once.
+// Runs search over a catalogue file without loading it: the file streams
+// through the catalogue line reader and every entry record is looked at once.
 // Gives the same records as loading the file and CatalogSearch::Run on it.
-// perDisc runs before each disc is searched and may take the records found so
-// far out of results. Returns the number of records found, or -1 when the
-// file cannot be read.
+// perDisc runs before each disc is searched. Returns the number of records
+// found, or -1 when the file cannot be read.
+int32_t SearchCatalogFile(const std::string& path, CatalogSearch& search, SearchHits& hits,
+                          const std::function<void(const char* discName)>& perDisc = {});
+// The same with the records appended to results; perDisc may take the
+// records found so far out of results.
 int32_t SearchCatalogFile(const std::string& path, CatalogSearch& search, EntryList& results,
                           const std::function<void(const char* discName)>& perDisc = {});

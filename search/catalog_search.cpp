@@ -10,6 +10,7 @@
 
 #include "catalog/datentraeger_list.h"
 #include "catalog/entry_list.h"
+#include "search/search_hits.h"
 #include "platform/winstr.h"
 
 namespace {
@@ -180,6 +181,11 @@ void CatalogSearch::BeginDisc(const char* discName) {
 }
 
 void CatalogSearch::Record(const char* entry, EntryList& results, bool padded) {
+    SearchHitList hits(results);
+    Record(entry, hits, padded);
+}
+
+void CatalogSearch::Record(const char* entry, SearchHits& hits, bool padded) {
     RecordFields f;
     SplitRecord(entry, f);
     bool directory = f.kindEnd - f.kind == 1 ? f.kind[0] == '1' : FieldNumber(f.kind, f.kindEnd) == 1;
@@ -208,7 +214,7 @@ void CatalogSearch::Record(const char* entry, EntryList& results, bool padded) {
         hit_.push_back(kSep);
         hit_.push_back(kSep);
         hit_.append(path_);
-        results.Add(std::string_view(hit_));
+        hits.Hit(hit_);
         return;
     }
     // The folder of a file: the first depth components of the path.
@@ -222,14 +228,15 @@ void CatalogSearch::Record(const char* entry, EntryList& results, bool padded) {
     hit_.append(name, nameLength);
     hit_.push_back(kSep);
     hit_.append(path_, 0, folderLength);
-    results.Add(std::string_view(hit_));
+    hits.Hit(hit_);
 }
 
 void CatalogSearch::SearchDisc(const char* discName, const EntryList& entries, EntryList& results) {
     BeginDisc(discName);
     if (!fileNames_ && !directoryNames_) return;
+    SearchHitList hits(results);
     const int32_t count = entries.Count();
-    for (int32_t i = 0; i < count; ++i) Record(entries.Get(i), results);
+    for (int32_t i = 0; i < count; ++i) Record(entries.Get(i), hits);
 }
 
 int32_t CatalogSearch::Run(const TDatentraegerList& catalog, EntryList& results,

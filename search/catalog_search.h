@@ -6,6 +6,7 @@
 #include <vector>
 
 class EntryList;
+class SearchHits;
 class TDatentraegerList;
 
 // The search over all discs of one catalogue. Each hit is one record of
@@ -34,6 +35,7 @@ public:
     // padded: at least 16 bytes may be read past the record's terminating NUL.
     void BeginDisc(const char* discName);
     void Record(const char* record, EntryList& results, bool padded = false);
+    void Record(const char* record, SearchHits& hits, bool padded = false);
 
 private:
     bool Contains(const char* text, size_t length) const;

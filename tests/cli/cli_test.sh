@@ -130,6 +130,7 @@ escape_cases=(
     'q\235c1|q\x9dc1'
     'q\351t\200|qét€'
     'q_long_name_with_a_tab_\there_and_more_than_sixteen_bytes|q_long_name_with_a_tab_\there_and_more_than_sixteen_bytes'
+    'q_more_than_sixteen_bytes_then\033|q_more_than_sixteen_bytes_then\x1b'
 )
 esc=$work/escapes.cat
 {
