@@ -25,8 +25,22 @@ std::string ExecutableFolder() {
     return slash == std::string::npos ? "." : folder.substr(0, slash);
 }
 
+// Beside the executable in the build tree; installed, in the program's own
+// folder below the library folder.
+std::string ModulePath() {
+    const std::string folder = ExecutableFolder();
+    std::string beside = folder + "/" + kModuleName;
+#ifdef TEMBROLINE_INSTALLED_MODULE_DIR
+    if (access(beside.c_str(), F_OK) != 0) {
+        std::string installed = folder + "/../" TEMBROLINE_INSTALLED_MODULE_DIR "/" + kModuleName;
+        if (access(installed.c_str(), F_OK) == 0) return installed;
+    }
+#endif
+    return beside;
+}
+
 int RunLabel(int argc, char** argv) {
-    const std::string module = ExecutableFolder() + "/" + kModuleName;
+    const std::string module = ModulePath();
     void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         std::fprintf(stderr, "tembroline-cli label: cannot load the PDF output module: %s\n", dlerror());
