@@ -97,6 +97,11 @@ TCatalogWindow::TCatalogWindow(AppContext& context, bool isNew, const std::strin
     header->setStretchLastSection(true);
     setWidget(list_);
 
+    // The last column stretches by itself; a change of another is the user's.
+    connect(header, &QHeaderView::sectionResized, this, [this](int section) {
+        if (!applyingWidths_ && section < CatalogRows::kColumnCount - 1) userSizedColumns_ = true;
+    });
+    list_->viewport()->installEventFilter(this);
     connect(header, &QHeaderView::sectionClicked, this, [this](int section) {
         doc_.ColumnClick(section + 1);
         ShowSortIndicator();
@@ -111,10 +116,13 @@ TCatalogWindow::TCatalogWindow(AppContext& context, bool isNew, const std::strin
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { CommandStatesChanged(); });
 
-    // A new child takes three quarters of the area, as new MDI children do.
-    if (QMdiArea* area = Context().ChildArea())
-        resize(std::max(kMinimumWidth, area->width() * 3 / 4),
-               std::max(kMinimumHeight, area->height() * 3 / 4));
+    // A new child takes three quarters of the area, as new MDI children do,
+    // and keeps that share while the frame finds its size (a frame that is
+    // maximised after start-up), until the user sizes the child himself.
+    if (QMdiArea* area = Context().ChildArea()) {
+        FitToArea();
+        area->installEventFilter(this);
+    }
     SetChildIcon("ICON_MDIWIN");
     SetHelpContext(HelpTopic::CatalogWindow);
     UpdateCaption();
@@ -204,13 +212,33 @@ void TCatalogWindow::CommandStatesChanged() {
     Context().UpdateCommandStates();
 }
 
-void TCatalogWindow::showEvent(QShowEvent* event) {
-    TBaseMDIChild::showEvent(event);
-    if (widthsSet_) return;
-    // The widths share the client width the window first has.
-    widthsSet_ = true;
+void TCatalogWindow::FitToArea() {
+    QMdiArea* area = Context().ChildArea();
+    if (!area || isMaximized() || isMinimized()) return;
+    fitting_ = true;
+    resize(std::max(kMinimumWidth, area->width() * 3 / 4), std::max(kMinimumHeight, area->height() * 3 / 4));
+    fitting_ = false;
+}
+
+void TCatalogWindow::resizeEvent(QResizeEvent* event) {
+    TBaseMDIChild::resizeEvent(event);
+    if (!fitting_ && isVisible() && !isMaximized() && !isMinimized()) userSizedWindow_ = true;
+}
+
+bool TCatalogWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Context().ChildArea() && event->type() == QEvent::Resize && !userSizedWindow_) FitToArea();
+    if (watched == list_->viewport() && event->type() == QEvent::Resize && !userSizedColumns_)
+        ApplyColumnWidths();
+    return TBaseMDIChild::eventFilter(watched, event);
+}
+
+void TCatalogWindow::ApplyColumnWidths() {
+    // The columns share the client width until the user sizes one himself.
+    applyingWidths_ = true;
     std::vector<int> widths = CatalogRows::ColumnWidths(list_->viewport()->width());
-    for (int i = 0; i < CatalogRows::kColumnCount - 1; ++i) list_->setColumnWidth(i, widths[i]);
+    for (int i = 0; i < CatalogRows::kColumnCount; ++i)
+        list_->setColumnWidth(i, widths[static_cast<size_t>(i)]);
+    applyingWidths_ = false;
 }
 
 CommandState TCatalogWindow::QueryCommand(int id) {

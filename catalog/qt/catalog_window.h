@@ -62,7 +62,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CmSave();
@@ -77,6 +78,8 @@ private:
     bool CanSaveAs() const { return doc_.CanSaveAs(); }
     void UpdateCaption();
     void ShowSortIndicator();
+    void ApplyColumnWidths();
+    void FitToArea();
     void CommandStatesChanged();
     void CloseViews();
     static const CommandTable<TCatalogWindow>& Commands();
@@ -90,5 +93,8 @@ private:
     CatalogItemModel* model_ = nullptr;
     std::shared_ptr<ViewRegistry> views_;
     int32_t slotBeforeReset_ = -1;
-    bool widthsSet_ = false;
+    bool applyingWidths_ = false;
+    bool userSizedColumns_ = false;
+    bool fitting_ = false;
+    bool userSizedWindow_ = false;
 };
