@@ -15,6 +15,7 @@
 #include "render/qt/page_setup.h"
 #include "resources/string_table.h"
 #include "resources/version_table.h"
+#include "label/qt/quick_label.h"
 #include "label/qt/default_dialog.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/base_mdi_child.h"
@@ -41,6 +42,8 @@ const CommandTable<TMainWin>& TMainWin::Commands() {
         {Help, &TMainWin::CmHelp},
         {PageSetup, &TMainWin::CmPageSetup},
         {FormSetup, &TMainWin::CmFormSetup},
+        {Booklet, &TMainWin::CmQuickBooklet},
+        {Inlay, &TMainWin::CmQuickInlay},
         {InlayProperties, &TMainWin::CmInlayProperties},
         {BookletProperties, &TMainWin::CmBookletProperties},
         {VersionInfo, &TMainWin::CmVersionInfo},
@@ -154,6 +157,14 @@ void TMainWin::EditLabelDefaults(LabelKind kind) {
     STFonts& fonts = booklet ? defaults.BookletFonts : defaults.InlayFonts;
     TDefaultDialog dialog(context_, this, kind, &fonts, format);
     if (dialog.exec() == QDialog::Accepted && !context_.SaveLabelDefaults(kind)) ReportUnsavedSettings();
+}
+
+void TMainWin::CmQuickBooklet() {
+    QuickLabel(context_, this, LabelKind::Booklet);
+}
+
+void TMainWin::CmQuickInlay() {
+    QuickLabel(context_, this, LabelKind::Inlay);
 }
 
 void TMainWin::CmInlayProperties() {

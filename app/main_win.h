@@ -44,6 +44,9 @@ private:
     void CmHelp();
     void CmPageSetup();
     void CmFormSetup();
+    // A label for a folder that is in no catalogue.
+    void CmQuickBooklet();
+    void CmQuickInlay();
     void CmInlayProperties();
     void CmBookletProperties();
     void EditLabelDefaults(LabelKind kind);

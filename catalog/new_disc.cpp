@@ -6,6 +6,7 @@
 
 #include "catalog/datentraeger_list.h"
 #include "catalog/disc_scanner.h"
+#include "catalog/name_case.h"
 #include "platform/disk_space.h"
 #include "platform/winstr.h"
 #include "resources/string_table.h"
@@ -36,6 +37,12 @@ bool MakeNewDisc(const std::string& folder, const char* name, const char* descri
     CopyCut(disc.Id, "no_id");
     disc.Entries = std::make_shared<EntryList>();
     bool read = ScanDirectory(folder, *disc.Entries, 0, progress);
+    CopyLabelDefaults(defaults, disc);
+    disc.Modified = 1;
+    return read;
+}
+
+void CopyLabelDefaults(const LabelDefaults& defaults, SDatentraegerData& disc) {
     disc.BookletFormat = defaults.BookletFormat;
     disc.InlayFormat = defaults.InlayFormat;
     disc.BookletFonts = defaults.BookletFonts;
@@ -46,6 +53,15 @@ bool MakeNewDisc(const std::string& folder, const char* name, const char* descri
     disc.InlayFormat.Loaded = 1;
     disc.BookletFonts.Loaded = 1;
     disc.InlayFonts.Loaded = 1;
-    disc.Modified = 1;
+}
+
+bool MakeQuickLabelDisc(const std::string& folder, const std::string& volumeLabel,
+                        const LabelDefaults& defaults, SDatentraegerData& disc, ScanProgress* progress) {
+    disc = SDatentraegerData();
+    disc.Entries = std::make_shared<EntryList>();
+    bool read = ScanDirectory(folder, *disc.Entries, 0, progress);
+    CopyLabelDefaults(defaults, disc);
+    CopyCut(disc.Name, volumeLabel.c_str());
+    NormalizeNameCase(disc.Name);
     return read;
 }

@@ -17,6 +17,7 @@
 #include "catalog/qt/catalog_item_model.h"
 #include "catalog/qt/scan_status_line.h"
 #include "catalog/qt/struct_window.h"
+#include "label/qt/label_dialog.h"
 #include "platform/message_box.h"
 #include "platform/qt/dialog_controls.h"
 #include "platform/qt/file_choosers.h"
@@ -62,7 +63,8 @@ const CommandTable<TCatalogWindow>& TCatalogWindow::Commands() {
         {CommandId::RenameDisc, &TCatalogWindow::CmRenameDisc, &TCatalogWindow::HasSelection},
         {CommandId::RemoveDisc, &TCatalogWindow::CmRemoveDisc, &TCatalogWindow::HasSelection},
         {CommandId::Search, &TCatalogWindow::CmSearch},
-        // Booklet (121) and Inlay (122) on the selected disc belong here.
+        {CommandId::Booklet, &TCatalogWindow::CmBooklet, &TCatalogWindow::HasSelection},
+        {CommandId::Inlay, &TCatalogWindow::CmInlay, &TCatalogWindow::HasSelection},
     };
     return table;
 }
@@ -292,6 +294,8 @@ void TCatalogWindow::CmSaveAs() {
 // ---- closing
 
 bool TCatalogWindow::CanClose() {
+    // A Yes in a design window writes into the catalogue before it asks.
+    CloseLabels();
     if (!doc_.CountsAsModified()) return true;
     std::string shown = Shown(FileName());
     int answer =
@@ -307,7 +311,34 @@ bool TCatalogWindow::CanClose() {
 
 void TCatalogWindow::closeEvent(QCloseEvent* event) {
     TBaseMDIChild::closeEvent(event);
-    if (event->isAccepted()) CloseViews();
+    if (event->isAccepted()) {
+        CloseLabels();
+        CloseViews();
+    }
+}
+
+void TCatalogWindow::CloseLabels() {
+    std::vector<QPointer<TLabelDialog>> open;
+    open.swap(labels_);
+    for (const QPointer<TLabelDialog>& label : open)
+        if (label && label->HostingChild()) label->HostingChild()->close();
+}
+
+void TCatalogWindow::OpenLabel(LabelKind kind) {
+    const int32_t slot = SelectedSlot();
+    SDatentraegerData* disc = nullptr;
+    if (slot < 0 || doc_.Catalog().GetDiscPtr(slot, disc) < 0 || !disc) {
+        ShowMessageRes(StringId::NoDiscSelected, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
+        return;
+    }
+    QPointer<TCatalogWindow> self(this);
+    auto stored = [self, slot] {
+        if (!self) return;
+        self->doc_.Catalog().NotifyDiscChanged(slot);
+        self->CommandStatesChanged();
+    };
+    labels_.erase(std::remove(labels_.begin(), labels_.end(), nullptr), labels_.end());
+    labels_.push_back(TLabelDialog::Open(Context(), kind, disc, FileName(), stored));
 }
 
 void TCatalogWindow::CloseViews() {

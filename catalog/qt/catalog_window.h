@@ -9,12 +9,14 @@
 #include <QPointer>
 
 #include "catalog/catalog_document.h"
+#include "label/label_kind.h"
 #include "ui/qt/base_mdi_child.h"
 
 class AppContext;
 class CatalogItemModel;
 class QMimeData;
 class QTreeView;
+class TLabelDialog;
 class TStructWindow;
 
 // The MDI child that shows one catalogue as a five-column list of discs and
@@ -24,6 +26,8 @@ class TStructWindow;
 // It keeps its own registry of the structure windows open on its discs (at
 // most one per disc): Open disc brings an open one to the top, Remove refuses
 // a disc that has one, and closing the catalogue window closes them first.
+// Closing it also first closes the label design windows open on its discs,
+// each asking its own question, so that none outlives the disc it edits.
 class TCatalogWindow : public TBaseMDIChild {
     Q_OBJECT
 
@@ -73,6 +77,10 @@ private:
     void CmRenameDisc();
     void CmRemoveDisc();
     void CmSearch();
+    void CmBooklet() { OpenLabel(LabelKind::Booklet); }
+    void CmInlay() { OpenLabel(LabelKind::Inlay); }
+    void OpenLabel(LabelKind kind);
+    void CloseLabels();
     bool HasSelection() const { return SelectedSlot() >= 0; }
     bool CanSave() const { return doc_.CanSave(); }
     bool CanSaveAs() const { return doc_.CanSaveAs(); }
@@ -92,6 +100,7 @@ private:
     QTreeView* list_ = nullptr;
     CatalogItemModel* model_ = nullptr;
     std::shared_ptr<ViewRegistry> views_;
+    std::vector<QPointer<TLabelDialog>> labels_;
     int32_t slotBeforeReset_ = -1;
     bool applyingWidths_ = false;
     bool userSizedColumns_ = false;

@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -25,6 +26,7 @@
 #include "platform/message_box.h"
 #include "platform/qt/dialog_controls.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/wait_cursor.h"
 #include "render/printout_zindo.h"
 #include "render/qt/print_dialog_stand_in.h"
 #include "render/qt/print_engine.h"
@@ -59,14 +61,6 @@ QFrame* Separator(QWidget* parent) {
     line->setFrameShadow(QFrame::Sunken);
     return line;
 }
-
-// Waits with the wait cursor for as long as it lives.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 const PrintFormat& FormatOf(const SDatentraegerData& disc, LabelKind mode) {
     return mode == LabelKind::Booklet ? disc.BookletFormat : disc.InlayFormat;
@@ -243,6 +237,10 @@ void TLabelDialog::PreviewClosed() {
 }
 
 bool TLabelDialog::CanClose() {
+    // One answer serves the whole close round, however many windows ask.
+    if (answered_) return true;
+    answered_ = true;
+    QTimer::singleShot(0, this, [this] { answered_ = false; });
     if (design_.AsksToSave(disc_->Name)) {
         const QWidget* child = HostingChild();
         const std::string caption = child ? ToCp1252(child->windowTitle()) : std::string();

@@ -88,4 +88,5 @@ private:
     LabelTreeModel* treeModel_ = nullptr;
     std::unique_ptr<TPrintoutZindo> currentPrintout_;
     QWidget* preview_ = nullptr;
+    bool answered_ = false;
 };

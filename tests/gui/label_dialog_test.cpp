@@ -6,12 +6,15 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -19,11 +22,15 @@
 
 #include "catalog/datentraeger_data.h"
 #include "catalog/datentraeger_list.h"
+#include "catalog/qt/catalog_window.h"
 #include "label/label_tree.h"
 #include "label/qt/bitmap_button.h"
 #include "label/qt/font_chooser.h"
 #include "label/qt/label_dialog.h"
 #include "label/qt/label_tree_model.h"
+#include "label/qt/quick_label.h"
+#include "catalog/name_case.h"
+#include "platform/volume_label.h"
 #include "platform/winstr.h"
 #include "render/printout_zindo.h"
 #include "tests/gui/dialog_test_support.h"
@@ -377,6 +384,93 @@ private slots:
         QCOMPARE(area_->activeSubWindow()->windowTitle(), QStringLiteral("Inlay 'DISC' (test.cat)"));
         QVERIFY(dialog->ExecuteCommand(CommandId::Help));
         QCOMPARE(prompter_.helpContexts.back(), 104);
+    }
+
+    // Closing a catalogue window first closes the design windows on its discs:
+    // a Yes there writes into the catalogue, which then asks to be saved.
+    void closingTheCatalogueClosesItsDesignWindowsFirst() {
+        QTemporaryDir dir;
+        TDatentraegerList list;
+        list.AddDisc(*SampleDisc("*.*", "2"));
+        const std::string path = dir.filePath(QStringLiteral("discs.cat")).toStdString();
+        QCOMPARE(list.Save(path), 0);
+        TCatalogWindow* window = TCatalogWindow::OpenFile(*context_, path);
+        QVERIFY(window);
+        QCOMPARE(window->QueryCommand(CommandId::Booklet), CommandState::Disabled);  // nothing selected
+        window->SelectSlot(0);
+        QCOMPARE(window->QueryCommand(CommandId::Inlay), CommandState::Enabled);
+        QVERIFY(window->ExecuteCommand(CommandId::Booklet));
+        QPointer<TLabelDialog> dialog = qobject_cast<TLabelDialog*>(area_->activeSubWindow()->widget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->HostingChild()->windowTitle(),
+                 QStringLiteral("Booklet 'DISC' (%1)").arg(QString::fromStdString(path)));
+        QCOMPARE(dialog->Disc(), window->Document().Catalog().Disc(0));  // the catalogue's own record
+        Control<QLineEdit>(*dialog, 230)->setText(QStringLiteral("Changed"));
+        QVERIFY(!window->Document().CountsAsModified());
+
+        prompter_.answerMessage = [](const PromptedMessage& m) {
+            return int(m.text.rfind("Wollen", 0) == 0 ? IdYes : IdCancel);
+        };
+        QVERIFY(!window->close());  // the catalogue's own question answered Cancel
+        QCOMPARE(prompter_.messages.size(), size_t(2));
+        QCOMPARE(prompter_.messages[0].text, std::string("Wollen Sie die Einstellungen speichern ?"));
+        QVERIFY(prompter_.messages[1].text.rfind("Catalog '", 0) == 0);
+        QVERIFY(!dialog || !dialog->isVisible());
+        QCOMPARE(std::string(window->Document().Catalog().Disc(0)->BookletFormat.Titel),
+                 std::string("Changed"));
+        QVERIFY(window->Document().CountsAsModified());
+
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdNo); };
+        QVERIFY(window->close());
+    }
+
+    void quickLabelOfAFolder() {
+        QTemporaryDir folder;
+        QDir(folder.path()).mkdir(QStringLiteral("Docs"));
+        for (const char* name : {"Docs/a.txt", "b.doc"}) {
+            QFile file(folder.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        LabelDefaults& defaults = context_->Defaults();
+        CopyCut(defaults.BookletFormat.Titel, "Quick");
+        CopyCut(defaults.BookletFormat.Dateien, "*.*");
+        CopyCut(defaults.BookletFormat.Tiefe, "2");
+
+        // Cancelled: nothing opens.
+        const int before = area_->subWindowList().size();
+        QVERIFY(!QuickLabel(*context_, area_.get(), LabelKind::Booklet));
+        QCOMPARE(area_->subWindowList().size(), before);
+        QCOMPARE(prompter_.chooserRequests.back().title, std::string("Read new directory structure"));
+
+        prompter_.answerChooser = [&](ChooserKind kind, const FileChooserRequest&, std::string* path) {
+            if (kind != ChooserKind::Folder) return ChooserResult::Cancel;
+            *path = folder.path().toStdString();
+            return ChooserResult::Ok;
+        };
+        QPointer<TLabelDialog> dialog = QuickLabel(*context_, area_.get(), LabelKind::Booklet);
+        QVERIFY(dialog);
+        std::string name = VolumeLabel(folder.path().toStdString());
+        std::vector<char> normalised(name.begin(), name.end());
+        normalised.push_back(0);
+        NormalizeNameCase(normalised.data());
+        QCOMPARE(
+            dialog->HostingChild()->windowTitle(),
+            QStringLiteral("Booklet '%1' (%2)").arg(QString::fromLatin1(normalised.data()), folder.path()));
+        QCOMPARE(Control<QLineEdit>(*dialog, 230)->text(), QStringLiteral("Quick"));
+        QCOMPARE(Shown(Control<QTreeView>(*dialog, 222)).mid(1),
+                 (QStringList{"  b.doc", "  Docs", "    a.txt"}));
+
+        // The record goes with the design windows: a second one on it outlives the first.
+        QVERIFY(dialog->ExecuteCommand(CommandId::Inlay));
+        QPointer<TLabelDialog> inlay = qobject_cast<TLabelDialog*>(area_->activeSubWindow()->widget());
+        QVERIFY(inlay && inlay != dialog);
+        QCOMPARE(inlay->Disc(), dialog->Disc());
+        dialog->HostingChild()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!dialog);
+        QCOMPARE(inlay->Disc()->Entries->Count(), 3);
+        QCOMPARE(std::string(inlay->Disc()->Name), std::string(normalised.data()));
+        prompter_.answerChooser = {};
     }
 
     // One drawing code for the window and the command line: the same disc and

@@ -236,7 +236,7 @@ private slots:
     }
 
     void onlyTodaysFrameCommandsAreEnabledWithoutChildren() {
-        const std::set<int> expected = {100, 101, 104, 123, 130, 132, 133, 151, 152, 24310};
+        const std::set<int> expected = {100, 101, 104, 121, 122, 123, 130, 132, 133, 151, 152, 24310};
         QCOMPARE(EnabledCommands(), expected);
     }
 

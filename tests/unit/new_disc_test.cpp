@@ -90,3 +90,33 @@ TEST(NewDisc, BuildsTheWholeRecord) {
     EXPECT_EQ(missing.Entries->Count(), 0);
     unsetenv("XDG_CONFIG_HOME");
 }
+
+TEST(NewDisc, QuickLabelDiscHoldsOnlyTheTreeTheDefaultsAndTheVolumeName) {
+    TempDir dir;
+    close(open((dir.path() + "/b.txt").c_str(), O_CREAT | O_WRONLY, 0644));
+    LabelDefaults defaults;
+    CopyCut(defaults.InlayFormat.Titel, "inlay title");
+    struct Case {
+        const char* label;
+        const char* name;
+    } cases[] = {{"MYDISC", "Mydisc"}, {"MyDisc", "MyDisc"}, {"", ""}, {"\xC4PFEL", "\xC4pfel"}};
+    for (const Case& c : cases) {
+        SDatentraegerData disc;
+        CopyCut(disc.Description, "left over");
+        disc.Modified = 1;
+        ASSERT_TRUE(MakeQuickLabelDisc(dir.path(), c.label, defaults, disc));
+        EXPECT_STREQ(disc.Name, c.name);
+        EXPECT_STREQ(disc.Description, "");
+        EXPECT_STREQ(disc.Date, "");
+        EXPECT_STREQ(disc.Used, "");
+        EXPECT_STREQ(disc.Id, "");
+        EXPECT_EQ(disc.Modified, 0);
+        ASSERT_TRUE(disc.Entries);
+        EXPECT_EQ(disc.Entries->Count(), 1);
+        EXPECT_STREQ(disc.InlayFormat.Titel, "inlay title");
+        EXPECT_EQ(disc.InlayFonts.Kind, 1);
+        EXPECT_EQ(disc.BookletFormat.Kind, 2);
+    }
+    SDatentraegerData missing;
+    EXPECT_FALSE(MakeQuickLabelDisc(dir.path() + "/nope", "", defaults, missing));
+}

@@ -1,0 +1,47 @@
+#include "label/qt/quick_label.h"
+
+#include <memory>
+#include <string>
+
+#include <QStatusBar>
+
+#include "catalog/datentraeger_data.h"
+#include "catalog/new_disc.h"
+#include "catalog/qt/scan_status_line.h"
+#include "label/qt/label_dialog.h"
+#include "platform/message_box.h"
+#include "platform/qt/file_choosers.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/wait_cursor.h"
+#include "platform/volume_label.h"
+#include "resources/string_table.h"
+#include "ui/qt/app_context.h"
+#include "ui/qt/prompter.h"
+
+TLabelDialog* QuickLabel(AppContext& context, QWidget* owner, LabelKind kind) {
+    FileChooserRequest request;
+    request.title = ResourceString(StringId::ReadDirectoryTitle);
+    std::string folder;
+    if (context.Prompt().ChooseFile(owner, ChooserKind::Folder, request, &folder) != ChooserResult::Ok)
+        return nullptr;
+    if (folder.empty()) return nullptr;
+
+    auto disc = std::make_shared<SDatentraegerData>();
+    const std::string shownFolder = ToCp1252(FromNativePath(folder));
+    bool read;
+    bool cancelled;
+    {
+        WaitCursor wait;
+        ScanStatusLine status(context.StatusBar());
+        read = MakeQuickLabelDisc(folder, VolumeLabel(folder), context.Defaults(), *disc, &status);
+        cancelled = status.Cancelled();
+        if (QStatusBar* bar = context.StatusBar()) bar->clearMessage();
+    }
+    if (cancelled) return nullptr;
+    if (!read) {
+        context.ShowMessage(owner, "The folder '" + shownFolder + "' cannot be read.",
+                            MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
+        return nullptr;
+    }
+    return TLabelDialog::Open(context, kind, disc.get(), shownFolder, {}, disc);
+}
