@@ -73,3 +73,8 @@ QVariant StructTreeModel::data(const QModelIndex& index, int role) const {
             return QVariant();
     }
 }
+
+QVariant StructTreeModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (section != 0 || orientation != Qt::Horizontal || role != Qt::DisplayRole) return QVariant();
+    return QStringLiteral("Folders");
+}

@@ -1,5 +1,7 @@
 #include "catalog/qt/struct_window.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QMdiArea>
@@ -140,10 +142,10 @@ void TStructWindow::PlaceViews() {
     const int height = widget()->height();
     tree_->setGeometry(0, 0, splitter_.TreeWidth(), height);
     list_->setGeometry(splitter_.ListX(), 0, splitter_.ListWidth(), height);
-    if (!columnsSized_ && splitter_.ListWidth() > 0) {
-        // Widths from the list's client width when it is first laid out.
+    if (!columnsSized_ && isVisible() && splitter_.ListWidth() > 0) {
+        // Widths from the list's client width when it is first shown.
         columnsSized_ = true;
-        const int w = list_->viewport()->width() > 0 ? list_->viewport()->width() : splitter_.ListWidth();
+        const int w = std::max(0, splitter_.ListWidth() - 2 * list_->frameWidth());
         list_->setColumnWidth(0, 4 * w / 10);
         list_->setColumnWidth(1, 2 * w / 10);
         list_->setColumnWidth(2, 2 * w / 10);
@@ -189,6 +191,11 @@ bool TStructWindow::eventFilter(QObject* watched, QEvent* event) {
             break;
     }
     return TBaseMDIChild::eventFilter(watched, event);
+}
+
+void TStructWindow::showEvent(QShowEvent* event) {
+    TBaseMDIChild::showEvent(event);
+    LayoutClient();
 }
 
 void TStructWindow::closeEvent(QCloseEvent* event) {

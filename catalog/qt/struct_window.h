@@ -50,6 +50,7 @@ public:
     bool ExecuteCommand(int id) override;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // The client area's size changes and the splitter drag.
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -143,6 +143,12 @@ private slots:
         QCOMPARE(window->List(), Control<QTreeView>(*window, 221));
         QVERIFY(!window->Tree()->accessibleName().isEmpty());
         QVERIFY(!window->List()->accessibleName().isEmpty());
+        // Column widths from the list's width when the window is first shown.
+        const int w = window->List()->width() - 2 * window->List()->frameWidth();
+        QVERIFY(w > 200);
+        QCOMPARE(window->List()->columnWidth(0), 4 * w / 10);
+        QCOMPARE(window->List()->columnWidth(1), 2 * w / 10);
+        QCOMPARE(window->List()->columnWidth(2), 2 * w / 10);
     }
 
     void discNodeListsTheTopFolderAndShowsSlash() {
