@@ -124,6 +124,16 @@ QFont QPainterSurface::FontFor(const LogFont& logFont, QPaintDevice* metricsDevi
     return font;
 }
 
+void QPainterSurface::SetVisiblePart(const DeviceRect& part) {
+    culling_ = true;
+    visible_ = part;
+}
+
+bool QPainterSurface::Hidden(int64_t left, int64_t top, int64_t right, int64_t bottom) const {
+    if (!culling_) return false;
+    return right < visible_.left || left > visible_.right || bottom < visible_.top || top > visible_.bottom;
+}
+
 void QPainterSurface::SelectFont(const LogFont& font) {
     current_.font = FontFor(font, metricsDevice_, caps_.logPixelsY);
     current_.escapement = font.lfEscapement;
@@ -149,6 +159,8 @@ TextExtent QPainterSurface::MeasureText(const char* text) {
 }
 
 void QPainterSurface::DrawText(int32_t x, int32_t y, const DeviceRect& clip, const char* text) {
+    // Text never leaves its clip rectangle.
+    if (Hidden(clip.left, clip.top, clip.right, clip.bottom)) return;
     const QString string = FromCp1252(text ? text : "");
     if (string.isEmpty()) return;
     const QFontMetrics metrics(current_.font, metricsDevice_);
@@ -204,6 +216,9 @@ void QPainterSurface::LineTo(int32_t x, int32_t y) {
     QPoint to(x, y);
     position_ = to;
     if (from == to) return;
+    if (Hidden(std::min(from.x(), to.x()), std::min(from.y(), to.y()), std::max(from.x(), to.x()),
+               std::max(from.y(), to.y())))
+        return;
     // A flat-capped cosmetic line sets the pixels of [low, high) along its axis
     // whichever way it runs. The printouts want the start pixel and not the end
     // one, so a line running left or up moves one pixel toward its start.
@@ -220,6 +235,7 @@ void QPainterSurface::LineTo(int32_t x, int32_t y) {
 
 void QPainterSurface::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) {
     if (right <= left || bottom <= top) return;
+    if (Hidden(left, top, right, bottom)) return;
     // Right and bottom are outside the outline.
     painter_.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
 }
@@ -227,6 +243,7 @@ void QPainterSurface::Rectangle(int32_t left, int32_t top, int32_t right, int32_
 void QPainterSurface::StretchBitmap(BitmapId bitmap, const DeviceRect& dest) {
     if (bitmap != BitmapId::Folder || FolderImage().isNull()) return;
     if (dest.right <= dest.left || dest.bottom <= dest.top) return;
+    if (Hidden(dest.left, dest.top, dest.right, dest.bottom)) return;
     painter_.save();
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // A PDF would otherwise take the bitmap as JPEG, with ringing round its edges.

@@ -31,6 +31,10 @@ public:
 
     DeviceCaps Caps() const override { return caps_; }
 
+    // Only what touches this part of the page (device pixels) is drawn; the
+    // rest is skipped without being measured or rasterised. None: everything.
+    void SetVisiblePart(const DeviceRect& part);
+
     void SelectFont(const LogFont& font) override;
     void SetTextColor(uint32_t rgb) override;
     void SetTextAlign(TextAlign align) override;
@@ -62,6 +66,7 @@ private:
     };
 
     void ApplyPen();
+    bool Hidden(int64_t left, int64_t top, int64_t right, int64_t bottom) const;
 
     QPainter& painter_;
     DeviceCaps caps_;
@@ -69,4 +74,6 @@ private:
     Selections current_;
     std::vector<Selections> saved_;
     QPoint position_;
+    bool culling_ = false;
+    DeviceRect visible_;
 };

@@ -113,6 +113,7 @@ private slots:
     void pageLoopFailures();
     void labelPrintoutLaysOutAgainAfterPrinting();
     void bitmapsGoIntoPdfLosslessly();
+    void onlyTheVisiblePartIsDrawn();
 };
 
 void QPainterSurfaceTest::facesAndHeightsResolve() {
@@ -575,6 +576,27 @@ void QPainterSurfaceTest::bitmapsGoIntoPdfLosslessly() {
     const QByteArray pdf = file.readAll();
     QVERIFY(pdf.contains("/Subtype /Image"));
     QVERIFY(!pdf.contains("/DCTDecode"));
+}
+
+void QPainterSurfaceTest::onlyTheVisiblePartIsDrawn() {
+    QImage image = WhiteImage(400, 200);
+    QPainter painter(&image);
+    QPainterSurface surface(painter);
+    surface.SetVisiblePart(DeviceRect{0, 0, 200, 200});
+    surface.SelectFont(Font(-40));
+    surface.DrawText(20, 20, DeviceRect{0, 0, 190, 100}, "Seen");
+    surface.DrawText(250, 20, DeviceRect{210, 0, 400, 100}, "Hidden");
+    surface.MoveTo(210, 150);
+    surface.LineTo(390, 150);
+    surface.MoveTo(100, 150);
+    surface.LineTo(300, 150);  // crosses into the visible part: drawn whole
+    surface.StretchBitmap(BitmapId::Folder, DeviceRect{300, 160, 340, 200});
+    painter.end();
+    QVERIFY(!InkBox(image.copy(0, 0, 200, 140)).isNull());
+    QVERIFY(InkBox(image.copy(200, 0, 200, 140)).isNull());
+    QVERIFY(IsBlack(image, 250, 150));
+    QVERIFY(!IsBlack(image, 350, 150));
+    QVERIFY(InkBox(image.copy(300, 160, 40, 40)).isNull());
 }
 
 TEMBROLINE_GUI_TEST_MAIN(QPainterSurfaceTest)

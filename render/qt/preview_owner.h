@@ -1,0 +1,24 @@
+#pragma once
+
+// What a page preview needs of the window that opened it (the label design
+// dialog): printing the printout the preview shows, and word that the
+// preview is going away. The owner keeps the printout; the preview only
+// shows it.
+//
+// The owner's side:
+//     auto* preview = new TPreviewWindow(context, printout);  // printout: owner's, outlives the preview
+//     preview->AttachOwner(this, ownerChild->isMaximized());
+//     preview->show();
+//     ...
+//     preview->ReplacePrintout(next);   // a later request: page 1 of the new pages
+// and in CanClose, before answering, preview->close() (PreviewClosed follows).
+class PreviewOwner {
+public:
+    virtual ~PreviewOwner() = default;
+
+    // Command 106 in the preview: print the shown printout with the print
+    // dialog first.
+    virtual void PrintCurrent() = 0;
+    // The preview is closing; the owner forgets it. Called once.
+    virtual void PreviewClosed() = 0;
+};

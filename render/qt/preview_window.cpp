@@ -1,0 +1,186 @@
+#include "render/qt/preview_window.h"
+
+#include <string>
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QMdiArea>
+
+#include "render/qt/preview_owner.h"
+#include "render/qt/preview_view.h"
+#include "resources/string_table.h"
+#include "ui/qt/app_context.h"
+#include "ui/qt/command_ids.h"
+#include "ui/qt/frame_services.h"
+#include "ui/qt/help_ids.h"
+
+TPreviewWindow::TPreviewWindow(AppContext& context, Printout* printout)
+    : TBaseMDIChild(context), view_(new TPreviewView(context.Printer())) {
+    setObjectName(QStringLiteral("PreviewWindow"));
+    setWidget(view_);
+    SetChildIcon("ICON_PREVIEW");
+    SetHelpContext(HelpTopic::PagePreview);
+    view_->SetPrintout(printout);
+    connect(view_, &TPreviewView::viewChanged, this, [this] {
+        RefreshCaption();
+        Context().UpdateCommandStates();
+    });
+    connect(this, &QMdiSubWindow::windowStateChanged, this, &TPreviewWindow::ActivationChanged);
+    resize(520, 640);
+}
+
+TPreviewWindow::~TPreviewWindow() = default;
+
+void TPreviewWindow::AttachOwner(PreviewOwner* owner, bool ownerMaximised) {
+    owner_ = owner;
+    ownerWasMaximised_ = ownerMaximised;
+}
+
+void TPreviewWindow::ReplacePrintout(Printout* printout) {
+    view_->SetPrintout(printout);
+    show();
+    if (QMdiArea* area = mdiArea()) area->setActiveSubWindow(this);
+    raise();
+    view_->setFocus();
+}
+
+Printout* TPreviewWindow::CurrentPrintout() const {
+    return view_->CurrentPrintout();
+}
+
+int TPreviewWindow::Page() const {
+    return view_->Page();
+}
+
+int TPreviewWindow::PageCount() const {
+    return view_->PageCount();
+}
+
+int TPreviewWindow::Zoom() const {
+    return view_->Zoom();
+}
+
+void TPreviewWindow::RefreshCaption() {
+    if (view_->PageCount() < 0) {
+        setWindowTitle(QString());
+    } else {
+        const std::string page = std::to_string(view_->Page());
+        const std::string count = std::to_string(view_->PageCount());
+        SetCaptionRes(StringId::PageViewCaption, page.c_str(), count.c_str());
+    }
+    view_->setAccessibleName(windowTitle());
+}
+
+const std::vector<int>& TPreviewWindow::ToolBarLayout() {
+    using namespace CommandId;
+    static const std::vector<int> layout = {
+        Print, 0, ZoomIn, ZoomOut, 0, FirstPage, PreviousPage, NextPage, LastPage, 0, ClosePageView};
+    return layout;
+}
+
+void TPreviewWindow::ActivationChanged(Qt::WindowStates oldState, Qt::WindowStates newState) {
+    FrameServices* frame = Context().Frame();
+    if (!frame) return;
+    const bool was = oldState.testFlag(Qt::WindowActive), is = newState.testFlag(Qt::WindowActive);
+    if (is && !was) {
+        frame->SetToolBarLayout(ToolBarLayout());
+        ownToolBar_ = true;
+    } else if (was && !is && ownToolBar_) {
+        frame->RestoreStandardToolBar();
+        ownToolBar_ = false;
+    }
+}
+
+void TPreviewWindow::closeEvent(QCloseEvent* event) {
+    // Out of the maximised state before the area activates the next child,
+    // which would otherwise take that state over.
+    const bool restore = !ownerWasMaximised_ && isMaximized();
+    if (restore) showNormal();
+    TBaseMDIChild::closeEvent(event);
+    if (!event->isAccepted()) {
+        if (restore) showMaximized();
+        return;
+    }
+    if (ownToolBar_ && Context().Frame()) Context().Frame()->RestoreStandardToolBar();
+    ownToolBar_ = false;
+    if (owner_ && !ownerTold_) {
+        ownerTold_ = true;
+        owner_->PreviewClosed();
+    }
+}
+
+QPoint TPreviewWindow::MouseInView() const {
+    return view_->viewport()->mapFromGlobal(QCursor::pos());
+}
+
+void TPreviewWindow::CmFirstPage() {
+    view_->FirstPage();
+}
+
+void TPreviewWindow::CmPreviousPage() {
+    view_->PreviousPage();
+}
+
+void TPreviewWindow::CmNextPage() {
+    view_->NextPage();
+}
+
+void TPreviewWindow::CmLastPage() {
+    view_->LastPage();
+}
+
+void TPreviewWindow::CmZoomIn() {
+    view_->ZoomIn(MouseInView());
+}
+
+void TPreviewWindow::CmZoomOut() {
+    view_->ZoomOut(MouseInView());
+}
+
+void TPreviewWindow::CmPrint() {
+    owner_->PrintCurrent();
+}
+
+void TPreviewWindow::CmClose() {
+    close();
+}
+
+bool TPreviewWindow::CanGoBack() const {
+    return view_->Page() > 1;
+}
+
+bool TPreviewWindow::CanGoOn() const {
+    return view_->PageCount() > view_->Page();
+}
+
+bool TPreviewWindow::CanZoomIn() const {
+    return view_->Zoom() < PreviewGeometry::kMaxZoom;
+}
+
+bool TPreviewWindow::CanZoomOut() const {
+    return view_->Zoom() > PreviewGeometry::kMinZoom;
+}
+
+const CommandTable<TPreviewWindow>& TPreviewWindow::Commands() {
+    using namespace CommandId;
+    static const CommandTable<TPreviewWindow> table = {
+        {FirstPage, &TPreviewWindow::CmFirstPage, &TPreviewWindow::CanGoBack},
+        {PreviousPage, &TPreviewWindow::CmPreviousPage, &TPreviewWindow::CanGoBack},
+        {NextPage, &TPreviewWindow::CmNextPage, &TPreviewWindow::CanGoOn},
+        {LastPage, &TPreviewWindow::CmLastPage, &TPreviewWindow::CanGoOn},
+        {ZoomIn, &TPreviewWindow::CmZoomIn, &TPreviewWindow::CanZoomIn},
+        {ZoomOut, &TPreviewWindow::CmZoomOut, &TPreviewWindow::CanZoomOut},
+        {Print, &TPreviewWindow::CmPrint, &TPreviewWindow::HasOwner},
+        {ClosePageView, &TPreviewWindow::CmClose},
+    };
+    return table;
+}
+
+CommandState TPreviewWindow::QueryCommand(int id) {
+    const CommandState state = Commands().Query(*this, id);
+    return state != CommandState::Unhandled ? state : TBaseMDIChild::QueryCommand(id);
+}
+
+bool TPreviewWindow::ExecuteCommand(int id) {
+    return Commands().Execute(*this, id) || TBaseMDIChild::ExecuteCommand(id);
+}
