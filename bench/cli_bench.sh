@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times tembroline-cli against standard tools on generated data:
 #   scan of a 100 000-file tree      vs find -printf (and fdfind when present)
-#   search in a 1 000 000-entry .cat vs grep -ci
+#   search in a 1 000 000-entry .cat vs grep -i printing the same lines, with
+#     few (110), some (90 000) and many (910 000) hits, and vs grep -ci
 #   adding a disc to that catalogue  vs mawk '{print}' (a load and a save)
 #   peak memory of that scan         vs the catalogue's size
 # Usage: bench/cli_bench.sh [path/to/tembroline-cli]   (installs nothing)
@@ -118,7 +119,11 @@ else
 fi
 
 note "timing search ..."
-timeit search "$cli search $big readme" "grep -ci readme $big"
+# Every hit is printed into a pipe by both, so each case times reading and
+# writing alike; "_" is in every file name.
+timeit search_few "$cli search $big index_99" "grep -i index_99 $big"
+timeit search_some "$cli search $big readme" "grep -i readme $big" "grep -ci readme $big"
+timeit search_many "$cli search $big _" "grep -i _ $big"
 
 note "timing adding a disc ..."
 cp "$big" "$work/add.cat"
@@ -151,7 +156,10 @@ ratio "scan vs find" "$(mean scan#1)" "$(mean scan#2)" 1.2
 if have fdfind; then
     awk -v a="$(mean scan#1)" -v b="$(mean scan#3)" 'BEGIN { printf "%-28s %8.3f s vs %8.3f s  ratio %5.2f  (no target)\n", "scan vs fdfind", a, b, a / b }'
 fi
-ratio "search vs grep -ci" "$(mean search#1)" "$(mean search#2)" 2.0
+ratio "search, 110 hits vs grep -i" "$(mean search_few#1)" "$(mean search_few#2)" 1.2
+ratio "search, 90k hits vs grep -i" "$(mean search_some#1)" "$(mean search_some#2)" 1.2
+ratio "search, 910k hits vs grep -i" "$(mean search_many#1)" "$(mean search_many#2)" 1.2
+ratio "search, 90k hits vs grep -ci" "$(mean search_some#1)" "$(mean search_some#3)" 2.0
 if have mawk; then ratio "add a disc vs mawk" "$(mean add#1)" "$(mean add#2)" 1.0; fi
 if [ -n "$peak" ]; then
     awk -v p="$peak" -v s="$size" 'BEGIN { r = p * 1024 / s; printf "%-28s %8.1f MB vs %8.1f MB file  ratio %5.2f  target < 3.0  %s\n", "peak memory of add", p / 1024, s / 1048576, r, (r < 3 ? "met" : "MISSED") }'

@@ -1,0 +1,78 @@
+// Searches arbitrary bytes as a catalogue both ways, straight from the file
+// and after loading it: the two must give the same hits in the same order.
+// Input: one byte of options, one byte of search text length, the search
+// text, then the catalogue file.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "catalog/datentraeger_list.h"
+#include "catalog/entry_list.h"
+#include "platform/message_box.h"
+#include "search/catalog_file_search.h"
+#include "search/catalog_search.h"
+
+namespace {
+
+// The catalogue lives in memory: a file without a name, opened by its path
+// in /proc.
+struct Workspace {
+    Workspace() {
+        char pattern[] = "/tmp/fuzz-search-XXXXXX";
+        dir = mkdtemp(pattern);
+        setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+        SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return int(IdOk); });
+        fd = memfd_create("catalog", MFD_CLOEXEC);
+        path = "/proc/self/fd/" + std::to_string(fd);
+    }
+    std::string dir;
+    int fd = -1;
+    std::string path;
+};
+
+void Check(bool condition, const char* what) {
+    if (!condition) {
+        std::fprintf(stderr, "mismatch: %s\n", what);
+        std::abort();
+    }
+}
+
+std::vector<std::string> Records(const EntryList& list) {
+    std::vector<std::string> out;
+    for (int32_t i = 0; i < list.Count(); ++i) out.emplace_back(list.Get(i));
+    return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static Workspace workspace;
+    if (size < 2 || workspace.fd < 0) return 0;
+    const int options = data[0] % 3 + 1;  // files, directories or both
+    const size_t textLength = data[1] % (CatalogSearch::kMaxText + 1);
+    if (size < 2 + textLength) return 0;
+    const std::string text(reinterpret_cast<const char*>(data) + 2, textLength);
+    const uint8_t* file = data + 2 + textLength;
+    const size_t fileSize = size - 2 - textLength;
+    if (ftruncate(workspace.fd, 0) != 0 ||
+        pwrite(workspace.fd, file, fileSize, 0) != static_cast<ssize_t>(fileSize))
+        return 0;
+
+    TDatentraegerList catalog;
+    Check(catalog.Load(workspace.path) == 0, "load");
+    CatalogSearch loaded(text.c_str(), options & 1, options & 2);
+    EntryList expected;
+    const int32_t loadedCount = loaded.Run(catalog, expected);
+
+    CatalogSearch streamed(text.c_str(), options & 1, options & 2);
+    EntryList found;
+    const int32_t streamedCount = SearchCatalogFile(workspace.path, streamed, found);
+    Check(streamedCount == loadedCount, "number of hits");
+    Check(Records(found) == Records(expected), "hits");
+    return 0;
+}
