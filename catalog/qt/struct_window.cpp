@@ -142,14 +142,6 @@ void TStructWindow::PlaceViews() {
     const int height = widget()->height();
     tree_->setGeometry(0, 0, splitter_.TreeWidth(), height);
     list_->setGeometry(splitter_.ListX(), 0, splitter_.ListWidth(), height);
-    if (!columnsSized_ && isVisible() && splitter_.ListWidth() > 0) {
-        // Widths from the list's client width when it is first shown.
-        columnsSized_ = true;
-        const int w = std::max(0, splitter_.ListWidth() - 2 * list_->frameWidth());
-        list_->setColumnWidth(0, 4 * w / 10);
-        list_->setColumnWidth(1, 2 * w / 10);
-        list_->setColumnWidth(2, 2 * w / 10);
-    }
 }
 
 bool TStructWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -195,7 +187,22 @@ bool TStructWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void TStructWindow::showEvent(QShowEvent* event) {
     TBaseMDIChild::showEvent(event);
+    if (placed_) return;
+    placed_ = true;
+    // The first time: inside the area (moved back, shrunk only when larger
+    // than the area), then the list's column widths from its client width.
+    if (QMdiArea* area = mdiArea()) {
+        const QSize room = area->viewport()->size();
+        const QSize size(std::min(width(), room.width()), std::min(height(), room.height()));
+        if (size != this->size()) resize(size);
+        move(std::max(0, std::min(x(), room.width() - width())),
+             std::max(0, std::min(y(), room.height() - height())));
+    }
     LayoutClient();
+    const int w = std::max(0, splitter_.ListWidth() - 2 * list_->frameWidth());
+    list_->setColumnWidth(0, 4 * w / 10);
+    list_->setColumnWidth(1, 2 * w / 10);
+    list_->setColumnWidth(2, 2 * w / 10);
 }
 
 void TStructWindow::closeEvent(QCloseEvent* event) {

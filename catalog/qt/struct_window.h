@@ -74,5 +74,5 @@ private:
     StructTreeModel* treeModel_ = nullptr;
     StructListModel* listModel_ = nullptr;
     std::string statusText_;
-    bool columnsSized_ = false;
+    bool placed_ = false;  // shown once: placed and columns sized
 };
