@@ -7,7 +7,7 @@
 #include "label/label_kind.h"
 #include "label/label_print_job.h"
 #include "label/print_format.h"
-#include "render/sheet_settings.h"
+#include "label/sheet_settings.h"
 
 // The job for the printer from a design's control values (texts, columns,
 // lines) and fonts: every font scaled from screenDpi to printerDpi with width

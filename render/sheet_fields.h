@@ -4,7 +4,7 @@
 #include <string>
 
 #include "render/test_sheet_printout.h"
-#include "render/sheet_settings.h"
+#include "label/sheet_settings.h"
 
 // The eleven length texts in the form setup dialog's control order:
 // index = control id - 230 (0..5 offsets, 6..10 sizes).

@@ -17,7 +17,7 @@
 #include "render/printout_zindo.h"
 #include "render/qt/printout_page_loop.h"
 #include "render/qt/qpainter_surface.h"
-#include "render/sheet_settings.h"
+#include "label/sheet_settings.h"
 
 namespace {
 

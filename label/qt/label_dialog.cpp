@@ -31,7 +31,7 @@
 #include "render/qt/print_dialog_stand_in.h"
 #include "render/qt/print_engine.h"
 #include "render/qt/qpainter_surface.h"
-#include "render/sheet_settings.h"
+#include "label/sheet_settings.h"
 #include "resources/string_table.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/prompter.h"

@@ -3,7 +3,7 @@
 #include <QDialog>
 
 #include "render/sheet_fields.h"
-#include "render/sheet_settings.h"
+#include "label/sheet_settings.h"
 
 class AppContext;
 class QCheckBox;

@@ -17,7 +17,7 @@
 #include "render/qt/opt_dialog.h"
 #include "platform/winstr.h"
 #include "render/sheet_fields.h"
-#include "render/sheet_settings.h"
+#include "label/sheet_settings.h"
 #include "tests/gui/dialog_test_support.h"
 #include "tests/gui/gui_test_main.h"
 #include "tests/gui/scripted_prompter.h"

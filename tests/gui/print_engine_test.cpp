@@ -24,7 +24,7 @@
 #include "render/qt/print_engine.h"
 #include "render/qt/print_progress_dialog.h"
 #include "render/qt/qpainter_surface.h"
-#include "render/sheet_settings.h"
+#include "label/sheet_settings.h"
 #include "resources/string_table.h"
 #include "tests/gui/scripted_prompter.h"
 #include "ui/qt/app_context.h"

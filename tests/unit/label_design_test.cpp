@@ -9,7 +9,7 @@
 #include "label/font_height.h"
 #include "label/label_design.h"
 #include "platform/winstr.h"
-#include "render/sheet_settings.h"
+#include "label/sheet_settings.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/winstr.h"
 #include "render/device_scale.h"
 #include "render/sheet_fields.h"
-#include "render/sheet_settings.h"
+#include "label/sheet_settings.h"
 #include "label/font_height.h"
 #include "tests/unit/temp_dir.h"
 

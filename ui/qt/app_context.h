@@ -5,7 +5,7 @@
 
 #include "label/label_defaults.h"
 #include "label/label_kind.h"
-#include "render/sheet_settings.h"
+#include "label/sheet_settings.h"
 #include "search/search_settings.h"
 
 class FrameServices;

@@ -1,4 +1,4 @@
-#include "render/sheet_settings.h"
+#include "label/sheet_settings.h"
 
 #include "platform/profile.h"
 #include "platform/winstr.h"
