@@ -29,6 +29,7 @@
 #include "platform/qt/wait_cursor.h"
 #include "render/printout_zindo.h"
 #include "render/qt/print_dialog_stand_in.h"
+#include "render/qt/preview_window.h"
 #include "render/qt/print_engine.h"
 #include "render/qt/qpainter_surface.h"
 #include "label/sheet_settings.h"
@@ -176,6 +177,7 @@ TLabelDialog* TLabelDialog::Open(AppContext& context, LabelKind mode, SDatentrae
     child->SetChildIcon(booklet ? "ICON_BOOKLET" : "ICON_INLAY");
     dialog->SetCaptionRes(booklet ? StringId::BookletCaption : StringId::InlayCaption, disc->Name,
                           dialog->sourceName_.c_str());
+    dialog->setAccessibleName(child->windowTitle());
     dialog->controls_->title->setFocus();
     return dialog;
 }
@@ -225,11 +227,24 @@ void TLabelDialog::PrintOrPreview(bool print) {
         Print(Context().Prompt(), this, printer, *printout, false);
         return;
     }
+    // The previous pages stay alive until the preview has the new ones.
+    if (!preview_) {
+        preview_ = new TPreviewWindow(Context(), printout.get());
+        TBaseMDIChild* child = HostingChild();
+        preview_->AttachOwner(this, child && child->isMaximized());
+        preview_->show();
+    } else {
+        preview_->ReplacePrintout(printout.get());
+    }
     currentPrintout_ = std::move(printout);
 }
 
 void TLabelDialog::PrintCurrent() {
     if (currentPrintout_) Print(Context().Prompt(), this, Context().Printer(), *currentPrintout_, true);
+}
+
+TPreviewWindow* TLabelDialog::Preview() const {
+    return preview_.data();
 }
 
 void TLabelDialog::PreviewClosed() {

@@ -4,8 +4,11 @@
 #include <memory>
 #include <string>
 
+#include <QPointer>
+
 #include "label/label_design.h"
 #include "label/label_kind.h"
+#include "render/qt/preview_owner.h"
 #include "ui/qt/mdi_dialog.h"
 
 class LabelDesignControls;
@@ -13,6 +16,7 @@ class LabelTreeModel;
 class QCheckBox;
 class QTreeView;
 class TBitmapButton;
+class TPreviewWindow;
 class TPrintoutZindo;
 struct SDatentraegerData;
 
@@ -20,7 +24,7 @@ struct SDatentraegerData;
 // texts, fonts and listing choices of the label and, in a tree of the disc,
 // which branches its listing shows. Works on a copy of the disc's settings and
 // writes them back only when the user agrees on closing.
-class TLabelDialog : public TMDIDialog {
+class TLabelDialog : public TMDIDialog, public PreviewOwner {
     Q_OBJECT
 
 public:
@@ -50,8 +54,10 @@ public:
     // Preview or print the design as the controls and the tree show it.
     void PrintOrPreview(bool print);
     // Prints the printout the preview shows, with the print dialog.
-    void PrintCurrent();
-    void PreviewClosed();
+    void PrintCurrent() override;
+    void PreviewClosed() override;
+    // The preview this dialog opened, or null.
+    TPreviewWindow* Preview() const;
     // The last previewed printout, or null.
     TPrintoutZindo* CurrentPrintout() const { return currentPrintout_.get(); }
 
@@ -87,6 +93,6 @@ private:
     QTreeView* tree_ = nullptr;
     LabelTreeModel* treeModel_ = nullptr;
     std::unique_ptr<TPrintoutZindo> currentPrintout_;
-    QWidget* preview_ = nullptr;
+    QPointer<TPreviewWindow> preview_;
     bool answered_ = false;
 };

@@ -33,6 +33,7 @@
 #include "platform/volume_label.h"
 #include "platform/winstr.h"
 #include "render/printout_zindo.h"
+#include "render/qt/preview_window.h"
 #include "tests/gui/dialog_test_support.h"
 #include "tests/gui/gui_test_main.h"
 #include "tests/gui/scripted_prompter.h"
@@ -370,6 +371,39 @@ private slots:
         dialog->PrintOrPreview(false);
         QVERIFY(dialog->CurrentPrintout());
         QCOMPARE(dialog->CurrentPrintout()->LineCount(), 1);
+    }
+
+    void previewFollowsTheDesign() {
+        auto disc = SampleDisc("*.*", "3");
+        for (int i = 0; i < 400; ++i)
+            AddFile(*disc->Entries, "0", ("many_" + std::to_string(i) + ".txt").c_str());
+        TLabelDialog* dialog = Open(LabelKind::Inlay, disc.get());
+        QTest::mouseClick(Control<TBitmapButton>(*dialog, 214), Qt::LeftButton);
+        QPointer<TPreviewWindow> preview = dialog->Preview();
+        QVERIFY(preview);
+        TPrintoutZindo* first = dialog->CurrentPrintout();
+        QCOMPARE(preview->CurrentPrintout(), first);
+        QTRY_VERIFY(preview->PageCount() > 1);  // counted when first painted
+        QCOMPARE(preview->windowTitle(), QStringLiteral("Page view: Page 1 of %1").arg(preview->PageCount()));
+        QVERIFY(preview->ExecuteCommand(CommandId::NextPage));
+        QCOMPARE(preview->Page(), 2);
+
+        // A second request replaces the pages in the same window and shows page 1.
+        Control<QLineEdit>(*dialog, 230)->setText(QStringLiteral("Second"));
+        QVERIFY(dialog->ExecuteCommand(CommandId::PrintPreview));
+        QCOMPARE(dialog->Preview(), preview.data());
+        QVERIFY(dialog->CurrentPrintout() != first);
+        QCOMPARE(preview->CurrentPrintout(), dialog->CurrentPrintout());
+        QCOMPARE(preview->Page(), 1);
+
+        // Print in the preview prints through the dialog, print dialog first.
+        prompter_.printDialogRanges.clear();
+        QVERIFY(preview->ExecuteCommand(CommandId::Print));
+        QCOMPARE(prompter_.printDialogRanges.size(), size_t(1));
+
+        // Closing the design window closes its preview.
+        QVERIFY(dialog->HostingChild()->close());
+        QVERIFY(!preview || !preview->isVisible());
     }
 
     void commandsOfTheWindow() {
