@@ -21,7 +21,7 @@
 #include "label/qt/label_dialog.h"
 #include "platform/qt/dialog_controls.h"
 #include "platform/winstr.h"
-#include "render/sheet_settings.h"
+#include "label/sheet_settings.h"
 #include "tests/gui/scripted_prompter.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/base_mdi_child.h"
