@@ -25,6 +25,7 @@
 #include "app/my_app.h"
 #include "catalog/datentraeger_list.h"
 #include "catalog/qt/catalog_window.h"
+#include "catalog/qt/scan_status_line.h"
 #include "catalog/qt/struct_window.h"
 #include "platform/message_box.h"
 #include "platform/winstr.h"
@@ -263,6 +264,28 @@ private slots:
         prompter_.answerChooser = nullptr;
         QVERIFY(window->ExecuteCommand(CommandId::NewDisc));
         QCOMPARE(window->Document().Catalog().Count(), 1);
+    }
+
+    // A scan reports every folder; the status line is repainted at most every
+    // 50 ms and shows the latest one.
+    void scanStatusRepaintsAtMostEvery50Ms() {
+        QStatusBar* bar = app_->GetFrame()->statusBar();
+        QElapsedTimer clock;
+        clock.start();
+        int repaints = 0;
+        {
+            ScanStatusLine status(bar);
+            for (int i = 0; i < 20000; ++i) {
+                status.Reading("/media/disc/folder" + std::to_string(i), i);
+                status.ProcessPendingEvents();
+            }
+            QTest::qWait(60);
+            status.Reading("/media/disc/last", 0);
+            repaints = status.Repaints();
+        }
+        QVERIFY(repaints >= 2);
+        QVERIFY2(repaints <= clock.elapsed() / 50 + 1, qPrintable(QString::number(repaints)));
+        QCOMPARE(bar->currentMessage(), QStringLiteral("/media/disc/last"));
     }
 
     void columnClicksRememberTheirDirection() {
