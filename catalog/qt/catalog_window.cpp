@@ -139,6 +139,11 @@ TCatalogWindow::~TCatalogWindow() {
     views_.reset();
     for (auto& entry : open)
         if (entry.second) entry.second->close();
+    // The list and its model go before the document they show.
+    QTreeView* list = list_;
+    list_ = nullptr;
+    list->viewport()->removeEventFilter(this);
+    delete list;
 }
 
 TCatalogWindow* TCatalogWindow::FindOpen(AppContext& context, const std::string& path) {
@@ -229,7 +234,7 @@ void TCatalogWindow::resizeEvent(QResizeEvent* event) {
 
 bool TCatalogWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Context().ChildArea() && event->type() == QEvent::Resize && !userSizedWindow_) FitToArea();
-    if (watched == list_->viewport() && event->type() == QEvent::Resize && !userSizedColumns_)
+    if (list_ && watched == list_->viewport() && event->type() == QEvent::Resize && !userSizedColumns_)
         ApplyColumnWidths();
     return TBaseMDIChild::eventFilter(watched, event);
 }
