@@ -16,6 +16,7 @@
 #include "render/qt/preview_owner.h"
 #include "render/qt/preview_view.h"
 #include "render/qt/preview_window.h"
+#include "render/qt/qpainter_surface.h"
 #include "tests/gui/gui_test_main.h"
 #include "tests/gui/scripted_prompter.h"
 #include "ui/qt/app_context.h"
@@ -320,6 +321,17 @@ void PreviewWindowTest::secondRequestShowsPageOne() {
     preview->View()->viewport()->repaint();
     QCOMPARE(preview->windowTitle(), QStringLiteral("Page view: Page 1 of 1"));
     QCOMPARE(area_->activeSubWindow(), preview);
+
+    // The printer turned to landscape for the next request: the page is
+    // shown in its new shape, fitted again.
+    const PreviewGeometry& g = preview->View()->Geometry();
+    QVERIFY(g.DisplayH() > g.DisplayW());
+    context_->Printer().setPageOrientation(QPageLayout::Landscape);
+    preview->ReplacePrintout(&first);
+    preview->View()->viewport()->repaint();
+    QVERIFY(g.DisplayW() > g.DisplayH());
+    QCOMPARE(preview->Zoom(), 3);
+    QCOMPARE(g.PrinterW(), QPainterSurface::CapsOf(&context_->Printer()).horzRes);
 }
 
 void PreviewWindowTest::toolBarOwnerAndClosing() {

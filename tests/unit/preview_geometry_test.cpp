@@ -120,9 +120,9 @@ TEST(PreviewGeometry, VisiblePartOfThePageInDevicePixels) {
     // At zoom 20 only a window's worth: 600 of 1860 screen pixels across.
     for (int i = 0; i < 17; ++i) g.ZoomIn(300, 200);
     DeviceRect part = g.VisibleDevicePart(window);
-    const int32_t dispW = g.DisplayW();
-    EXPECT_NEAR(part.right - part.left, int64_t{600} * kPrinterW / dispW, 2 * kPrinterW / dispW + 2);
-    EXPECT_NEAR(part.left, int64_t{g.ScrollX()} * kPrinterW / dispW, kPrinterW / dispW + 1);
+    const double perScreenPixel = static_cast<double>(kPrinterW) / g.DisplayW();
+    EXPECT_NEAR(part.right - part.left, 600 * perScreenPixel, 2 * perScreenPixel + 2);
+    EXPECT_NEAR(part.left, g.ScrollX() * perScreenPixel, perScreenPixel + 1);
 
     // Grey space beside the page shows no part of it.
     PreviewGeometry small = Fitted();

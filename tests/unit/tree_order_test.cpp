@@ -7,38 +7,15 @@
 #include "platform/tree_order.h"
 
 TEST(TreeOrder, PunctuationDigitsLettersAccentsWithTheirBase) {
-    // CP1252: \xC4 Ä, \xE4 ä, \xC9 É, \xDF ß, \xD6 Ö, \x8A Š, \xE6 æ.
-    std::vector<std::string> names = {"Zeta",
-                                      "\xC4pfel.txt",
-                                      "_misc",
-                                      "b.txt",
-                                      "Apfel.txt",
-                                      "10",
-                                      "9",
-                                      "!bang",
-                                      "\xC9t\xE9",
-                                      "Ende",
-                                      "Stra\xDF"
-                                      "e",
-                                      "Strasse",
-                                      "\xD6l",
-                                      "Oz",
-                                      "\x8A"
-                                      "ampon",
-                                      "Sz",
-                                      "\xE6on",
-                                      "Af",
+    // CP1252: \xC4 Ä, \xE4 ä, \xC9 É, \337 ß, \xD6 Ö, \212 Š, \xE6 æ.
+    std::vector<std::string> names = {"Zeta",  "\xC4pfel.txt", "_misc",     "b.txt", "Apfel.txt", "10",
+                                      "9",     "!bang",        "\xC9t\xE9", "Ende",  "Stra\337e", "Strasse",
+                                      "\xD6l", "Oz",           "\212ampon", "Sz",    "\xE6on",    "Af",
                                       "B.TXT"};
     std::stable_sort(names.begin(), names.end(), TreeOrderLess);
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"!bang", "_misc", "10", "9", "\xE6on", "Af", "Apfel.txt",
-                                        "\xC4pfel.txt", "b.txt", "B.TXT", "Ende", "\xC9t\xE9", "\xD6l", "Oz",
-                                        "\x8A"
-                                        "ampon",
-                                        "Strasse",
-                                        "Stra\xDF"
-                                        "e",
-                                        "Sz", "Zeta"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"!bang", "_misc", "10", "9", "\xE6on", "Af", "Apfel.txt",
+                                               "\xC4pfel.txt", "b.txt", "B.TXT", "Ende", "\xC9t\xE9", "\xD6l",
+                                               "Oz", "\212ampon", "Strasse", "Stra\337e", "Sz", "Zeta"}));
 }
 
 TEST(TreeOrder, CaseAloneComparesEqualAndTheOrderIsConsistent) {
