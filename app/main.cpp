@@ -1,6 +1,5 @@
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,24 +9,30 @@
 #include "app/my_app.h"
 #include "app/palette_colors.h"
 #include "app/quit_after_first_paint.h"
+#include "app/start_options.h"
 #include "catalog/qt/catalog_window.h"
 #include "platform/system_colors.h"
 
 int main(int argc, char** argv) {
-    QApplication qtApp(argc, argv);
+    // --help needs no display, so it is answered before Qt looks for one.
+    for (int i = 1; i < argc && std::string(argv[i]) != "--"; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(UsageText(), stdout);
+            return 0;
+        }
+    }
+
+    QApplication qtApp(argc, argv);  // takes its own options out of argv
     QApplication::setApplicationName(QString());
 
-    // tembroline [--minimized] [CATALOG.cat ...]
     StartOptions options;
     std::vector<std::string> catalogs;
-    bool optionsEnded = false;
-    for (int i = 1; i < argc; ++i) {
-        if (!optionsEnded && std::strcmp(argv[i], "--") == 0)
-            optionsEnded = true;
-        else if (!optionsEnded && std::strcmp(argv[i], "--minimized") == 0)
-            options.minimized = true;
-        else if (optionsEnded || argv[i][0] != '-')
-            catalogs.push_back(std::filesystem::absolute(argv[i]).lexically_normal().string());
+    std::string problem;
+    if (ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), &options, &catalogs, &problem) ==
+        CommandLine::Error) {
+        std::fprintf(stderr, "tembroline: %s\n\n%s", problem.c_str(), UsageText());
+        return 2;
     }
     // With TEMBROLINE_QUIT_AFTER_FIRST_PAINT set the program ends after the
     // frame's first paint (start-up measurements).

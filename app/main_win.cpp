@@ -31,7 +31,12 @@ TMainWin::~TMainWin() = default;
 
 void TMainWin::SetupWindow(bool postAboutBox) {
     context_.LoadSettings();
-    if (postAboutBox) QTimer::singleShot(0, this, [this] { ExecuteCommand(CommandId::About); });
+    if (postAboutBox) {
+        aboutBoxPending_ = true;
+        window()->installEventFilter(this);
+        // Already shown (or shown before the next event): the box follows at once.
+        QTimer::singleShot(0, this, [this] { PostAboutBoxWhenShown(); });
+    }
 }
 
 const CommandTable<TMainWin>& TMainWin::Commands() {
@@ -115,6 +120,22 @@ void TMainWin::ArrangeIcons() {
         child->move(x, bottom - size.height());
         x += size.width();
     }
+}
+
+void TMainWin::PostAboutBoxWhenShown() {
+    QWidget* frame = window();
+    if (!aboutBoxPending_ || !frame->isVisible() || frame->isMinimized()) return;
+    aboutBoxPending_ = false;
+    frame->removeEventFilter(this);
+    QTimer::singleShot(0, this, [this] { ExecuteCommand(CommandId::About); });
+}
+
+bool TMainWin::eventFilter(QObject* watched, QEvent* event) {
+    if (aboutBoxPending_ && watched == window() &&
+        (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Show ||
+         event->type() == QEvent::Expose))
+        QTimer::singleShot(0, this, [this] { PostAboutBoxWhenShown(); });
+    return QMdiArea::eventFilter(watched, event);
 }
 
 void TMainWin::focusInEvent(QFocusEvent* event) {

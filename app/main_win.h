@@ -18,7 +18,8 @@ public:
     ~TMainWin() override;
 
     // Loads the sheet settings, then the label defaults; then, when asked,
-    // posts the about box so that it comes up once the frame is shown.
+    // shows the about box as soon as the frame is shown and not minimised
+    // (a frame started minimised gets it when it is first restored).
     void SetupWindow(bool postAboutBox);
 
     AppContext& Context() const { return context_; }
@@ -35,6 +36,7 @@ public:
     bool ExecuteCommand(int id) override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -53,8 +55,11 @@ private:
     void ReportUnsavedSettings();
     void CmVersionInfo();
     void CmAbout();
+    // Posts the start-up picture once the frame is on the screen, not minimised.
+    void PostAboutBoxWhenShown();
     static const CommandTable<TMainWin>& Commands();
 
     AppContext& context_;
     QToolBar* controlBar_ = nullptr;
+    bool aboutBoxPending_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/start_options.h"
 #include "platform/message_box.h"
 
 class AppContext;
@@ -11,11 +12,6 @@ class QStatusBar;
 class QToolBar;
 class TMainFrame;
 class TMainWin;
-
-struct StartOptions {
-    bool minimized = false;    // started with --minimized: stay so, else maximised
-    bool showAboutBox = true;  // the start-up picture
-};
 
 // The application object: one per run. Owns the application context (printer,
 // current defaults, prompter) that every window is handed, and the frame

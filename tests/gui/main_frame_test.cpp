@@ -22,6 +22,7 @@
 #include "app/main_frame.h"
 #include "app/main_win.h"
 #include "app/my_app.h"
+#include "app/start_options.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "tests/gui/gui_test_main.h"
@@ -225,6 +226,93 @@ private slots:
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
         QVERIFY(!QFile::exists(home.path() + "/tembroline/ZINDO.INI"));
+    }
+
+    // Started minimised, the start-up picture waits for the frame to come up.
+    void startedMinimisedShowsTheAboutBoxWhenRestored() {
+        app_.reset();
+        bool sawBox = false, frameMinimizedThen = true;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<TInfoDialog*>(QApplication::activeModalWidget());
+            if (!box) return;
+            sawBox = true;
+            frameMinimizedThen = Frame().isMinimized();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        poll.start(10);
+        app_ = std::make_unique<TMyApp>(&prompter_);
+        app_->InitMainWindow(StartOptions{true, true});
+        app_->ShowMainWindow();
+        QTest::qWait(100);
+        QVERIFY(Frame().isMinimized());
+        QVERIFY(!sawBox);
+
+        Frame().showNormal();
+        QTRY_VERIFY(sawBox);
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        poll.stop();
+        QVERIFY(!frameMinimizedThen);
+    }
+
+    void commandLineOptionsAndCatalogs_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("minimized");
+        QTest::addColumn<QStringList>("catalogs");
+        const QString cwd = QDir::currentPath();
+        QTest::newRow("nothing") << QStringList() << int(CommandLine::Run) << false << QStringList();
+        QTest::newRow("minimised with catalogues")
+            << QStringList{"a.cat", "--minimized", "/data/b.cat"} << int(CommandLine::Run) << true
+            << QStringList{cwd + "/a.cat", "/data/b.cat"};
+        QTest::newRow("help") << QStringList{"x.cat", "--help"} << int(CommandLine::Help) << false
+                              << QStringList{cwd + "/x.cat"};
+        QTest::newRow("short help") << QStringList{"-h"} << int(CommandLine::Help) << false << QStringList();
+        QTest::newRow("unknown option")
+            << QStringList{"--minimised"} << int(CommandLine::Error) << false << QStringList();
+        QTest::newRow("after --, a catalogue")
+            << QStringList{"--", "-h", "--minimized"} << int(CommandLine::Run) << false
+            << QStringList{cwd + "/-h", cwd + "/--minimized"};
+    }
+
+    void commandLineOptionsAndCatalogs() {
+        QFETCH(QStringList, args);
+        QFETCH(int, result);
+        QFETCH(bool, minimized);
+        QFETCH(QStringList, catalogs);
+        std::vector<std::string> arguments;
+        for (const QString& arg : args) arguments.push_back(arg.toStdString());
+        StartOptions options;
+        std::vector<std::string> paths;
+        std::string problem;
+        QCOMPARE(int(ParseCommandLine(arguments, &options, &paths, &problem)), result);
+        QCOMPARE(problem.empty(), result != int(CommandLine::Error));
+        if (result == int(CommandLine::Help)) return;
+        QCOMPARE(options.minimized, minimized);
+        QStringList seen;
+        for (const std::string& path : paths) seen << QString::fromStdString(path);
+        if (result == int(CommandLine::Run)) QCOMPARE(seen, catalogs);
+    }
+
+    // --help answers without a display and starts nothing.
+    void helpPrintsTheUsageAndExits() {
+        QString program = QCoreApplication::applicationDirPath() + "/tembroline";
+        if (!QFile::exists(program)) QSKIP("program not built");
+        QTemporaryDir home;
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        env.insert("XDG_CONFIG_HOME", home.path());
+        process.setProcessEnvironment(env);
+        process.start(program, {"--help"});
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitCode(), 0);
+        const QString usage = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY2(usage.startsWith("usage: tembroline [--minimized]"), qPrintable(usage));
+        QVERIFY(usage.contains("CATALOG.cat"));
+        QVERIFY(!QFile::exists(home.path() + "/tembroline"));
     }
 
     void startedMinimisedStaysMinimised() {
