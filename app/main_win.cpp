@@ -10,6 +10,7 @@
 #include "platform/qt/file_choosers.h"
 #include "ui/qt/command_ids.h"
 #include "ui/qt/help_ids.h"
+#include "platform/file_problem.h"
 #include "platform/message_box.h"
 #include "render/qt/opt_dialog.h"
 #include "render/qt/page_setup.h"
@@ -30,7 +31,7 @@ TMainWin::TMainWin(AppContext& context) : context_(context) {
 TMainWin::~TMainWin() = default;
 
 void TMainWin::SetupWindow(bool postAboutBox) {
-    context_.LoadSettings();
+    if (!context_.LoadSettings()) ReportSettingsProblem();
     if (postAboutBox) {
         aboutBoxPending_ = true;
         window()->installEventFilter(this);
@@ -162,8 +163,14 @@ void TMainWin::CmPageSetup() {
 // The settings keep their new values for the run even when the file could not
 // be written; the user is told so.
 void TMainWin::ReportUnsavedSettings() {
-    context_.ShowMessageRes(this, StringId::UnableToSave,
-                            MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
+    ReportSettingsProblem();
+}
+
+// Names the settings file and the system's reason under the program's line.
+void TMainWin::ReportSettingsProblem() {
+    context_.ShowMessage(
+        this, FileProblemMessage(ResourceString(StringId::UnableToSave), context_.SettingsProblem()),
+        MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
 }
 
 void TMainWin::CmFormSetup() {

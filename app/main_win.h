@@ -53,6 +53,7 @@ private:
     void CmBookletProperties();
     void EditLabelDefaults(LabelKind kind);
     void ReportUnsavedSettings();
+    void ReportSettingsProblem();
     void CmVersionInfo();
     void CmAbout();
     // Posts the start-up picture once the frame is on the screen, not minimised.

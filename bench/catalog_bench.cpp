@@ -16,6 +16,7 @@
 #include "catalog/datentraeger_list.h"
 #include "platform/winstr.h"
 #include "label/label_defaults.h"
+#include "settings/settings_store.h"
 
 namespace {
 
@@ -47,6 +48,15 @@ void FillEntries(EntryList& list, int64_t count, uint32_t seed) {
     }
 }
 
+const LabelDefaults& Defaults() {
+    static const LabelDefaults defaults = [] {
+        SettingsStore store;
+        store.Load();
+        return store.Defaults();
+    }();
+    return defaults;
+}
+
 class Workspace {
 public:
     Workspace() {
@@ -63,8 +73,7 @@ public:
         std::string& path = files_[entries];
         if (!path.empty()) return path;
         path = dir_ + "/c" + std::to_string(entries) + ".cat";
-        LabelDefaults defaults;
-        defaults.Load();
+        const LabelDefaults defaults = Defaults();
         TDatentraegerList list;
         for (int d = 0; d < 10; ++d) {
             SDatentraegerData disc;
@@ -118,7 +127,7 @@ void BM_CatalogLoad(benchmark::State& state) {
     const std::string& path = Files().File(state.range(0));
     for (auto _ : state) {
         TDatentraegerList list;
-        if (list.Load(path) != 0) state.SkipWithError("load failed");
+        if (list.Load(path, Defaults()) != 0) state.SkipWithError("load failed");
         benchmark::DoNotOptimize(list.Count());
     }
     state.SetBytesProcessed(state.iterations() * FileSize(path));
@@ -133,7 +142,7 @@ BENCHMARK(BM_CatalogLoad)
 void BM_CatalogSave(benchmark::State& state) {
     const std::string& path = Files().File(state.range(0));
     TDatentraegerList list;
-    if (list.Load(path) != 0) state.SkipWithError("load failed");
+    if (list.Load(path, Defaults()) != 0) state.SkipWithError("load failed");
     const std::string target = Files().Scratch();
     for (auto _ : state) {
         if (list.Save(target) != 0) state.SkipWithError("save failed");

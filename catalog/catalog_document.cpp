@@ -19,16 +19,14 @@ CatalogDocument::~CatalogDocument() {
     catalog_.RemoveObserver(this);
 }
 
-bool CatalogDocument::Open(const std::string& path, std::string* problem) {
-    errno = 0;
-    if (catalog_.Load(path) == 0) {
+bool CatalogDocument::Open(const std::string& path, const LabelDefaults& defaults, std::string* problem) {
+    if (catalog_.Load(path, defaults) == 0) {
         fileName_ = path;
         isNew_ = false;
         modified_ = false;
         return true;
     }
-    int error = errno;
-    if (problem) *problem = error ? std::strerror(error) : "The file cannot be read.";
+    if (problem) *problem = catalog_.Problem();
     fileName_ = ResourceString(StringId::NewCatalogName);
     isNew_ = true;
     return false;

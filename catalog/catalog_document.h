@@ -19,9 +19,10 @@ public:
     CatalogDocument(const CatalogDocument&) = delete;
     CatalogDocument& operator=(const CatalogDocument&) = delete;
 
-    // Reads path. When that fails the document stays a new, empty catalogue
-    // named "new.cat", and problem (native text) says what went wrong.
-    bool Open(const std::string& path, std::string* problem = nullptr);
+    // Reads path; the settings blocks the file lacks are copies of defaults.
+    // When that fails the document stays a new, empty catalogue named
+    // "new.cat", and problem ("path: reason", native text) says what went wrong.
+    bool Open(const std::string& path, const LabelDefaults& defaults, std::string* problem = nullptr);
 
     bool IsNew() const { return isNew_; }
     // Native path; "new.cat" while the catalogue has no file.

@@ -101,6 +101,7 @@ void CatalogLineReader::Reset() {
     eof_ = true;
     failed_ = false;
     lastPadded_ = false;
+    malformed_ = false;
     long_.clear();
     problem_.clear();
     identity_ = FileIdentity();
@@ -186,6 +187,10 @@ const char* CatalogLineReader::ReadLine(size_t limit, size_t* length) {
             size_t len = lf ? static_cast<size_t>(lf - start) : end_ - begin_;
             begin_ += lf ? len + 1 : len;
             lastPadded_ = true;
+            if (!malformed_) {
+                const size_t text = len > 0 && start[len - 1] == '\r' ? len - 1 : len;
+                malformed_ = text > limit || nul < text || std::memchr(start, '\r', text);
+            }
             len = EndCatalogLine(start, len, limit, nul);
             if (length) *length = len;
             return start;
@@ -199,6 +204,7 @@ const char* CatalogLineReader::ReadLine(size_t limit, size_t* length) {
 // A streamed line that does not fit the window: keep its start, skip to its end.
 const char* CatalogLineReader::LongLine(size_t limit, size_t* length) {
     lastPadded_ = false;
+    malformed_ = true;
     // One byte more than is kept: a CR there is not the line's end and goes
     // with the cut.
     long_.assign(buffer_.get(), std::min(limit + 1, capacity_));
@@ -216,4 +222,10 @@ const char* CatalogLineReader::LongLine(size_t limit, size_t* length) {
     }
     if (length) *length = long_.size();
     return long_.c_str();
+}
+
+void CatalogLineReader::SkipLine() {
+    const bool malformed = malformed_;
+    ReadLine(SIZE_MAX / 2);
+    malformed_ = malformed;
 }

@@ -48,7 +48,12 @@ public:
     // The next line's text, terminated; null at the end of the file. length,
     // when given, receives the length of the returned text.
     const char* ReadLine(size_t limit, size_t* length = nullptr);
+    // Passes over the next line whatever it holds (Malformed() stays as it is).
+    void SkipLine();
     bool AtEnd();
+    // A line read so far held a CR or a NUL byte, or was longer than its
+    // limit: no file this program writes has such a line.
+    bool Malformed() const { return malformed_; }
     // A read failed while streaming: the lines stopped early.
     bool Failed() const { return failed_; }
     // Whether the last text returned lies in the buffer, followed by at least
@@ -71,6 +76,7 @@ private:
     bool eof_ = true;
     bool failed_ = false;
     bool lastPadded_ = false;
+    bool malformed_ = false;
     std::string long_;  // a streamed line longer than the window
     std::string problem_;
     FileIdentity identity_;

@@ -6,9 +6,10 @@
 #include "catalog/catalog_format.h"
 #include "catalog/catalog_line_reader.h"
 #include "catalog/catalog_line_writer.h"
+#include "catalog/label_blocks.h"
+#include "label/label_defaults.h"
 #include "platform/atomic_file.h"
 #include "platform/message_box.h"
-#include "label/label_defaults.h"
 
 namespace {
 
@@ -32,22 +33,6 @@ void AppendField(std::string& line, const char* field) {
         line += (c == '\x01' || c == '\r' || c == '\n') ? '?' : c;
     }
 }
-
-// The settings-file defaults, read at most once per load or save.
-class LazyDefaults {
-public:
-    const LabelDefaults& Get() {
-        if (!loaded_) {
-            defaults_.Load();
-            loaded_ = true;
-        }
-        return defaults_;
-    }
-
-private:
-    LabelDefaults defaults_;
-    bool loaded_ = false;
-};
 
 // The four settings groups of the file in their order, and where they live in a disc.
 enum Group { BookletFormatGroup, InlayFormatGroup, BookletFontsGroup, InlayFontsGroup, GroupCount };
@@ -73,16 +58,16 @@ BlockRead ReadGroupBlock(SDatentraegerData& d, int group, CatalogLineReader& rea
     switch (group) {
         case BookletFormatGroup:
             d.BookletFormat.Kind = kGroupKind[group];
-            return d.BookletFormat.ReadBlock(reader);
+            return ReadFormatBlock(d.BookletFormat, reader);
         case InlayFormatGroup:
             d.InlayFormat.Kind = kGroupKind[group];
-            return d.InlayFormat.ReadBlock(reader);
+            return ReadFormatBlock(d.InlayFormat, reader);
         case BookletFontsGroup:
             d.BookletFonts.Kind = kGroupKind[group];
-            return d.BookletFonts.ReadBlock(reader);
+            return ReadFontsBlock(d.BookletFonts, reader);
         default:
             d.InlayFonts.Kind = kGroupKind[group];
-            return d.InlayFonts.ReadBlock(reader);
+            return ReadFontsBlock(d.InlayFonts, reader);
     }
 }
 
@@ -101,24 +86,20 @@ void FillGroupFromDefaults(SDatentraegerData& d, int group, const LabelDefaults&
             d.InlayFonts = defaults.InlayFonts;
             break;
     }
+    LoadedFlag(d, group) = 1;
 }
 
-// A block that was never filled is written with the settings-file defaults so
-// that every group keeps one block per disc line.
-bool WriteGroupBlock(const SDatentraegerData& d, int group, AtomicFileWriter& out, LazyDefaults& defaults) {
+bool WriteGroupBlock(const SDatentraegerData& d, int group, TextSink& out) {
     std::string section = std::string(kGroupPrefix[group]) + d.Name;
     switch (group) {
         case BookletFormatGroup:
-            return (d.BookletFormat.Loaded ? d.BookletFormat : defaults.Get().BookletFormat)
-                .WriteBlock(out, section);
+            return WriteFormatBlock(d.BookletFormat, out, section);
         case InlayFormatGroup:
-            return (d.InlayFormat.Loaded ? d.InlayFormat : defaults.Get().InlayFormat)
-                .WriteBlock(out, section);
+            return WriteFormatBlock(d.InlayFormat, out, section);
         case BookletFontsGroup:
-            return (d.BookletFonts.Loaded ? d.BookletFonts : defaults.Get().BookletFonts)
-                .WriteBlock(out, section);
+            return WriteFontsBlock(d.BookletFonts, out, section);
         default:
-            return (d.InlayFonts.Loaded ? d.InlayFonts : defaults.Get().InlayFonts).WriteBlock(out, section);
+            return WriteFontsBlock(d.InlayFonts, out, section);
     }
 }
 
@@ -253,29 +234,59 @@ void TDatentraegerList::Clear() {
     NotifyReset();
 }
 
-int TDatentraegerList::Load(const std::string& path) {
-    QuietScope quiet(*this);
+int TDatentraegerList::Load(const std::string& path, const LabelDefaults& defaults) {
     CatalogLineReader reader;
-    if (!reader.Open(path)) return -1;
+    if (!reader.Open(path)) {
+        problem_ = reader.Problem();
+        return -1;
+    }
+    Read(reader, defaults);
+    filePath_ = path;
+    fileIdentity_ = reader.Identity();
+    problem_.clear();
+    return 0;
+}
+
+void TDatentraegerList::LoadText(std::string_view text, const LabelDefaults& defaults) {
+    CatalogLineReader reader;
+    reader.OpenText(text);
+    Read(reader, defaults);
+    filePath_.clear();
+    fileIdentity_ = FileIdentity{};
+}
+
+// Reads leniently, as far as the text goes, and notes whatever shows that the
+// text is no catalogue as this program writes one: a save would lose it.
+void TDatentraegerList::Read(CatalogLineReader& reader, const LabelDefaults& defaults) {
+    QuietScope quiet(*this);
     Clear();
+    bool wellFormed = true;
 
     size_t length = 0;
-    reader.ReadLine(kDiscLineLimit);  // the magic line, not checked
+    // The magic line, whatever it says; an empty file is an empty catalogue.
+    bool ended = reader.AtEnd();
+    reader.SkipLine();
     while (const char* line = reader.ReadLine(kDiscLineLimit, &length)) {
-        if (IsLine(line, length, SectionEnd)) break;
+        if ((ended = IsLine(line, length, SectionEnd))) break;
         AddDiscFromLine(line);
     }
+    wellFormed = ended;
 
     // Entry records stay inside the file buffer, which every list keeps alive.
     std::shared_ptr<const void> buffer = reader.Buffer();
     for (auto& disc : discs_) {
-        if (reader.AtEnd()) break;
+        if (reader.AtEnd()) {
+            wellFormed = false;
+            break;
+        }
         auto entries = std::make_shared<EntryList>();
         entries->KeepAlive(buffer);
+        ended = false;
         while (const char* line = reader.ReadLine(kEntryLineLimit, &length)) {
-            if (IsLine(line, length, SectionEnd)) break;
+            if ((ended = IsLine(line, length, SectionEnd))) break;
             entries->AddShared(line);
         }
+        wellFormed = wellFormed && ended;
         disc->Entries = std::move(entries);
         disc->Modified = 0;
     }
@@ -297,26 +308,25 @@ int TDatentraegerList::Load(const std::string& path) {
                                        MessageBoxFlags::Ok | MessageBoxFlags::IconStop);
                     }
                     stop = true;
+                    wellFormed = false;
                     break;
                 }
                 LoadedFlag(*disc, group) = 1;
             }
         }
+    } else if (line && length > 0) {
+        wellFormed = false;  // neither the end of a version 1.1 file nor the settings
     }
 
-    LazyDefaults defaults;
     for (auto& disc : discs_) {
         for (int group = 0; group < GroupCount; ++group) {
-            if (!LoadedFlag(*disc, group)) FillGroupFromDefaults(*disc, group, defaults.Get());
+            if (!LoadedFlag(*disc, group)) FillGroupFromDefaults(*disc, group, defaults);
         }
     }
-    return 0;
+    damaged_ = !wellFormed || reader.Malformed();
 }
 
-int TDatentraegerList::Save(const std::string& path) {
-    AtomicFileWriter out;
-    if (!out.Open(path)) return -1;
-
+bool TDatentraegerList::Write(TextSink& out) const {
     bool ok = out.WriteLine(kMagic);
     std::string discLine;
     for (const auto& d : discs_) {
@@ -342,18 +352,30 @@ int TDatentraegerList::Save(const std::string& path) {
     }
     ok = ok && out.WriteLine(kSettingsMagic);
 
-    LazyDefaults defaults;
     for (int group = 0; group < GroupCount && ok; ++group) {
         for (const auto& d : discs_) {
             if (d->Deleted) continue;
-            if (!(ok = WriteGroupBlock(*d, group, out, defaults))) break;
+            if (!(ok = WriteGroupBlock(*d, group, out))) break;
         }
     }
+    return ok;
+}
 
-    if (!ok || !out.Commit()) {
+int TDatentraegerList::Save(const std::string& path) {
+    AtomicFileWriter out;
+    if (!out.Open(path) || !Write(out) || !out.Commit()) {
+        problem_ = out.Problem();
         out.Abort();
         return -1;
     }
+    problem_.clear();
+    filePath_ = path;
+    fileIdentity_ = IdentityOf(path);
+    damaged_ = false;
     for (auto& d : discs_) d->Modified = 0;
     return 0;
+}
+
+bool TDatentraegerList::ChangedOnDisk() const {
+    return !filePath_.empty() && IdentityOf(filePath_) != fileIdentity_;
 }

@@ -3,10 +3,16 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalog/catalog_observer.h"
 #include "catalog/datentraeger_data.h"
+#include "platform/regular_file.h"
+
+class CatalogLineReader;
+struct LabelDefaults;
+class TextSink;
 
 // The catalogue: disc records in insertion order. A removed disc stays as a
 // marked slot until the catalogue is saved and loaded again.
@@ -61,11 +67,27 @@ public:
     // True when a non-deleted disc other than exceptIndex has exactly this name.
     bool NameInUse(const char* name, int32_t exceptIndex = -1) const;
 
-    // Replaces the content with the file's; -1 (catalogue unchanged) when the
-    // file cannot be read.
-    int Load(const std::string& path);
-    // Writes the catalogue atomically; -1 (old file untouched) on any failure.
+    // Replaces the content with the file's; -1 (catalogue unchanged,
+    // Problem() says why) when it is no regular file or cannot be read. The
+    // settings blocks the file lacks are copies of defaults.
+    int Load(const std::string& path, const LabelDefaults& defaults);
+    // The same with text as the file's content.
+    void LoadText(std::string_view text, const LabelDefaults& defaults);
+    // Writes the catalogue atomically; -1 (old file untouched, Problem() says
+    // why) on any failure.
     int Save(const std::string& path);
+    // The text of the catalogue file; false when out failed. Changes no flag.
+    bool Write(TextSink& out) const;
+    // Why the last Load or Save failed: "path: reason" (native text).
+    const std::string& Problem() const { return problem_; }
+    // The last loaded file is not a well-formed catalogue (a section without
+    // its end, stray CR or NUL bytes, overlong lines, cut settings): it was
+    // read as far as it goes, and saving over it would lose the rest. Cleared
+    // by a successful Save.
+    bool IsDamaged() const { return damaged_; }
+    // The file last loaded or saved has been replaced, rewritten or removed
+    // since; false when there is none.
+    bool ChangedOnDisk() const;
 
     // Removes every disc.
     void Clear();
@@ -79,6 +101,7 @@ private:
     // announces a reset at the end when anything changed.
     class QuietScope;
 
+    void Read(CatalogLineReader& reader, const LabelDefaults& defaults);
     void Notify(void (CatalogObserver::*event)(int32_t), int32_t index);
     void NotifyReset();
 
@@ -87,6 +110,11 @@ private:
     std::vector<CatalogObserver*> observers_;
     int quiet_ = 0;
     bool changedWhileQuiet_ = false;
+    // The file of the last Load or Save and what it was then.
+    std::string filePath_;
+    FileIdentity fileIdentity_;
+    std::string problem_;
+    bool damaged_ = false;
 };
 
 class TDatentraegerList::DiscRange {

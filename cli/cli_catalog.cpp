@@ -4,11 +4,18 @@
 
 #include "catalog/datentraeger_list.h"
 #include "platform/encoding.h"
+#include "settings/settings_store.h"
 
-bool LoadCatalogFile(const std::string& path, TDatentraegerList& catalog) {
-    if (catalog.Load(path) == 0) return true;
-    std::fprintf(stderr, "tembroline-cli: cannot read catalog '%s'\n", path.c_str());
+bool LoadCatalogFile(const std::string& path, TDatentraegerList& catalog, const LabelDefaults& defaults) {
+    if (catalog.Load(path, defaults) == 0) return true;
+    std::fprintf(stderr, "tembroline-cli: cannot read catalog %s\n", catalog.Problem().c_str());
     return false;
+}
+
+void LoadSettingsFile(SettingsStore& store) {
+    if (!store.Load())
+        std::fprintf(stderr, "tembroline-cli: cannot read settings %s; using the defaults\n",
+                     store.Problem().c_str());
 }
 
 std::string StoredText(const char* utf8) {

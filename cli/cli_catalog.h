@@ -2,11 +2,17 @@
 
 #include <string>
 
+class SettingsStore;
 class TDatentraegerList;
+struct LabelDefaults;
 
-// Loads an existing catalogue file; prints a message and returns false when
-// it cannot be read.
-bool LoadCatalogFile(const std::string& path, TDatentraegerList& catalog);
+// Loads an existing catalogue file, taking the settings blocks it lacks from
+// defaults; prints a message and returns false when it cannot be read.
+bool LoadCatalogFile(const std::string& path, TDatentraegerList& catalog, const LabelDefaults& defaults);
+
+// Reads the settings file into store; one that exists but cannot be read is
+// reported and the program's defaults are used.
+void LoadSettingsFile(SettingsStore& store);
 
 // A command-line text as a stored text: UTF-8 to CP1252, no record breakers.
 std::string StoredText(const char* utf8);

@@ -5,6 +5,7 @@
 #include "cli/cli_catalog.h"
 #include "cli/cli_command.h"
 #include "cli/cli_output.h"
+#include "label/label_defaults.h"
 
 namespace {
 
@@ -14,7 +15,8 @@ int RunList(int argc, char** argv) {
         return 2;
     }
     TDatentraegerList catalog;
-    if (!LoadCatalogFile(argv[1], catalog)) return 1;
+    // The listing shows no label settings: the settings file is not read.
+    if (!LoadCatalogFile(argv[1], catalog, LabelDefaults())) return 1;
     CliOutput out;
     for (TDatentraegerList::ListedDisc listed : catalog.ListedDiscs()) {
         const SDatentraegerData& disc = listed.disc;

@@ -17,6 +17,8 @@
 #include "platform/volume_label.h"
 #include "resources/string_table.h"
 #include "label/label_defaults.h"
+#include "platform/file_lock.h"
+#include "settings/settings_store.h"
 
 namespace {
 
@@ -79,17 +81,29 @@ int RunScan(int argc, char** argv) {
     }
     if (!folder || !catalogPath || !catalogPath[0]) return Usage();
 
+    // Held from the load to the save, so that concurrent scans into one
+    // catalogue each add their disc to what the other saved.
+    FileLock lock;
+    std::string problem;
+    if (!lock.Acquire(catalogPath, problem)) {
+        std::fprintf(stderr, "tembroline-cli: cannot read catalog %s\n", problem.c_str());
+        return 1;
+    }
+    SettingsStore settings;
+    LoadSettingsFile(settings);
+    const LabelDefaults defaults = settings.Defaults();
     TDatentraegerList catalog;
-    struct stat st;
-    if (stat(catalogPath, &st) == 0) {
-        if (!LoadCatalogFile(catalogPath, catalog)) return 1;
-    } else if (errno != ENOENT) {
-        std::fprintf(stderr, "tembroline-cli: cannot read catalog '%s': %s\n", catalogPath,
-                     std::strerror(errno));
+    if (!LoadCatalogFile(catalogPath, catalog, defaults)) return 1;
+    if (catalog.IsDamaged()) {
+        std::fprintf(stderr,
+                     "tembroline-cli: %s is not a well-formed catalog; it was left as it is (open it in the "
+                     "program and save it under a new name)\n",
+                     catalogPath);
         return 1;
     }
 
     // Before the name: without a folder there is no label to propose either.
+    struct stat st;
     if (stat(folder, &st) != 0 || !S_ISDIR(st.st_mode)) {
         std::fprintf(stderr, "tembroline-cli: '%s' is not a readable directory\n", folder);
         return 1;
@@ -107,8 +121,6 @@ int RunScan(int argc, char** argv) {
         PrintMessage(ResourceString(message));
         return 1;
     }
-    LabelDefaults defaults;
-    defaults.Load();
     bool read;
     if (isatty(STDERR_FILENO)) {
         TerminalProgress progress;
@@ -124,9 +136,10 @@ int RunScan(int argc, char** argv) {
     }
     catalog.AddDisc(disc);
     if (catalog.Save(catalogPath) != 0) {
-        std::fprintf(stderr, "tembroline-cli: cannot write catalog '%s'\n", catalogPath);
+        std::fprintf(stderr, "tembroline-cli: cannot write catalog %s\n", catalog.Problem().c_str());
         return 1;
     }
+    lock.Keep();
     return 0;
 }
 

@@ -31,11 +31,9 @@ struct SheetSettings {
     // The text shown by edit control id (230..240); null for any other id.
     char* TextByControl(int controlId);
     const char* TextByControl(int controlId) const;
-    // Key name of field i in the settings file.
+    // Stored key name of field i.
     static const char* Key(int index);
-
-    // Section "ZINDO" of file; missing keys keep the defaults, ',' becomes '.'.
-    void Load(const char* file = "ZINDO.INI");
-    // Writes the thirteen keys; false when a key could not be written.
-    bool Save(const char* file = "ZINDO.INI") const;
+    // Field i of the order in which the settings file keeps the texts:
+    // the offsets first, then the sizes.
+    static int StoredOrder(int i);
 };

@@ -2,33 +2,30 @@
 
 #include <string>
 
-#include "catalog/catalog_line_reader.h"
-#include "label/font_set.h"
 #include "label/font_choice.h"
+#include "label/font_set.h"
 
-class AtomicFileWriter;
+// The stored keys of one font after the marker "ValidFontData", in their
+// order, with the text a missing key stands for (a regular 12-point Arial in
+// black). The records know no file format.
+namespace FontKeys {
+constexpr int kCount = 19;
+constexpr char kValidKey[] = "ValidFontData";
+constexpr char kNoStyle[] = "NULL";
+const char* Name(int key);
+const char* Default(int key);
+// The stored text of key: numbers as signed decimal (bytes as 0..255), the
+// face name, the style or "NULL" when there is none or it is empty, and the
+// colour resolved to a plain RGB value.
+std::string ValueText(const FontSpec& font, int key);
+// Takes a stored value: 32-bit fields saturate at the int32 range, byte fields
+// take the low 8 bits and FontType the low 16, "NULL" is no style.
+void SetValue(FontSpec& font, int key, const char* text);
+}  // namespace FontKeys
 
-// One font from / to a section of the settings file. LoadFont never fails:
-// missing keys take the defaults (a regular 12-point Arial in black).
-void LoadFont(FontSpec& font, const char* section);
-// False when a key could not be written.
-bool SaveFont(const FontSpec& font, const char* section);
-
-// A FontSet with its settings-file and catalogue-block operations. The record
-// is the whole state.
+// A FontSet with its record operations. The record is the whole state.
 class STFonts : public FontSet {
 public:
-    // The four fonts from the sections base + "_TITLE", "_TITLE2", "_FOOTER",
-    // "_STRUCTURE"; sets Loaded, Kind stays.
-    void LoadDefaults(const char* base);
-    // False when a key could not be written.
-    bool SaveDefaults(const char* base) const;
-
     // Appends "INLAY_FONT_" (Kind 1) or "BOOKLET_FONT_" (Kind 2).
     void AppendSectionName(std::string& text) const;
-
-    // The four 41-line catalogue font blocks; base is the section line without
-    // the element suffix. Loaded and Kind are left to the caller.
-    BlockRead ReadBlock(CatalogLineReader& reader);
-    bool WriteBlock(AtomicFileWriter& out, const std::string& base) const;
 };

@@ -1,67 +1,99 @@
 #include "platform/profile.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
-#include <string>
-#include <vector>
 
 #include "platform/atomic_file.h"
+#include "platform/file_problem.h"
 #include "platform/winstr.h"
 
 namespace {
 
-struct ProfileText {
-    std::vector<std::string> lines;
-    // The file is there but could not be read: reads give the defaults, and a
-    // write must not replace the file with only the one key.
-    bool unreadable = false;
-    // Identity of the file the lines were read from, so a changed file is read again.
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    struct timespec modified = {0, 0};
-};
+// A settings file larger than this is taken for something else.
+const size_t kSizeLimit = size_t(256) << 20;
 
-std::map<std::string, ProfileText>& Cache() {
-    static std::map<std::string, ProfileText> cache;
-    return cache;
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
 }
 
-bool SameFile(const ProfileText& text, const struct stat& st) {
-    return text.exists && text.device == st.st_dev && text.inode == st.st_ino && text.size == st.st_size &&
-           text.modified.tv_sec == st.st_mtim.tv_sec && text.modified.tv_nsec == st.st_mtim.tv_nsec;
+std::string Trim(const std::string& s, size_t begin = 0, size_t end = std::string::npos) {
+    if (end > s.size()) end = s.size();
+    while (begin < end && IsBlank(s[begin])) ++begin;
+    while (end > begin && IsBlank(s[end - 1])) --end;
+    return s.substr(begin, end - begin);
 }
 
-const ProfileText& Load(const std::string& path) {
-    ProfileText& text = Cache()[path];
-    struct stat st;
-    if (stat(path.c_str(), &st) != 0) {
-        text = ProfileText{};
-        return text;
+bool IsBlankLine(const std::string& line) {
+    for (char c : line)
+        if (!IsBlank(c)) return false;
+    return true;
+}
+
+std::string Folded(std::string name) {
+    ToUpperAscii(name.data());
+    return name;
+}
+
+// The section name of a header line, or false when the line is no header.
+bool SectionOf(const std::string& line, std::string& name) {
+    size_t b = 0;
+    while (b < line.size() && IsBlank(line[b])) ++b;
+    if (b >= line.size() || line[b] != '[') return false;
+    size_t close = line.find(']', b);
+    if (close == std::string::npos) return false;
+    name = Trim(line, b + 1, close);
+    return true;
+}
+
+// The key of a key line; false for comments and lines without '='.
+bool KeyOf(const std::string& line, std::string& key) {
+    if (!line.empty() && line[0] == ';') return false;
+    size_t eq = line.find('=');
+    if (eq == std::string::npos) return false;
+    key = Trim(line, 0, eq);
+    return true;
+}
+
+bool MakeParentFolders(const std::string& path, std::string& problem) {
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        std::string folder = path.substr(0, slash);
+        if (mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) {
+            problem = FileProblemText(folder, SystemErrorText(errno));
+            return false;
+        }
     }
-    if (SameFile(text, st)) return text;
-    text = ProfileText{};
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        text.unreadable = true;
-        return text;
-    }
+    return true;
+}
+
+}  // namespace
+
+void Profile::AddLine(Section& section, std::string line) {
+    std::string key;
+    if (KeyOf(line, key)) section.keys.emplace(Folded(key), section.lines.size());
+    if (!IsBlankLine(line)) section.lastUsed = section.lines.size() + 1;
+    section.lines.push_back(std::move(line));
+}
+
+bool Profile::Load(const std::string& path) {
+    sections_.assign(1, Section{});
+    sectionIndex_.clear();
+    problem_.clear();
+    unreadable_ = false;
+    identity_ = FileIdentity{};
     std::string content;
-    char chunk[65536];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) content.append(chunk, n);
-    bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) {
-        text.unreadable = true;
-        return text;
+    if (!ReadRegularFile(path, kSizeLimit, content, problem_, &identity_)) {
+        struct stat st;
+        if (stat(path.c_str(), &st) != 0 && errno == ENOENT) {
+            // No file yet, not even a dangling link's target: an empty profile.
+            problem_.clear();
+            return true;
+        }
+        unreadable_ = true;
+        identity_ = IdentityOf(path);
+        return false;
     }
     size_t start = 0;
     while (start < content.size()) {
@@ -69,57 +101,101 @@ const ProfileText& Load(const std::string& path) {
         if (end == std::string::npos) end = content.size();
         size_t stop = end;
         if (stop > start && content[stop - 1] == '\r') --stop;
-        text.lines.emplace_back(content, start, stop - start);
+        std::string line(content, start, stop - start);
+        std::string name;
+        if (SectionOf(line, name)) {
+            sectionIndex_.emplace(Folded(name), sections_.size());
+            sections_.push_back(Section{});
+            sections_.back().header = std::move(line);
+        } else {
+            AddLine(sections_.back(), std::move(line));
+        }
         start = end + 1;
     }
-    text.exists = true;
-    text.device = st.st_dev;
-    text.inode = st.st_ino;
-    text.size = st.st_size;
-    text.modified = st.st_mtim;
+    return true;
+}
+
+const Profile::Section* Profile::FindSection(const char* name) const {
+    auto found = sectionIndex_.find(Folded(name));
+    return found == sectionIndex_.end() ? nullptr : &sections_[found->second];
+}
+
+size_t Profile::GetString(const char* section, const char* key, const char* defaultValue, char* buffer,
+                          size_t size) const {
+    const char* result = defaultValue ? defaultValue : "";
+    std::string value;
+    if (const Section* s = FindSection(section)) {
+        auto found = s->keys.find(Folded(key));
+        if (found != s->keys.end()) {
+            const std::string& line = s->lines[found->second];
+            value = Trim(line, line.find('=') + 1);
+            result = value.c_str();
+        }
+    }
+    CopyCut(buffer, size, result);
+    return size ? std::strlen(buffer) : 0;
+}
+
+void Profile::SetString(const char* section, const char* key, const char* value) {
+    if (sections_.empty()) sections_.assign(1, Section{});
+    std::string entry = std::string(key) + "=" + (value ? value : "");
+    // A line break inside a value would start a new key or section on the next read.
+    for (char& c : entry)
+        if (c == '\r' || c == '\n') c = '?';
+    const std::string folded = Folded(key);
+    auto index = sectionIndex_.find(Folded(section));
+    if (index == sectionIndex_.end()) {
+        // A new section at the end, after a blank line.
+        Section& last = sections_.back();
+        const bool endsBlank = last.lines.empty() ? last.header.empty() || IsBlankLine(last.header)
+                                                  : IsBlankLine(last.lines.back());
+        if (!endsBlank) last.lines.emplace_back();
+        sectionIndex_.emplace(Folded(section), sections_.size());
+        sections_.push_back(Section{});
+        sections_.back().header = std::string("[") + section + "]";
+        AddLine(sections_.back(), entry);
+        return;
+    }
+    Section& s = sections_[index->second];
+    auto found = s.keys.find(folded);
+    if (found != s.keys.end()) {
+        s.lines[found->second] = entry;
+        return;
+    }
+    // After the section's last line that is not blank; only blanks move.
+    s.lines.insert(s.lines.begin() + static_cast<long>(s.lastUsed), entry);
+    s.keys.emplace(folded, s.lastUsed);
+    ++s.lastUsed;
+}
+
+std::string Profile::Text() const {
+    size_t size = 0;
+    for (const Section& s : sections_) {
+        size += s.header.size() + 2;
+        for (const std::string& line : s.lines) size += line.size() + 2;
+    }
+    std::string text;
+    text.reserve(size);
+    for (const Section& s : sections_) {
+        if (!s.header.empty() || &s != &sections_.front()) text.append(s.header).append("\r\n");
+        for (const std::string& line : s.lines) text.append(line).append("\r\n");
+    }
     return text;
 }
 
-std::string Trim(const std::string& s) {
-    size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-    return s.substr(b, e - b);
-}
-
-// The section name of a header line, or false when the line is no header.
-bool SectionOf(const std::string& line, std::string& name) {
-    std::string t = Trim(line);
-    if (t.size() < 2 || t.front() != '[') return false;
-    size_t close = t.find(']');
-    if (close == std::string::npos) return false;
-    name = Trim(t.substr(1, close - 1));
-    return true;
-}
-
-// Splits a key line; false for comments and lines without '='.
-bool KeyOf(const std::string& line, std::string& key, std::string& value) {
-    if (!line.empty() && line[0] == ';') return false;
-    size_t eq = line.find('=');
-    if (eq == std::string::npos) return false;
-    key = Trim(line.substr(0, eq));
-    value = Trim(line.substr(eq + 1));
-    return true;
-}
-
-bool EqualNoCase(const std::string& a, const char* b) {
-    return CompareNoCaseAscii(a.c_str(), b) == 0;
-}
-
-bool MakeParentFolders(const std::string& path) {
-    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
-        std::string folder = path.substr(0, slash);
-        if (mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) return false;
+bool Profile::Save(const std::string& path) {
+    if (unreadable_ && IdentityOf(path) == identity_) {
+        // Never replace a file whose content was not read.
+        return false;
     }
+    if (!MakeParentFolders(path, problem_)) return false;
+    const std::string text = Text();
+    if (!WriteFileAtomically(path, text.data(), text.size(), &problem_)) return false;
+    problem_.clear();
+    unreadable_ = false;
+    identity_ = IdentityOf(path);
     return true;
 }
-
-}  // namespace
 
 std::string ProfilePath(const char* name) {
     if (std::strchr(name, '/')) return name;
@@ -136,62 +212,15 @@ std::string ProfilePath(const char* name) {
 
 size_t ReadProfileString(const char* section, const char* key, const char* defaultValue, char* buffer,
                          size_t size, const char* file) {
-    const ProfileText& text = Load(ProfilePath(file));
-    const char* result = defaultValue ? defaultValue : "";
-    std::string found;
-    bool inSection = false;
-    for (const std::string& line : text.lines) {
-        std::string name, k, v;
-        if (SectionOf(line, name)) {
-            if (inSection) break;
-            inSection = EqualNoCase(name, section);
-        } else if (inSection && KeyOf(line, k, v) && EqualNoCase(k, key)) {
-            found = v;
-            result = found.c_str();
-            break;
-        }
-    }
-    CopyCut(buffer, size, result);
-    return size ? std::strlen(buffer) : 0;
+    Profile profile;
+    profile.Load(ProfilePath(file));
+    return profile.GetString(section, key, defaultValue, buffer, size);
 }
 
 bool WriteProfileString(const char* section, const char* key, const char* value, const char* file) {
-    std::string path = ProfilePath(file);
-    const ProfileText& current = Load(path);
-    if (current.unreadable) return false;
-    std::vector<std::string> lines = current.lines;
-    std::string entry = std::string(key) + "=" + (value ? value : "");
-    // A line break inside a value would start a new key or section on the next read.
-    for (char& c : entry)
-        if (c == '\r' || c == '\n') c = '?';
-    bool inSection = false, done = false;
-    size_t lastOfSection = 0;
-    for (size_t i = 0; i < lines.size() && !done; ++i) {
-        std::string name, k, v;
-        if (SectionOf(lines[i], name)) {
-            if (inSection) break;
-            inSection = EqualNoCase(name, section);
-            lastOfSection = i;
-        } else if (inSection) {
-            if (KeyOf(lines[i], k, v) && EqualNoCase(k, key)) {
-                lines[i] = entry;
-                done = true;
-            } else if (!Trim(lines[i]).empty()) {
-                lastOfSection = i;
-            }
-        }
-    }
-    if (!done) {
-        if (inSection) {
-            lines.insert(lines.begin() + static_cast<long>(lastOfSection) + 1, entry);
-        } else {
-            if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
-            lines.push_back(std::string("[") + section + "]");
-            lines.push_back(entry);
-        }
-    }
-    std::string content;
-    for (const std::string& line : lines) content += line + "\r\n";
-    if (!MakeParentFolders(path)) return false;
-    return WriteFileAtomically(path, content.data(), content.size());
+    const std::string path = ProfilePath(file);
+    Profile profile;
+    if (!profile.Load(path)) return false;
+    profile.SetString(section, key, value);
+    return profile.Save(path);
 }

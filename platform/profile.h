@@ -2,22 +2,69 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
-// Private-profile text files: "[section]" headers followed by "key=value" lines,
-// stored in CP1252. Section and key names compare without case. A missing file,
-// section or key yields the default. Writes keep every other line, comment and
-// the order, update in place or append, and replace the file atomically.
+#include "platform/regular_file.h"
+
+// Private-profile text files: "[section]" headers followed by "key=value"
+// lines, stored in CP1252. Section and key names compare without case (ASCII
+// letters folded); the first section of a name and its first key of a name
+// count. A missing file, section or key yields the default.
+//
+// A Profile reads its file once into memory, keeping every line as it was
+// (comments, order, blank lines); changes update a key's line in place or add
+// it after the last line of its section (a new section goes at the end), and
+// Save writes the whole text back in one atomic replace. Lookups and changes
+// cost no more than the length of the names involved.
+class Profile {
+public:
+    // Reads path whole (a missing file is an empty profile). False when the
+    // file exists but is no regular file or cannot be read: the profile is then
+    // empty, Problem() says why, and Save refuses to write over that file.
+    bool Load(const std::string& path);
+    const std::string& Problem() const { return problem_; }
+    bool Unreadable() const { return unreadable_; }
+    // The file as it was when loaded or last saved.
+    const FileIdentity& Identity() const { return identity_; }
+
+    // Copies the value (or the default) into buffer, cut to size - 1
+    // characters, and returns the number of characters copied.
+    size_t GetString(const char* section, const char* key, const char* defaultValue, char* buffer,
+                     size_t size) const;
+    // Sets key=value in section; a CR or LF in the value is stored as '?'.
+    void SetString(const char* section, const char* key, const char* value);
+
+    // The whole profile as its file holds it, CR LF line ends.
+    std::string Text() const;
+    // Writes Text() to path, making its folders; false with Problem() set when
+    // it could not be written (the old file is then unchanged).
+    bool Save(const std::string& path);
+
+private:
+    struct Section {
+        std::string header;                            // the header line; empty for the lines before any
+        std::vector<std::string> lines;                // the lines after the header
+        std::unordered_map<std::string, size_t> keys;  // folded key -> its first line
+        size_t lastUsed = 0;  // lines before this one end the section's content; blanks follow
+    };
+    void AddLine(Section& section, std::string line);
+    const Section* FindSection(const char* name) const;
+
+    std::vector<Section> sections_;
+    std::unordered_map<std::string, size_t> sectionIndex_;  // folded name -> first section
+    std::string problem_;
+    bool unreadable_ = false;
+    FileIdentity identity_;
+};
 
 // The file a bare profile name (such as "ZINDO.INI") stands for:
 // $XDG_CONFIG_HOME/tembroline/NAME, or ~/.config/tembroline/NAME. A name with a
 // '/' is taken as a path.
 std::string ProfilePath(const char* name);
 
-// Copies the value (or the default) into buffer, cut to size - 1 characters,
-// and returns the number of characters copied.
+// One-off access to one key of a profile file, each reading (and writing) the
+// whole file: for tools and tests. Programs keep a Profile.
 size_t ReadProfileString(const char* section, const char* key, const char* defaultValue, char* buffer,
                          size_t size, const char* file);
-
-// Sets key=value in section (a CR or LF in the value is stored as '?'); false
-// when the file could not be written (the old file is then unchanged).
 bool WriteProfileString(const char* section, const char* key, const char* value, const char* file);

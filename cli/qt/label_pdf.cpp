@@ -1,3 +1,8 @@
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,12 +17,15 @@
 #include "catalog/datentraeger_list.h"
 #include "cli/cli_catalog.h"
 #include "cli/label_usage.h"
+#include "platform/atomic_file.h"
+#include "platform/file_problem.h"
 #include "platform/qt/qt_text.h"
 #include "label/label_design.h"
 #include "render/printout_zindo.h"
 #include "render/qt/printout_page_loop.h"
 #include "render/qt/qpainter_surface.h"
 #include "label/sheet_settings.h"
+#include "settings/settings_store.h"
 
 namespace {
 
@@ -81,6 +89,51 @@ SDatentraegerData* FindDisc(TDatentraegerList& catalog, const std::string& name)
     return catalog.GetDiscPtr(catalog.FindDisc(name.c_str()), disc) < 0 ? nullptr : disc;
 }
 
+// A file in memory that the printer writes its PDF into, by a path of its own.
+class PdfInMemory {
+public:
+    ~PdfInMemory() {
+        if (fd_ >= 0) close(fd_);
+    }
+    bool Open() {
+        fd_ = memfd_create("tembroline-label.pdf", MFD_CLOEXEC);
+        if (fd_ < 0) {
+            problem_ = std::strerror(errno);
+            return false;
+        }
+        path_ = "/proc/self/fd/" + std::to_string(fd_);
+        return true;
+    }
+    const std::string& Path() const { return path_; }
+    const std::string& Problem() const { return problem_; }
+    // Replaces path with what the printer wrote.
+    bool SaveAs(const char* path, std::string& problem) {
+        struct stat st;
+        if (fstat(fd_, &st) != 0) {
+            problem = FileProblemText(path, SystemErrorText(errno));
+            return false;
+        }
+        std::string content(static_cast<size_t>(st.st_size), '\0');
+        size_t used = 0;
+        while (used < content.size()) {
+            ssize_t n = pread(fd_, &content[used], content.size() - used, static_cast<off_t>(used));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            used += static_cast<size_t>(n);
+        }
+        if (used != content.size() || content.empty()) {
+            problem = FileProblemText(path, "the PDF was not made");
+            return false;
+        }
+        return WriteFileAtomically(path, content.data(), content.size(), &problem);
+    }
+
+private:
+    int fd_ = -1;
+    std::string path_;
+    std::string problem_;
+};
+
 // An A4 PDF printer at its own resolution with the whole sheet printable, as
 // the label window's printer would be with a PDF file chosen.
 void SetUpPdfPrinter(QPrinter& printer, const char* path, bool landscape) {
@@ -104,8 +157,10 @@ int RunLabel(int argc, char** argv) {
     char* qtArgv[] = {argv[0], nullptr};
     QGuiApplication app(qtArgc, qtArgv);
 
+    SettingsStore settings;
+    LoadSettingsFile(settings);
     TDatentraegerList catalog;
-    if (!LoadCatalogFile(args.catalog, catalog)) return 1;
+    if (!LoadCatalogFile(args.catalog, catalog, settings.Defaults())) return 1;
     SDatentraegerData* disc = FindDisc(catalog, StoredDiscName(args.disc));
     if (!disc) {
         std::fprintf(stderr, "tembroline-cli label: no disc named '%s' in '%s'\n", args.disc, args.catalog);
@@ -113,10 +168,16 @@ int RunLabel(int argc, char** argv) {
     }
 
     const LabelKind kind = args.booklet ? LabelKind::Booklet : LabelKind::Inlay;
-    SheetSettings sheet;
-    sheet.Load();
+    const SheetSettings sheet = settings.Sheet();
+    // The PDF is made in memory and saved like a catalogue: complete or not at all.
+    PdfInMemory pdf;
+    if (!pdf.Open()) {
+        std::fprintf(stderr, "tembroline-cli label: cannot write %s: %s\n", args.output,
+                     pdf.Problem().c_str());
+        return 1;
+    }
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPdfPrinter(printer, args.output, LabelDesign::WantsLandscape(kind, sheet));
+    SetUpPdfPrinter(printer, pdf.Path().c_str(), LabelDesign::WantsLandscape(kind, sheet));
 
     // The design window as it opens on the disc; --filter and --levels are
     // typed into its boxes before the tree is refreshed.
@@ -136,6 +197,11 @@ int RunLabel(int argc, char** argv) {
             return true;
         })) {
         std::fprintf(stderr, "tembroline-cli label: cannot write '%s'\n", args.output);
+        return 1;
+    }
+    std::string problem;
+    if (!pdf.SaveAs(args.output, problem)) {
+        std::fprintf(stderr, "tembroline-cli label: cannot write %s\n", problem.c_str());
         return 1;
     }
     std::printf("%s: %d %s, %d listing lines\n", args.output, sheets, sheets == 1 ? "sheet" : "sheets",

@@ -1,7 +1,7 @@
-// Loads arbitrary bytes as a catalogue, saves it and loads the result again:
-// the second load must give the same discs and entries as the first.
-#include <unistd.h>
-
+// Loads arbitrary bytes as a catalogue, saves it into memory and loads the
+// result again: the second load must give the same discs and entries as the
+// first, and the saved text must be a well-formed catalogue. Nothing touches
+// the disc.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,26 +9,17 @@
 #include <string>
 
 #include "catalog/datentraeger_list.h"
+#include "label/label_defaults.h"
 #include "platform/message_box.h"
+#include "platform/string_sink.h"
 
 namespace {
 
-struct Workspace {
-    Workspace() {
-        char pattern[] = "/tmp/fuzz-catalog-XXXXXX";
-        dir = mkdtemp(pattern);
-        setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+struct Quiet {
+    Quiet() {
         SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return int(IdOk); });
     }
-    std::string dir;
 };
-
-bool WriteFile(const std::string& path, const uint8_t* data, size_t size) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(data, 1, size, f) == size;
-    return std::fclose(f) == 0 && ok;
-}
 
 void Check(bool condition, const char* what) {
     if (!condition) {
@@ -74,7 +65,7 @@ void AddFonts(std::string& out, const FontSet& set) {
             Add(out, n);
         Add(out, lf.lfFaceName);
         std::string style = f.Style ? Saved(f.Style->c_str()) : "<none>";
-        Add(out, style == "NULL" ? "<none>" : style.c_str());
+        Add(out, style == "NULL" || style.empty() ? "<none>" : style.c_str());
     }
     Add(out, set.Loaded);
     Add(out, set.Kind);
@@ -97,15 +88,17 @@ std::string Describe(const SDatentraegerData& d) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Workspace workspace;
-    const std::string input = workspace.dir + "/in.cat", output = workspace.dir + "/out.cat";
-    if (!WriteFile(input, data, size)) return 0;
+    static Quiet quiet;
+    static const LabelDefaults defaults;
 
     TDatentraegerList first;
-    Check(first.Load(input) == 0, "load of the input");
-    if (first.Save(output) != 0) return 0;
+    first.LoadText(std::string_view(reinterpret_cast<const char*>(data), size), defaults);
+    std::string saved;
+    StringSink sink(saved);
+    Check(first.Write(sink), "save into memory");
     TDatentraegerList second;
-    Check(second.Load(output) == 0, "load of the saved file");
+    second.LoadText(saved, defaults);
+    Check(!second.IsDamaged(), "a saved catalogue is well-formed");
     Check(first.Count() == second.Count(), "disc count");
     for (int32_t i = 0; i < first.Count(); ++i) {
         SDatentraegerData a, b;

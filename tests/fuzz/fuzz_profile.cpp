@@ -9,9 +9,10 @@
 #include <cstring>
 #include <string>
 
-#include "platform/profile.h"
 #include "label/label_defaults.h"
+#include "label/sheet_settings.h"
 #include "settings/settings_file.h"
+#include "settings/settings_store.h"
 
 namespace {
 
@@ -48,8 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fwrite(data, 1, size, f);
     std::fclose(f);
 
-    LabelDefaults defaults;
-    defaults.Load();
+    SettingsStore store(workspace.path);
+    Check(store.Load(), "a regular file is read");
+    const LabelDefaults defaults = store.Defaults();
     for (const STPrintDefault* format : {&defaults.InlayFormat, &defaults.BookletFormat}) {
         CheckText(format->Titel, "Titel");
         CheckText(format->Schriftgrad, "Schriftgrad");
@@ -63,12 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const FontSpec& font : fonts->Fonts) CheckText(font.LogFont.lfFaceName, "lfFaceName");
     }
 
-    // The sheet keys are decimal texts read the same way.
-    const char* const keys[] = {"BookletWidth", "InlayWidth", "Offset1X", "PrintFrame"};
-    for (const char* key : keys) {
-        char value[32];
-        size_t n = ReadProfileString("ZINDO", key, "0", value, sizeof value, kSettingsFileName);
-        Check(n < sizeof value && std::strlen(value) == n, "sheet key");
-    }
+    const SheetSettings sheet = store.Sheet();
+    for (int i = 0; i < SheetSettings::kTextCount; ++i)
+        Check(std::memchr(sheet.Text(i), 0, SheetSettings::kTextSize) != nullptr, "sheet text");
+    Check(sheet.PrintFrame == 0 || sheet.PrintFrame == 1, "PrintFrame");
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "label/qt/font_chooser.h"
 #include "label/st_fonts.h"
 #include "label/st_print_default.h"
+#include "settings/settings_store.h"
 #include "tests/gui/dialog_test_support.h"
 #include "tests/gui/gui_test_main.h"
 #include "tests/gui/scripted_prompter.h"
@@ -38,10 +39,10 @@ STPrintDefault Format(LabelKind kind) {
 }
 
 STFonts Fonts(LabelKind kind) {
-    STFonts fonts;
-    fonts.LoadDefaults(KindBaseName(kind));  // an empty settings folder gives the stored defaults
-    fonts.Kind = KindCode(kind);
-    return fonts;
+    SettingsStore store;  // an empty settings folder gives the stored defaults
+    store.Load();
+    const LabelDefaults defaults = store.Defaults();
+    return kind == LabelKind::Booklet ? defaults.BookletFonts : defaults.InlayFonts;
 }
 
 ScriptedPrompter& TestPrompter() {
@@ -258,8 +259,7 @@ void DefaultDialogTest::structureFontConfirmedWritesPointsBack() {
 void DefaultDialogTest::confirmedTitleFontSurvivesCancelButNotInTheFile() {
     STPrintDefault format = Format(LabelKind::Booklet);
     STFonts fonts = Fonts(LabelKind::Booklet);
-    format.SaveDefaults("BOOKLET");
-    fonts.SaveDefaults("BOOKLET");
+    QVERIFY(SettingsStore().SaveLabelDefaults(LabelKind::Booklet, format, fonts));
     const FontSpec footerBefore = fonts.Fonts[Footer];
 
     TDefaultDialog dialog(TestContext(), nullptr, LabelKind::Booklet, &fonts, format);
@@ -284,12 +284,12 @@ void DefaultDialogTest::confirmedTitleFontSurvivesCancelButNotInTheFile() {
              std::string(footerBefore.LogFont.lfFaceName));
     QCOMPARE(std::string(format.Titel), std::string("Backup"));
 
-    STFonts stored;
-    stored.LoadDefaults("BOOKLET");
+    SettingsStore store;
+    QVERIFY(store.Load());
+    const STFonts stored = store.Defaults().BookletFonts;
     QCOMPARE(std::string(stored.Fonts[Title].LogFont.lfFaceName), std::string("Arial"));
     QCOMPARE(stored.Fonts[Title].LogFont.lfUnderline, uint8_t(0));
-    STPrintDefault storedFormat;
-    storedFormat.LoadDefaults("BOOKLET");
+    const STPrintDefault storedFormat = store.Defaults().BookletFormat;
     QCOMPARE(std::string(storedFormat.Titel), std::string("Backup"));
 }
 

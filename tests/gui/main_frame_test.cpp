@@ -211,6 +211,22 @@ private slots:
         QFile::remove(IniPath() + ".before");
     }
 
+    // A settings file that exists but cannot be read is reported once, when
+    // the program starts, which then runs with its own defaults.
+    void unreadableSettingsFileIsReportedAtStartUp() {
+        app_.reset();
+        QFile::remove(IniPath());
+        QVERIFY(QDir().mkpath(IniPath()));  // a folder where the file should be
+        prompter_.Clear();
+        app_ = std::make_unique<TMyApp>(&prompter_);
+        app_->InitMainWindow(StartOptions{false, false});
+        QCOMPARE(Messages(), std::vector<std::string>{"Unable to save file !\n\n" + IniPath().toStdString() +
+                                                      ": not a regular file"});
+        QCOMPARE(std::string(Context().Sheet().BookletX), std::string("17.0"));
+        QCOMPARE(std::string(Context().Defaults().BookletFormat.Spalten), std::string("3"));
+        QVERIFY(QDir().rmdir(IniPath()));
+    }
+
     void programRunWritesNoSettingsFile() {
         QString program = QCoreApplication::applicationDirPath() + "/tembroline";
         if (!QFile::exists(program)) QSKIP("program not built");
@@ -454,7 +470,8 @@ private slots:
         AnswerNextDialog(1, command == 123 ? "-3" : "Typed", &title);
         QVERIFY(Frame().DispatchCommand(command));
         QVERIFY(QDir().rmdir(IniPath()));
-        QCOMPARE(Messages(), std::vector<std::string>{"Unable to save file !"});
+        QCOMPARE(Messages(), std::vector<std::string>{"Unable to save file !\n\n" + IniPath().toStdString() +
+                                                      ": not a regular file"});
         if (command == 123) QCOMPARE(std::string(Context().Sheet().BookletX), std::string("-3.0"));
         if (command == 151)
             QCOMPARE(std::string(Context().Defaults().InlayFormat.Titel), std::string("Typed"));

@@ -18,6 +18,7 @@
 #include "platform/winstr.h"
 #include "render/sheet_fields.h"
 #include "label/sheet_settings.h"
+#include "settings/settings_store.h"
 #include "tests/gui/dialog_test_support.h"
 #include "tests/gui/gui_test_main.h"
 #include "tests/gui/scripted_prompter.h"
@@ -145,7 +146,9 @@ void OptDialogTest::okWritesWhatTheCallerSaves() {
     Control<QPushButton>(dialog, 1)->click();
     QCOMPARE(settings.BookletTwoPages, 0);
     QCOMPARE(settings.PrintFrame, 1);
-    QVERIFY(settings.Save());
+    SettingsStore store;
+    QVERIFY(store.Load());
+    QVERIFY(store.SaveSheet(settings));
 
     QFile file(config_.filePath(QStringLiteral("tembroline/ZINDO.INI")));
     QVERIFY(file.open(QIODevice::ReadOnly));

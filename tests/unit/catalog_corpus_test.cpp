@@ -35,7 +35,8 @@ protected:
     // Loads path and saves it under Dir(); returns the saved bytes.
     std::string LoadAndSave(const std::string& path, const char* savedName) {
         TDatentraegerList catalog;
-        EXPECT_EQ(catalog.Load(path), 0) << path;
+        EXPECT_EQ(catalog.Load(path, SettingsDefaults()), 0) << path;
+        EXPECT_FALSE(catalog.IsDamaged()) << path << " is a valid catalogue";
         const std::string out = Dir() + "/" + savedName;
         EXPECT_EQ(catalog.Save(out), 0) << out;
         return ReadWholeFile(out);

@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "catalog/catalog_line_reader.h"
@@ -139,7 +141,7 @@ TEST_F(CatalogFile, EmptyCatalogueIsThreeLines) {
     EXPECT_EQ(ReadWholeFile(CatPath()),
               "Tembroline1.1\r\nEndOfSection\r\nTembroline1.2 Formatinformationen\r\n");
     list.AddDisc(Disc("Stale", 1));
-    ASSERT_EQ(list.Load(CatPath()), 0);
+    ASSERT_EQ(list.Load(CatPath(), SettingsDefaults()), 0);
     EXPECT_EQ(list.Count(), 0);
     EXPECT_FALSE(list.IsModified());
 }
@@ -154,13 +156,15 @@ TEST_F(CatalogFile, TwoDiscsRoundTripEveryField) {
     EXPECT_FALSE(list.IsModified());
 
     TDatentraegerList loaded;
-    ASSERT_EQ(loaded.Load(CatPath()), 0);
+    ASSERT_EQ(loaded.Load(CatPath(), SettingsDefaults()), 0);
     ASSERT_EQ(loaded.Count(), 2);
     EXPECT_FALSE(loaded.IsModified());
     ExpectLoadedState(loaded);
     SDatentraegerData a, b;
     loaded.GetDiscCopy(0, a);
     loaded.GetDiscCopy(1, b);
+    // An empty style is stored as none.
+    for (SDatentraegerData* d : {&photos, &music}) d->InlayFonts.Fonts[Footer].Style.reset();
     ExpectSameDisc(a, photos);
     ExpectSameDisc(b, music);
 
@@ -236,8 +240,8 @@ TEST_F(CatalogFile, FileLayoutOfOneDisc) {
                                               "Bold 18",
                                               "Color",
                                               "3368619"}));
-    EXPECT_EQ(lines[fonts + 41 + 38], "NULL");  // booklet Title2 without style
-    EXPECT_EQ(lines[fonts + 41 * 6 + 38], "");  // inlay Footer with an empty style
+    EXPECT_EQ(lines[fonts + 41 + 38], "NULL");      // booklet Title2 without style
+    EXPECT_EQ(lines[fonts + 41 * 6 + 38], "NULL");  // inlay Footer with an empty style
 }
 
 TEST_F(CatalogFile, OldFormatAndMissingBlocksTakeTheSettingsFile) {
@@ -248,7 +252,7 @@ TEST_F(CatalogFile, OldFormatAndMissingBlocksTakeTheSettingsFile) {
     lines.push_back("");  // an empty line where the settings magic would be
     WriteWholeFile(CatPath(), Join(lines, "\n"));
     TDatentraegerList list;
-    ASSERT_EQ(list.Load(CatPath()), 0);
+    ASSERT_EQ(list.Load(CatPath(), SettingsDefaults()), 0);
     ASSERT_EQ(list.Count(), 1);
     ExpectLoadedState(list);
     SDatentraegerData d;
@@ -269,16 +273,24 @@ TEST_F(CatalogFile, OldFormatAndMissingBlocksTakeTheSettingsFile) {
     EXPECT_NE(saved.find("BOOKLET_FORMAT_Photos\r\nTitel\r\nDefault booklet\r\n"), std::string::npos);
     EXPECT_NE(saved.find("lfFaceName\r\nCourier\r\n"), std::string::npos);
 
-    // A disc whose blocks were never filled is written with the defaults too.
+    // Saving reads no settings: a disc whose blocks were never filled is
+    // written as it stands, and the blocks after it stay with their discs.
+    WriteIni("[BOOKLET]\nTitel=Changed meanwhile\n");
     TDatentraegerList fresh;
     SDatentraegerData blank;
     CopyCut(blank.Name, "Blank");
     fresh.AddDisc(blank);
+    fresh.AddDisc(Disc("Filled", 3));
     ASSERT_EQ(fresh.Save(CatPath("blank.cat")), 0);
-    ASSERT_EQ(fresh.Load(CatPath("blank.cat")), 0);
+    ASSERT_EQ(fresh.Load(CatPath("blank.cat"), SettingsDefaults()), 0);
+    EXPECT_FALSE(fresh.IsDamaged());
     fresh.GetDiscCopy(0, d);
-    EXPECT_STREQ(d.BookletFormat.Titel, "Default booklet");
-    EXPECT_STREQ(d.BookletFormat.Spalten, "3");
+    EXPECT_STREQ(d.BookletFormat.Titel, "");
+    SDatentraegerData filled;
+    fresh.GetDiscCopy(1, filled);
+    EXPECT_STREQ(filled.InlayFormat.Titel, "Filled title 1");
+    EXPECT_STREQ(filled.InlayFonts.Fonts[Title].LogFont.lfFaceName,
+                 Disc("Filled", 3).InlayFonts.Fonts[Title].LogFont.lfFaceName);
 }
 
 TEST_F(CatalogFile, TruncatedFilesKeepWhatWasRead) {
@@ -310,7 +322,7 @@ TEST_F(CatalogFile, TruncatedFilesKeepWhatWasRead) {
         WriteWholeFile(CatPath("cut.cat"),
                        Join(std::vector<std::string>(lines.begin(), lines.begin() + c.keep)));
         TDatentraegerList list;
-        ASSERT_EQ(list.Load(CatPath("cut.cat")), 0);
+        ASSERT_EQ(list.Load(CatPath("cut.cat"), SettingsDefaults()), 0);
         ASSERT_EQ(list.Count(), 2);
         ExpectLoadedState(list);
         SDatentraegerData one, two;
@@ -348,7 +360,7 @@ TEST_F(CatalogFile, MissingFontDataStopsTheSettingsButKeepsDiscs) {
 
     MessageRecorder messages;
     TDatentraegerList list;
-    ASSERT_EQ(list.Load(CatPath()), 0);
+    ASSERT_EQ(list.Load(CatPath(), SettingsDefaults()), 0);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0], "Fehler:|Es werden Fontdaten erwartet, die nicht vorliegen.");
     ASSERT_EQ(list.Count(), 2);
@@ -360,8 +372,7 @@ TEST_F(CatalogFile, MissingFontDataStopsTheSettingsButKeepsDiscs) {
     EXPECT_STREQ(two.InlayFormat.Titel, "Two title 1");  // read before the fault
     full.GetDiscCopy(0, original);
     ExpectSameFonts(one.BookletFonts, original.BookletFonts, "one");
-    LabelDefaults defaults;
-    defaults.Load();
+    const LabelDefaults defaults = SettingsDefaults();
     ExpectSameFonts(two.BookletFonts, defaults.BookletFonts, "two");
     ExpectSameFonts(one.InlayFonts, defaults.InlayFonts, "one inlay");
 }
@@ -399,7 +410,7 @@ TEST_F(CatalogFile, OverlongLinesAreCutAndTheirRestSkipped) {
     WriteWholeFile(CatPath(), Join(lines));
 
     TDatentraegerList list;
-    ASSERT_EQ(list.Load(CatPath()), 0);
+    ASSERT_EQ(list.Load(CatPath(), SettingsDefaults()), 0);
     ASSERT_EQ(list.Count(), 2);  // the long line and the empty one; no disc from the rest of a long line
     SDatentraegerData d, empty;
     list.GetDiscCopy(0, d);
@@ -443,7 +454,7 @@ TEST_F(CatalogFile, RemovedAndRenamedDiscsStayAligned) {
     EXPECT_NE(text.find("BOOKLET_FORMAT_Renamed\r\n"), std::string::npos);
     EXPECT_EQ(text.find("_Third"), std::string::npos);  // section names follow the new name
     TDatentraegerList loaded;
-    ASSERT_EQ(loaded.Load(CatPath()), 0);
+    ASSERT_EQ(loaded.Load(CatPath(), SettingsDefaults()), 0);
     ASSERT_EQ(loaded.Count(), 2);
     SDatentraegerData a, b;
     loaded.GetDiscCopy(0, a);
@@ -460,8 +471,8 @@ TEST_F(CatalogFile, RemovedAndRenamedDiscsStayAligned) {
 TEST_F(CatalogFile, UnreadableFileChangesNothing) {
     TDatentraegerList list;
     list.AddDisc(Disc("Kept", 1));
-    EXPECT_EQ(list.Load(CatPath("missing.cat")), -1);
-    EXPECT_EQ(list.Load(Dir()), -1);  // a folder
+    EXPECT_EQ(list.Load(CatPath("missing.cat"), SettingsDefaults()), -1);
+    EXPECT_EQ(list.Load(Dir(), SettingsDefaults()), -1);  // a folder
     ASSERT_EQ(list.Count(), 1);
     SDatentraegerData d;
     list.GetDiscCopy(0, d);
@@ -506,7 +517,7 @@ TEST_F(CatalogFile, OnlyRegularFilesAreRead) {
     list.AddDisc(Disc("Kept", 1));
     alarm(20);  // waiting for the FIFO's writer, or reading /dev/zero, would hang here
     for (const char* path : {fifo.c_str(), "/dev/zero", "/dev/null"}) {
-        EXPECT_EQ(list.Load(path), -1) << path;
+        EXPECT_EQ(list.Load(path, SettingsDefaults()), -1) << path;
         EXPECT_EQ(list.Count(), 1);
     }
     alarm(0);
@@ -532,3 +543,110 @@ TEST(CatalogLineReaderTest, LineEndsAndLimits) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Utf16(const std::string& text) {
+    std::string wide = "\xFF\xFE";
+    for (char c : text) (wide += c) += '\0';
+    return wide;
+}
+
+}  // namespace
+
+TEST_F(CatalogFile, DamagedFilesAreReadAsFarAsTheyGoAndFlagged) {
+    TDatentraegerList source;
+    source.AddDisc(Disc("One", 1));
+    source.AddDisc(Disc("Two", 2));
+    ASSERT_EQ(source.Save(CatPath("good.cat")), 0);
+    const std::string good = ReadWholeFile(CatPath("good.cat"));
+    const std::vector<std::string> lines = SplitLines(good);
+    const size_t afterEntries = std::find(lines.begin(), lines.end(), kSettingsMagic) - lines.begin();
+    auto without = [&](size_t from, size_t count) {
+        std::vector<std::string> cut = lines;
+        cut.erase(cut.begin() + static_cast<long>(from), cut.begin() + static_cast<long>(from + count));
+        return Join(cut);
+    };
+    std::string overlong = good;  // a record longer than any this program writes, first in the entries
+    overlong.insert(good.find("\r\n", good.find(kEnd)) + 2,
+                    "0" SEP "0" SEP + std::string(3000, 'x') + "\r\n");
+    struct Case {
+        const char* what;
+        std::string content;
+        int32_t discs;  // read as far as the file goes; -1: whatever its lines give
+    } cases[] = {
+        {"disc section without its end", "Tembroline1.1\r\nA" SEP "d\r\nB" SEP "e\r\n", 2},
+        {"CR line ends", Join(lines, "\r"), 0},
+        {"CR CR LF line ends", Join(lines, "\r\r\n"), -1},
+        {"UTF-16", Utf16(good), -1},
+        {"a JPEG", std::string("\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0\n\xFF\xDB\0C\0", 27),
+         -1},
+        {"entries section without its end", Join({lines.begin(), lines.begin() + 6}), 2},
+        {"a missing entries section", Join({lines.begin(), lines.begin() + 4}), 2},
+        {"settings cut in a block",
+         Join({lines.begin(), lines.begin() + static_cast<long>(afterEntries) + 5}), 2},
+        {"junk where the settings start", without(afterEntries, lines.size() - afterEntries) + "junk\r\n", 2},
+        {"an overlong entry record", overlong, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteWholeFile(CatPath(), c.content);
+        TDatentraegerList list;
+        ASSERT_EQ(list.Load(CatPath(), SettingsDefaults()), 0);
+        EXPECT_TRUE(list.IsDamaged());
+        if (c.discs >= 0) {
+            EXPECT_EQ(list.Count(), c.discs);
+        }
+        ExpectLoadedState(list);
+    }
+
+    struct Valid {
+        const char* what;
+        std::string content;
+    } valid[] = {
+        {"as saved", good},
+        {"version 1.1 with LF line ends",
+         Join({lines.begin(), lines.begin() + static_cast<long>(afterEntries)}, "\n")},
+        {"any first line", "\x89PNG anything\r\n" + good.substr(good.find("\r\n") + 2)},
+        {"an empty line after the entries",
+         Join({lines.begin(), lines.begin() + static_cast<long>(afterEntries)}) + "\r\n"},
+        {"an empty file", ""},
+    };
+    for (const Valid& v : valid) {
+        SCOPED_TRACE(v.what);
+        WriteWholeFile(CatPath(), v.content);
+        TDatentraegerList list;
+        ASSERT_EQ(list.Load(CatPath(), SettingsDefaults()), 0);
+        EXPECT_FALSE(list.IsDamaged());
+    }
+    // Saved under a name of its own, the catalogue counts as sound again.
+    WriteWholeFile(CatPath(), Join(lines, "\r"));
+    TDatentraegerList list;
+    ASSERT_EQ(list.Load(CatPath(), SettingsDefaults()), 0);
+    ASSERT_EQ(list.Save(CatPath("rescued.cat")), 0);
+    EXPECT_FALSE(list.IsDamaged());
+}
+
+TEST_F(CatalogFile, ChangedOnDiskSinceLoadOrSave) {
+    TDatentraegerList list;
+    EXPECT_FALSE(list.ChangedOnDisk());  // no file yet
+    list.AddDisc(Disc("One", 1));
+    ASSERT_EQ(list.Save(CatPath()), 0);
+    EXPECT_FALSE(list.ChangedOnDisk());
+
+    TDatentraegerList other;
+    ASSERT_EQ(other.Load(CatPath(), SettingsDefaults()), 0);
+    other.AddDisc(Disc("Two", 2));
+    ASSERT_EQ(other.Save(CatPath()), 0);  // another window saved the same file
+    EXPECT_TRUE(list.ChangedOnDisk());
+    EXPECT_FALSE(other.ChangedOnDisk());
+
+    ASSERT_EQ(list.Load(CatPath(), SettingsDefaults()), 0);
+    EXPECT_FALSE(list.ChangedOnDisk());
+    struct timespec times[2] = {{0, UTIME_OMIT}, {1234567, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, CatPath().c_str(), times, 0), 0);  // rewritten in place
+    EXPECT_TRUE(list.ChangedOnDisk());
+    ASSERT_EQ(list.Load(CatPath(), SettingsDefaults()), 0);
+    ASSERT_EQ(unlink(CatPath().c_str()), 0);
+    EXPECT_TRUE(list.ChangedOnDisk());
+}

@@ -214,9 +214,9 @@ TEST_F(CatalogueEvents, EveryChangeIsAnnouncedOnceAndLoadAsOneReset) {
     std::string path = Dir() + "/three.cat";
     ASSERT_EQ(list.Save(path), 0);
     log.text.clear();
-    EXPECT_EQ(list.Load(Dir() + "/missing.cat"), -1);
+    EXPECT_EQ(list.Load(Dir() + "/missing.cat", SettingsDefaults()), -1);
     EXPECT_EQ(log.text, "");  // nothing changed
-    ASSERT_EQ(list.Load(path), 0);
+    ASSERT_EQ(list.Load(path, SettingsDefaults()), 0);
     EXPECT_EQ(log.text, "!");  // the whole content at once, never disc by disc
     EXPECT_EQ(list.Count(), 1);
     list.Clear();

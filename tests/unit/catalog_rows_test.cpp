@@ -211,18 +211,18 @@ TEST_F(CatalogDocumentTest, SaveRulesFollowTheChanges) {
 TEST_F(CatalogDocumentTest, UnreadableFileGivesANewCatalogueAndAReason) {
     CatalogDocument doc;
     std::string problem;
-    EXPECT_FALSE(doc.Open(Dir() + "/missing.cat", &problem));
+    EXPECT_FALSE(doc.Open(Dir() + "/missing.cat", SettingsDefaults(), &problem));
     EXPECT_TRUE(doc.IsNew());
     EXPECT_EQ(doc.FileName(), "new.cat");
     EXPECT_NE(problem.find("No such file"), std::string::npos) << problem;
-    EXPECT_FALSE(doc.Open(Dir(), &problem));  // a folder
+    EXPECT_FALSE(doc.Open(Dir(), SettingsDefaults(), &problem));  // a folder
     EXPECT_FALSE(problem.empty());
 
     CatalogDocument saved;
     saved.AddDisc(Disc("B"));
     saved.AddDisc(Disc("A"));
     ASSERT_TRUE(saved.SaveTo(Dir() + "/two.cat"));
-    EXPECT_TRUE(doc.Open(Dir() + "/two.cat", &problem));
+    EXPECT_TRUE(doc.Open(Dir() + "/two.cat", SettingsDefaults(), &problem));
     EXPECT_FALSE(doc.IsNew());
     EXPECT_FALSE(doc.CanSave());
     EXPECT_EQ(Names(doc.Catalog(), doc.Rows()), "A,B");

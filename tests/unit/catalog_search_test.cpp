@@ -9,6 +9,7 @@
 
 #include "catalog/datentraeger_list.h"
 #include "catalog/entry_list.h"
+#include "label/label_defaults.h"
 #include "tests/unit/temp_dir.h"
 #include "search/catalog_file_search.h"
 #include "search/catalog_search.h"
@@ -80,7 +81,7 @@ struct BothHits {
 BothHits SearchBothWays(const std::string& path, const char* text, bool files, bool dirs) {
     BothHits both;
     TDatentraegerList catalog;
-    EXPECT_EQ(catalog.Load(path), 0);
+    EXPECT_EQ(catalog.Load(path, LabelDefaults()), 0);
     CatalogSearch loaded(text, files, dirs);
     EntryList expected;
     loaded.Run(catalog, expected);

@@ -15,6 +15,7 @@
 #include "platform/winstr.h"
 #include "resources/string_table.h"
 #include "label/label_defaults.h"
+#include "tests/unit/record_compare.h"
 #include "tests/unit/temp_dir.h"
 
 TEST(NewDisc, NameCheck) {
@@ -43,8 +44,7 @@ TEST(NewDisc, BuildsTheWholeRecord) {
     close(open((dir.path() + "/sub/a.txt").c_str(), O_CREAT | O_WRONLY, 0644));
     close(open((dir.path() + "/b.txt").c_str(), O_CREAT | O_WRONLY, 0644));
 
-    LabelDefaults defaults;
-    defaults.Load();
+    LabelDefaults defaults = SettingsDefaults();
     CopyCut(defaults.BookletFormat.Titel, "booklet title");
     CopyCut(defaults.InlayFormat.Titel, "inlay title");
     defaults.BookletFormat.Loaded = 0;  // the copy is marked loaded whatever the source says

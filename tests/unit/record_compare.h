@@ -8,7 +8,9 @@
 #include <string>
 
 #include "label/font_set.h"
+#include "label/label_defaults.h"
 #include "label/print_format.h"
+#include "settings/settings_store.h"
 #include "tests/unit/temp_dir.h"
 
 // The record field separator, for building records from literals.
@@ -104,3 +106,10 @@ protected:
 private:
     TempDir dir_;
 };
+
+// The label defaults of the settings file, as the program reads them.
+inline LabelDefaults SettingsDefaults() {
+    SettingsStore store;
+    store.Load();
+    return store.Defaults();
+}

@@ -16,21 +16,21 @@ QPrinter& AppContext::Printer() {
     return *printer_;
 }
 
-void AppContext::LoadSettings() {
-    sheet_.Load();
-    defaults_.Load();
+bool AppContext::LoadSettings() {
+    const bool read = settings_.Load();
+    sheet_ = settings_.Sheet();
+    defaults_ = settings_.Defaults();
+    return read;
 }
 
 bool AppContext::SaveSheet() {
-    return sheet_.Save();
+    return settings_.SaveSheet(sheet_);
 }
 
 bool AppContext::SaveLabelDefaults(LabelKind kind) {
     const bool booklet = kind == LabelKind::Booklet;
-    const char* base = KindBaseName(kind);
-    const bool formatSaved = (booklet ? defaults_.BookletFormat : defaults_.InlayFormat).SaveDefaults(base);
-    const bool fontsSaved = (booklet ? defaults_.BookletFonts : defaults_.InlayFonts).SaveDefaults(base);
-    return formatSaved && fontsSaved;
+    return settings_.SaveLabelDefaults(kind, booklet ? defaults_.BookletFormat : defaults_.InlayFormat,
+                                       booklet ? defaults_.BookletFonts : defaults_.InlayFonts);
 }
 
 QStatusBar* AppContext::StatusBar() const {

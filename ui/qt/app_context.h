@@ -7,6 +7,7 @@
 #include "label/label_kind.h"
 #include "label/sheet_settings.h"
 #include "search/search_settings.h"
+#include "settings/settings_store.h"
 
 class FrameServices;
 class Prompter;
@@ -47,12 +48,17 @@ public:
 
     SheetSettings& Sheet() { return sheet_; }
     LabelDefaults& Defaults() { return defaults_; }
-    // Reads the sheet settings, then the label defaults, from ZINDO.INI.
-    void LoadSettings();
-    // Write the edited records to ZINDO.INI; false when the file could not be
-    // written (the records keep their new values for the run).
+    // Reads ZINDO.INI once and takes the sheet settings and the label
+    // defaults from it; false when the file exists but cannot be read (the
+    // defaults are then the program's own, SettingsProblem() says why).
+    bool LoadSettings();
+    // Write the edited records to ZINDO.INI, one replace of the file each;
+    // false when it could not be written (the records keep their new values
+    // for the run, SettingsProblem() says why).
     bool SaveSheet();
     bool SaveLabelDefaults(LabelKind kind);
+    // "path: reason" of the last failed load or save of ZINDO.INI.
+    const std::string& SettingsProblem() const { return settings_.Problem(); }
 
     SearchSettings& Search() { return search_; }
 
@@ -79,6 +85,7 @@ public:
 private:
     Prompter& prompter_;
     std::unique_ptr<QPrinter> printer_;
+    SettingsStore settings_;
     SheetSettings sheet_;
     LabelDefaults defaults_;
     SearchSettings search_;
