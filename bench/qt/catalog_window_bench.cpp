@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
         double t0 = NowMs();
         {
             TDatentraegerList list;
-            if (list.Load(path) != 0 || list.Count() != kDiscs) {
+            if (list.Load(path, context.Defaults()) != 0 || list.Count() != kDiscs) {
                 std::fprintf(stderr, "Load failed\n");
                 return 1;
             }

@@ -22,6 +22,7 @@
 #include "catalog/datentraeger_list.h"
 #include "catalog/entry_list.h"
 #include "label/label_defaults.h"
+#include "settings/settings_store.h"
 #include "platform/winstr.h"
 #include "search/qt/search_window.h"
 #include "tests/gui/scripted_prompter.h"
@@ -32,8 +33,9 @@ namespace {
 // Ten discs of 1 000 folders with 99 files each; ten files of every folder
 // are "Report ..." files, so "report" has 100 000 hits.
 void WriteCatalog(const std::string& path) {
-    LabelDefaults defaults;
-    defaults.Load();
+    SettingsStore store;
+    store.Load();
+    const LabelDefaults defaults = store.Defaults();
     TDatentraegerList catalog;
     uint32_t x = 99;
     char record[160];
@@ -130,7 +132,7 @@ int main(int argc, char** argv) {
 
         double t0 = NowMs();
         TDatentraegerList catalog;
-        if (catalog.Load(path) != 0) {
+        if (catalog.Load(path, LabelDefaults()) != 0) {
             std::fprintf(stderr, "cannot read %s\n", path.c_str());
             return 1;
         }

@@ -73,7 +73,7 @@ TCatalogWindow::TCatalogWindow(AppContext& context, bool isNew, const std::strin
     : TBaseMDIChild(context), views_(std::make_shared<ViewRegistry>()) {
     if (!isNew) {
         std::string problem;
-        if (!doc_.Open(fileName, &problem)) {
+        if (!doc_.Open(fileName, context.Defaults(), &problem)) {
             ShowMessage("The catalog '" + Shown(fileName) + "' cannot be read:\n" + Shown(problem) +
                             "\n\nAn empty catalog is opened instead.",
                         MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);

@@ -437,7 +437,7 @@ private slots:
         std::filesystem::create_directories(folder);
         QVERIFY(window->close());
         TDatentraegerList reread;
-        QCOMPARE(reread.Load(path), 0);
+        QCOMPARE(reread.Load(path, LabelDefaults()), 0);
         QCOMPARE(reread.Count(), 0);
     }
 
