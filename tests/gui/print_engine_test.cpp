@@ -129,6 +129,7 @@ private slots:
     void recommendOrientation_data();
     void recommendOrientation();
     void cancelledPrintDialogPrintsNothing();
+    void eachJobProposesAPdfNameOfItsOwn();
     void printsEveryPageWithParentDisabled();
     void progressCancelAbandonsTheJob();
     void unwritableOutputIsReported();
@@ -203,6 +204,29 @@ void PrintEngineTest::cancelledPrintDialogPrintsNothing() {
     QCOMPARE(nameInDialog, QString::fromUtf8("Caf\xC3\xA9"));
     QVERIFY(printout.calls.empty());
     QVERIFY(!QFile::exists(pdf));
+}
+
+// After a job printed to a PDF file, the next job's dialog proposes a file of
+// its own title in the same folder, not the last job's file.
+void PrintEngineTest::eachJobProposesAPdfNameOfItsOwn() {
+    QPrinter printer;
+    const QString first = dir_.filePath(QStringLiteral("Booklet Test.pdf"));
+    ScriptedPrompter prompter;
+    QStringList proposed;
+    prompter.answerPrintDialog = [&](QPrinter& p) {
+        proposed << p.outputFileName();
+        if (p.outputFileName().isEmpty()) p.setOutputFileName(first);  // the user picks a PDF file
+        return true;
+    };
+    CountingPrintout booklet(1, "Booklet Test");
+    QVERIFY(Print(prompter, nullptr, printer, booklet, true));
+    CountingPrintout inlay(1, "Inlay 1 Test");
+    QVERIFY(Print(prompter, nullptr, printer, inlay, true));
+    CountingPrintout slashed(1, "Disc 'A/B'");
+    QVERIFY(Print(prompter, nullptr, printer, slashed, true));
+    QCOMPARE(proposed, (QStringList{QString(), dir_.filePath(QStringLiteral("Inlay 1 Test.pdf")),
+                                    dir_.filePath(QStringLiteral("Disc 'A_B'.pdf"))}));
+    QVERIFY(QFileInfo(first).size() > 0);
 }
 
 void PrintEngineTest::printsEveryPageWithParentDisabled() {

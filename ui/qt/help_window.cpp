@@ -43,7 +43,7 @@ THelpWindow::THelpWindow() : QWidget(nullptr, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(browser_);
-    resize(560, 480);
+    resize(kPreferredWidth, 480);
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -60,28 +60,38 @@ void THelpWindow::ShowFor(QWidget* requester, int context) {
     activateWindow();
 }
 
-QPoint THelpWindow::BesidePosition(const QRect& owner, const QSize& size, const QRect& screen) {
-    constexpr int kGap = 8;
+QRect THelpWindow::BesideGeometry(const QRect& owner, const QSize& size, const QRect& screen) {
+    const int roomRight = screen.right() - owner.right() - kGap;
+    const int roomLeft = owner.left() - screen.left() - kGap;
+    const bool rightIsWider = roomRight >= roomLeft;
+    int width = std::min(size.width(), screen.width());
     int x;
-    if (owner.right() + kGap + size.width() <= screen.right())
-        x = owner.right() + kGap;
-    else if (owner.left() - kGap - size.width() >= screen.left())
-        x = owner.left() - kGap - size.width();
-    else if (screen.right() - owner.right() >= owner.left() - screen.left())
-        x = screen.right() - size.width() + 1;
-    else
-        x = screen.left();
-    int y = std::min(owner.top(), screen.bottom() + 1 - size.height());
-    return QPoint(std::max(x, screen.left()), std::max(y, screen.top()));
+    if (roomRight >= width) {
+        x = owner.right() + 1 + kGap;
+    } else if (roomLeft >= width) {
+        x = owner.left() - kGap - width;
+    } else if (std::max(roomLeft, roomRight) >= kMinWidth) {
+        width = std::max(roomLeft, roomRight);
+        x = rightIsWider ? owner.right() + 1 + kGap : screen.left();
+    } else {
+        x = rightIsWider ? screen.right() + 1 - width : screen.left();
+    }
+    const int height = std::min(size.height(), screen.height());
+    const int y = std::clamp(owner.top(), screen.top(), screen.bottom() + 1 - height);
+    return QRect(x, y, width, height);
 }
 
 void THelpWindow::PlaceBeside(QWidget* ownerWindow) {
     const QRect owner = ownerWindow->frameGeometry();
     QScreen* screen = ownerWindow->screen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(owner.topLeft(), owner.size() * 3);
-    // The frame around the window is not known before it is first shown; assume a small one.
-    const QSize frame = isVisible() ? frameGeometry().size() : size() + QSize(8, 32);
-    move(BesidePosition(owner, frame, area));
+    if (!screen) return;
+    // The frame around the window is known once it has been shown; until then assume a small one.
+    const QSize margins = isVisible() ? frameGeometry().size() - size() : QSize(8, 32);
+    // A window narrowed once to fit beside a dialog takes its usual width again beside the next.
+    const QSize wanted(std::max(width(), kPreferredWidth), height());
+    const QRect place = BesideGeometry(owner, wanted + margins, screen->availableGeometry());
+    resize(place.size() - margins);
+    move(place.topLeft());
 }
 
 void THelpWindow::MoveTo(QWidget* ownerWindow) {

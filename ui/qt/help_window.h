@@ -24,11 +24,15 @@ public:
     void ShowTopic(int context);
     // The page of a context; the contents for a number without a topic.
     static QUrl TopicUrl(int context);
-    // Top-left corner for a window of size beside owner within screen (all in
-    // global coordinates): right of owner if it fits, else left of it, else
-    // at the screen edge with more room; vertically aligned with owner's top,
-    // kept on the screen.
-    static QPoint BesidePosition(const QRect& owner, const QSize& size, const QRect& screen);
+    // Where a window of size (frame included) goes beside owner on screen,
+    // all in global coordinates: right of owner if it fits there, else left of
+    // it, else narrowed to the wider side when that leaves it kMinWidth, else
+    // against the screen edge with more room; top aligned with owner's, always
+    // on the screen.
+    static QRect BesideGeometry(const QRect& owner, const QSize& size, const QRect& screen);
+    static constexpr int kGap = 8;
+    static constexpr int kMinWidth = 320;
+    static constexpr int kPreferredWidth = 560;
 
     QTextBrowser* Browser() const { return browser_; }
 
