@@ -139,6 +139,9 @@ TCatalogWindow::~TCatalogWindow() {
     views_.reset();
     for (auto& entry : open)
         if (entry.second) entry.second->close();
+    // Nor do the design windows on its discs (their question was asked on closing).
+    for (const QPointer<TLabelDialog>& label : labels_)
+        if (label && label->HostingChild()) label->HostingChild()->CloseApproved();
     // The list and its model go before the document they show.
     QTreeView* list = list_;
     list_ = nullptr;

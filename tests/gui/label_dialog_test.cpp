@@ -133,6 +133,12 @@ private:
     ScriptedPrompter prompter_;
     std::unique_ptr<AppContext> context_;
     std::unique_ptr<QMdiArea> area_;
+    std::vector<std::shared_ptr<SDatentraegerData>> discs_;  // outlive the windows of a test
+
+    std::shared_ptr<SDatentraegerData> Keep(std::shared_ptr<SDatentraegerData> disc) {
+        discs_.push_back(disc);
+        return disc;
+    }
 
     TLabelDialog* Open(LabelKind kind, SDatentraegerData* disc, TLabelDialog::StoredHandler stored = {}) {
         TLabelDialog* dialog = TLabelDialog::Open(*context_, kind, disc, "test.cat", std::move(stored));
@@ -154,6 +160,7 @@ private slots:
         prompter_.answerMessage = [](const PromptedMessage&) { return int(IdNo); };
         area_->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        discs_.clear();
         prompter_.Clear();
         prompter_.answerMessage = {};
         prompter_.answerFont = {};
@@ -162,7 +169,7 @@ private slots:
 
     void openingShowsTheDisc() {
         for (LabelKind kind : {LabelKind::Booklet, LabelKind::Inlay}) {
-            auto disc = SampleDisc("*.*", "1");
+            auto disc = Keep(SampleDisc("*.*", "1"));
             TLabelDialog* dialog = Open(kind, disc.get());
             TBaseMDIChild* child = dialog->HostingChild();
             QVERIFY(child);
@@ -215,7 +222,7 @@ private slots:
     }
 
     void emptyDefaultFilterGivesNoTreeUntilApplied() {
-        auto disc = SampleDisc("", "3");
+        auto disc = Keep(SampleDisc("", "3"));
         TLabelDialog* dialog = Open(LabelKind::Booklet, disc.get());
         auto* tree = Control<QTreeView>(*dialog, 222);
         QCOMPARE(tree->model()->rowCount(), 0);
@@ -246,7 +253,7 @@ private slots:
     void filterTexts() {
         QFETCH(QString, filter);
         QFETCH(QStringList, shown);
-        auto disc = SampleDisc("", "3");
+        auto disc = Keep(SampleDisc("", "3"));
         TLabelDialog* dialog = Open(LabelKind::Inlay, disc.get());
         auto* box = Control<QComboBox>(*dialog, 243);
         box->lineEdit()->selectAll();
@@ -256,7 +263,7 @@ private slots:
     }
 
     void levelsAndHandChangedBranches() {
-        auto disc = SampleDisc("*.*", "1");
+        auto disc = Keep(SampleDisc("*.*", "1"));
         TLabelDialog* dialog = Open(LabelKind::Booklet, disc.get());
         auto* tree = Control<QTreeView>(*dialog, 222);
         // Levels 1: the root's entries; folders with content exported with "+"; B.TXT between A and C.
@@ -281,7 +288,7 @@ private slots:
     }
 
     void columnsTwelvePrintsOneColumn() {
-        auto disc = SampleDisc("*.*", "3");
+        auto disc = Keep(SampleDisc("*.*", "3"));
         TLabelDialog* dialog = Open(LabelKind::Booklet, disc.get());
         auto* columns = Control<QComboBox>(*dialog, 242);
         columns->lineEdit()->selectAll();
@@ -292,7 +299,7 @@ private slots:
     }
 
     void enterOnAFontButtonOpensTheChooser() {
-        auto disc = SampleDisc("*.*", "3");
+        auto disc = Keep(SampleDisc("*.*", "3"));
         TLabelDialog* dialog = Open(LabelKind::Booklet, disc.get());
         int opened = 0;
         prompter_.answerFont = [&](TFontChooser&) {
@@ -317,7 +324,7 @@ private slots:
     }
 
     void closingAsksAndStores() {
-        auto disc = SampleDisc("*.*", "3");
+        auto disc = Keep(SampleDisc("*.*", "3"));
         int stored = 0;
         // Unchanged: no question.
         Open(LabelKind::Inlay, disc.get(), [&] { ++stored; })->HostingChild()->close();
@@ -363,7 +370,7 @@ private slots:
     }
 
     void discWithoutEntriesShowsOnlyTheDisc() {
-        auto disc = SampleDisc("*.*", "3");
+        auto disc = Keep(SampleDisc("*.*", "3"));
         disc->Entries.reset();
         TLabelDialog* dialog = Open(LabelKind::Booklet, disc.get());
         QCOMPARE(Shown(Control<QTreeView>(*dialog, 222)), QStringList{"DISC"});
@@ -374,7 +381,7 @@ private slots:
     }
 
     void previewFollowsTheDesign() {
-        auto disc = SampleDisc("*.*", "3");
+        auto disc = Keep(SampleDisc("*.*", "3"));
         for (int i = 0; i < 400; ++i)
             AddFile(*disc->Entries, "0", ("many_" + std::to_string(i) + ".txt").c_str());
         TLabelDialog* dialog = Open(LabelKind::Inlay, disc.get());
@@ -407,7 +414,7 @@ private slots:
     }
 
     void commandsOfTheWindow() {
-        auto disc = SampleDisc("*.*", "3");
+        auto disc = Keep(SampleDisc("*.*", "3"));
         TLabelDialog* dialog = Open(LabelKind::Booklet, disc.get());
         for (int id : {CommandId::PrintPreview, CommandId::Print, CommandId::Booklet, CommandId::Inlay,
                        CommandId::Help})
@@ -513,7 +520,7 @@ private slots:
         const QByteArray cli = qgetenv("TEMBROLINE_CLI");
         if (cli.isEmpty()) QSKIP("TEMBROLINE_CLI is not set");
         QTemporaryDir out;
-        auto disc = SampleDisc("*.*", "2");
+        auto disc = Keep(SampleDisc("*.*", "2"));
         TDatentraegerList catalog;
         catalog.AddDisc(*disc);
         const QString catalogPath = out.filePath(QStringLiteral("discs.cat"));
