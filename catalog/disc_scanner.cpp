@@ -56,7 +56,6 @@ struct Frame {
     int fd = -1;
     size_t nameOffset = 0;  // own on-disk name, in the parent's text
     size_t pathLength = 0;  // length of the path up to this directory
-    DirIdentity identity;
 
     const char* At(size_t offset) const { return text.data() + offset; }
     void Reset() {
@@ -317,10 +316,21 @@ int Walker::FrameFd(size_t level, Opened& result) {
         DirIdentity found;
         bool same = child >= 0 && DirIdentityOf(child, found) && found.Inode == item.inode &&
                     found.Device == item.device;
-        if (child < 0 && OutOfFds(error) && ShedFds()) {
-            // Try again with fewer fds held, from wherever is left.
+        if (child < 0 && OutOfFds(error)) {
+            // Try again with fewer fds held, from wherever is left; at last
+            // without the one this chain started from.
             if (fd != frames_[base].fd) close(fd);
-            return FrameFd(level, result);
+            bool freed = ShedFds();
+            if (!freed && frames_[base].fd >= 0) {
+                frames_[base].CloseFd();
+                --heldFds_;
+                maxHeldFds_ = 0;
+                freed = true;
+            }
+            if (freed) return FrameFd(level, result);
+            result = Opened::Fail;
+            errno = error;
+            return -1;
         }
         if (fd != frames_[base].fd) close(fd);
         if (!same) {
