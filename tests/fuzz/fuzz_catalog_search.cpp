@@ -13,6 +13,7 @@
 
 #include "catalog/datentraeger_list.h"
 #include "catalog/entry_list.h"
+#include "label/label_defaults.h"
 #include "platform/message_box.h"
 #include "search/catalog_file_search.h"
 #include "search/catalog_search.h"
@@ -63,8 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         pwrite(workspace.fd, file, fileSize, 0) != static_cast<ssize_t>(fileSize))
         return 0;
 
+    static const LabelDefaults defaults;
     TDatentraegerList catalog;
-    Check(catalog.Load(workspace.path) == 0, "load");
+    Check(catalog.Load(workspace.path, defaults) == 0, "load");
     CatalogSearch loaded(text.c_str(), options & 1, options & 2);
     EntryList expected;
     const int32_t loadedCount = loaded.Run(catalog, expected);
