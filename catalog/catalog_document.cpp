@@ -33,6 +33,7 @@ bool CatalogDocument::Open(const std::string& path, const LabelDefaults& default
 }
 
 bool CatalogDocument::SaveNeedsName() const {
+    if (IsDamaged()) return true;
     if (fileName_.size() < kNewNameLength) return false;
     std::string tail = fileName_.substr(fileName_.size() - kNewNameLength);
     return CompareNoCaseAscii(tail.c_str(), ResourceString(StringId::NewCatalogName)) == 0;

@@ -40,8 +40,15 @@ public:
     bool CountsAsModified() const { return modified_ || catalog_.IsModified(); }
     bool CanSave() const { return CountsAsModified(); }
     bool CanSaveAs() const { return rows_.Count() > 0; }
-    // Save asks for a name first: the file name ends in "new.cat" (any case).
+    // Save asks for a name first: the file name ends in "new.cat" (any case),
+    // or the file was damaged, so that saving over it would lose what could
+    // not be read.
     bool SaveNeedsName() const;
+    // The file read was not a well-formed catalogue (read as far as it goes).
+    bool IsDamaged() const { return !isNew_ && catalog_.IsDamaged(); }
+    // The file has been replaced, rewritten or removed since it was read or
+    // last saved.
+    bool ChangedOnDisk() const { return !isNew_ && catalog_.ChangedOnDisk(); }
 
     // Writes the catalogue to path; on success path becomes the file name and
     // nothing counts as modified any more.

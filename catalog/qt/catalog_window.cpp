@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -18,6 +19,7 @@
 #include "catalog/qt/scan_status_line.h"
 #include "catalog/qt/struct_window.h"
 #include "label/qt/label_dialog.h"
+#include "platform/file_problem.h"
 #include "platform/message_box.h"
 #include "platform/qt/dialog_controls.h"
 #include "platform/qt/file_choosers.h"
@@ -39,6 +41,13 @@ const int kListId = 221;
 const int kMinimumWidth = 480;
 const int kMinimumHeight = 240;
 const char kSaveAsFailedText[] = "Function GetSaveFileName returned Error-Code.";
+const char kUnreadableText[] = "The catalog cannot be read; an empty catalog is opened instead.";
+const char kDamagedText[] =
+    "The catalog is damaged and was read as far as it goes. Save it under a new name to keep the original "
+    "file.";
+const char kDamagedReason[] = "not a complete catalog file";
+const char kChangedOnDiskText[] =
+    "Catalog '%s' has been changed on disc since it was read.\nOverwrite it with this window's catalog?";
 
 // A native path as message and caption texts hold it.
 std::string Shown(const std::string& path) {
@@ -74,8 +83,10 @@ TCatalogWindow::TCatalogWindow(AppContext& context, bool isNew, const std::strin
     if (!isNew) {
         std::string problem;
         if (!doc_.Open(fileName, context.Defaults(), &problem)) {
-            ShowMessage("The catalog '" + Shown(fileName) + "' cannot be read:\n" + Shown(problem) +
-                            "\n\nAn empty catalog is opened instead.",
+            ShowMessage(FileProblemMessage(kUnreadableText, problem),
+                        MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
+        } else if (doc_.IsDamaged()) {
+            ShowMessage(FileProblemMessage(kDamagedText, FileProblemText(fileName, kDamagedReason)),
                         MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
         }
     }
@@ -264,6 +275,11 @@ bool TCatalogWindow::ExecuteCommand(int id) {
 
 int TCatalogWindow::SaveCatalog() {
     if (doc_.SaveNeedsName()) return SaveCatalogAs();
+    if (doc_.ChangedOnDisk()) {
+        char text[1024];
+        std::snprintf(text, sizeof text, kChangedOnDiskText, Shown(FileName()).c_str());
+        if (ShowMessage(text, MessageBoxFlags::YesNo | MessageBoxFlags::IconQuestion) != IdYes) return 2;
+    }
     WaitCursor wait;
     int result = doc_.SaveTo(FileName()) ? 0 : 1;
     CommandStatesChanged();

@@ -428,7 +428,9 @@ private slots:
         std::filesystem::remove_all(folder);
         prompter_.messages.clear();
         prompter_.answerMessage = [](const PromptedMessage& m) {
-            return m.flags & MessageBoxFlags::YesNoCancel ? int(IdYes) : int(IdOk);
+            unsigned buttons = m.flags & MessageBoxFlags::ButtonMask;
+            return buttons == MessageBoxFlags::YesNoCancel || buttons == MessageBoxFlags::YesNo ? int(IdYes)
+                                                                                                : int(IdOk);
         };
         QVERIFY(!window->close());
         QCOMPARE(Texts().back(), std::string("Unable to save file !"));
@@ -474,6 +476,47 @@ private slots:
         QVERIFY(app_->GetFrame()->DispatchCommand(CommandId::Open));
         QCOMPARE(prompter_.messages.size(), size_t(1));
         QCOMPARE(Client().subWindowList().size(), 1);
+    }
+
+    // A damaged file is reported when it opens and saved under a new name
+    // first; a file changed on disc since is overwritten only when the user
+    // says so.
+    void damagedAndChangedFilesAreGuarded() {
+        std::string damaged = Path("damaged.cat");
+        std::ofstream(damaged, std::ios::binary) << "Tembroline1.1\r\nPhotos\r\nEndOfSection\r\n0\x01"
+                                                    "1\x01Images\r\n";
+        TCatalogWindow* window = OpenShown(damaged);
+        QCOMPARE(prompter_.messages.size(), size_t(1));
+        QVERIFY2(prompter_.messages[0].text.find("damaged") != std::string::npos,
+                 prompter_.messages[0].text.c_str());
+        QVERIFY(prompter_.messages[0].text.find(damaged) != std::string::npos);
+        QCOMPARE(Column(*window, 1), QStringList{QStringLiteral("Photos")});
+        window->Document().Rename(0, "Pictures", "");
+        std::string repaired = Path("repaired.cat");
+        AnswerChoosers(std::string(), repaired);
+        QVERIFY(window->ExecuteCommand(CommandId::Save));
+        QCOMPARE(prompter_.chooserRequests.size(), size_t(1));  // through Save as
+        QCOMPARE(window->FileName(), repaired);
+
+        std::ofstream(repaired, std::ios::binary)
+            << "Tembroline1.1\r\nEndOfSection\r\n";  // someone else's save
+        window->Document().Rename(0, "Photos", "");
+        prompter_.messages.clear();
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdNo); };
+        QVERIFY(window->ExecuteCommand(CommandId::Save));
+        QCOMPARE(prompter_.messages.size(), size_t(1));
+        QVERIFY(prompter_.messages[0].text.find("changed on disc") != std::string::npos);
+        QCOMPARE(prompter_.chooserRequests.size(), size_t(1));
+        TDatentraegerList onDisc;
+        QCOMPARE(onDisc.Load(repaired, Context().Defaults()), 0);
+        QCOMPARE(onDisc.Count(), 0);  // left alone
+        QVERIFY(window->Document().CanSave());
+
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdYes); };
+        QVERIFY(window->ExecuteCommand(CommandId::Save));
+        QCOMPARE(onDisc.Load(repaired, Context().Defaults()), 0);
+        QCOMPARE(onDisc.Count(), 1);
+        QVERIFY(!window->Document().CanSave());
     }
 
     void openingAFileTwiceActivatesItsWindow() {

@@ -228,6 +228,34 @@ TEST_F(CatalogDocumentTest, UnreadableFileGivesANewCatalogueAndAReason) {
     EXPECT_EQ(Names(doc.Catalog(), doc.Rows()), "A,B");
 }
 
+// A damaged file is saved under a new name first; a file changed since it
+// was read or saved says so.
+TEST_F(CatalogDocumentTest, DamagedAndChangedFiles) {
+    std::string damaged = Dir() + "/damaged.cat";
+    WriteWholeFile(damaged,
+                   "Tembroline1.1\r\nPhotos\r\nEndOfSection\r\n0\x01"
+                   "1\x01Images\r\n");
+    CatalogDocument doc;
+    ASSERT_TRUE(doc.Open(damaged, SettingsDefaults()));
+    EXPECT_TRUE(doc.IsDamaged());
+    EXPECT_TRUE(doc.SaveNeedsName());
+    EXPECT_EQ(Names(doc.Catalog(), doc.Rows()), "Photos");
+    std::string repaired = Dir() + "/repaired.cat";
+    ASSERT_TRUE(doc.SaveTo(repaired));
+    EXPECT_FALSE(doc.IsDamaged());
+    EXPECT_FALSE(doc.SaveNeedsName());
+
+    EXPECT_FALSE(doc.ChangedOnDisk());
+    WriteWholeFile(repaired, "Tembroline1.1\r\nEndOfSection\r\n");
+    EXPECT_TRUE(doc.ChangedOnDisk());
+    ASSERT_TRUE(doc.SaveTo(repaired));
+    EXPECT_FALSE(doc.ChangedOnDisk());
+
+    CatalogDocument fresh;
+    EXPECT_FALSE(fresh.IsDamaged());
+    EXPECT_FALSE(fresh.ChangedOnDisk());
+}
+
 TEST_F(CatalogDocumentTest, RenameChecks) {
     CatalogDocument doc;
     doc.AddDisc(Disc("Photos"));
