@@ -18,7 +18,8 @@ std::vector<std::string> NumberEntries(int from, int to) {
     return entries;
 }
 
-char* Field(PrintFormat& values, LabelControl control) {
+template <class Format>
+auto Field(Format& values, LabelControl control) -> decltype(&values.Titel[0]) {
     switch (control) {
         case LabelControl::Titel:
             return values.Titel;
@@ -118,7 +119,7 @@ LabelDesign::LabelDesign(LabelKind kind, const PrintFormat& stored, const FontSe
 }
 
 const char* LabelDesign::Text(LabelControl control) const {
-    return Field(const_cast<PrintFormat&>(values_), control);
+    return Field(values_, control);
 }
 
 int LabelDesign::Selection(LabelControl box) const {
@@ -167,12 +168,7 @@ void LabelDesign::SetStructureFont(const FontSpec& font, int32_t screenDpi) {
 }
 
 LabelDesign::Refreshed LabelDesign::RefreshTree(RecordView entries, const char* discName) {
-    Refreshed done;
-    const bool rebuilt = tree_.LastFilter() != values_.Dateien;
-    const bool levels = rebuilt || tree_.LastLevels() != values_.Tiefe;
-    done.levelsCorrected = tree_.Refresh(entries, discName, values_.Dateien, values_.Tiefe);
-    done.rebuilt = rebuilt;
-    done.levelsApplied = levels;
+    const Refreshed done = tree_.Refresh(entries, discName, values_.Dateien, values_.Tiefe);
     if (done.levelsCorrected) CopyCut(values_.Tiefe, "1");
     return done;
 }

@@ -22,12 +22,7 @@ enum class LabelControl { Titel, Titel2, Fusszeile, FontSize, Columns, Filter, L
 // stored format is not a change; every setter is.
 class LabelDesign {
 public:
-    // What a refresh did to the tree.
-    struct Refreshed {
-        bool rebuilt = false;          // built anew from the entries
-        bool levelsApplied = false;    // collapsed and expanded to the levels
-        bool levelsCorrected = false;  // the levels were below 1: the box now shows "1"
-    };
+    using Refreshed = LabelTree::Refreshed;
 
     LabelDesign(LabelKind kind, const PrintFormat& stored, const FontSet& fonts);
 

@@ -124,26 +124,26 @@ std::vector<ListingLine> LabelTree::ExportTree() const {
     return listing;
 }
 
-bool LabelTree::Refresh(RecordView entries, const char* discName, const char* filterText,
-                        const char* levelsText) {
+LabelTree::Refreshed LabelTree::Refresh(RecordView entries, const char* discName, const char* filterText,
+                                        const char* levelsText) {
+    Refreshed done;
     std::string filter = std::string(filterText ? filterText : "").substr(0, kFilterLimit);
-    bool rebuilt = false;
     if (filter != lastFilter_) {
         lastFilter_ = filter;
         Rebuild(entries, discName, filter.c_str());
-        rebuilt = true;
+        done.rebuilt = true;
     }
     std::string levels = levelsText ? levelsText : "";
-    bool corrected = false;
-    if (levels != lastLevels_ || rebuilt) {
+    if (levels != lastLevels_ || done.rebuilt) {
         lastLevels_ = levels;
         int64_t n = ParseDecimal(levels.c_str());
         if (n < 1) {
-            corrected = true;
+            done.levelsCorrected = true;
             n = 1;
         }
         CollapseAll();
         ExpandToLevel(n);
+        done.levelsApplied = true;
     }
-    return corrected;
+    return done;
 }

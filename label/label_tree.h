@@ -48,11 +48,17 @@ public:
     // 255 characters, marker), starting with the disc item at level 0.
     std::vector<ListingLine> ExportTree() const;
 
+    // What a refresh did.
+    struct Refreshed {
+        bool rebuilt = false;          // built anew from the entries
+        bool levelsApplied = false;    // collapsed and expanded to the levels
+        bool levelsCorrected = false;  // the levels were below 1: the Levels box must show "1"
+    };
     // The design window's refresh: rebuilds when the filter text (first 30
     // characters) differs from the last one, re-applies the levels when the
-    // levels text differs from the last one or the tree was rebuilt. Returns
-    // true when the levels value was below 1 and the Levels box must show "1".
-    bool Refresh(RecordView entries, const char* discName, const char* filterText, const char* levelsText);
+    // levels text differs from the last one or the tree was rebuilt.
+    Refreshed Refresh(RecordView entries, const char* discName, const char* filterText,
+                      const char* levelsText);
 
     const std::string& LastFilter() const { return lastFilter_; }
     const std::string& LastLevels() const { return lastLevels_; }

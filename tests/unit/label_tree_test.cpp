@@ -45,7 +45,7 @@ int32_t FindNode(const LabelTree& tree, const std::string& text) {
 // A disc's entry records, as the tree reads them.
 struct Disc {
     explicit Disc(const std::vector<Rec>& records) : entries(Entries(records)) {}
-    bool Refresh(LabelTree& tree, const char* filter, const char* levels) const {
+    LabelTree::Refreshed Refresh(LabelTree& tree, const char* filter, const char* levels) const {
         return tree.Refresh(entries->Records(), "DISC", filter, levels);
     }
     std::shared_ptr<EntryList> entries;
@@ -82,7 +82,7 @@ TEST(LabelTree, RefreshKeepsHandChangesUntilATextChanges) {
     const Disc disc(kSample);
     LabelTree tree;
     // A fresh window with an empty filter shows nothing, not even the disc.
-    EXPECT_FALSE(disc.Refresh(tree, "", "3"));
+    EXPECT_FALSE(disc.Refresh(tree, "", "3").rebuilt);
     EXPECT_TRUE(tree.Empty());
     EXPECT_TRUE(Exported(tree).empty());
 
@@ -92,27 +92,29 @@ TEST(LabelTree, RefreshKeepsHandChangesUntilATextChanges) {
     std::vector<std::string> handClosed = {"0 1 DISC -", "1 0 a +",      "1 2 B.TXT 0", "1 2 b.txt 0",
                                            "1 0 C -",    "2 2 c1.txt 0", "1 2 README 0"};
     EXPECT_EQ(Exported(tree), handClosed);
-    EXPECT_FALSE(disc.Refresh(tree, "*.*", "3"));  // nothing changed: nothing done
+    LabelTree::Refreshed unchanged = disc.Refresh(tree, "*.*", "3");  // nothing changed: nothing done
+    EXPECT_FALSE(unchanged.rebuilt || unchanged.levelsApplied || unchanged.levelsCorrected);
     EXPECT_EQ(Exported(tree), handClosed);
 
     disc.Refresh(tree, "*.*", "2");  // another level re-applies the expansion
     EXPECT_EQ(Exported(tree)[1], "1 0 a -");
 
     // A level below 1 asks for "1"; the text itself is what is remembered.
-    EXPECT_TRUE(disc.Refresh(tree, "*.*", ""));
+    EXPECT_TRUE(disc.Refresh(tree, "*.*", "").levelsCorrected);
     EXPECT_EQ(tree.LastLevels(), "");
     EXPECT_EQ(Exported(tree)[1], "1 0 a +");
-    EXPECT_FALSE(disc.Refresh(tree, "*.*", "1"));
+    EXPECT_FALSE(disc.Refresh(tree, "*.*", "1").levelsCorrected);
 
     // A filter changed to empty rebuilds with no patterns: directories only.
-    EXPECT_FALSE(disc.Refresh(tree, "", "1"));
+    LabelTree::Refreshed emptied = disc.Refresh(tree, "", "1");
+    EXPECT_TRUE(emptied.rebuilt && emptied.levelsApplied && !emptied.levelsCorrected);
     EXPECT_EQ(Exported(tree), (std::vector<std::string>{"0 1 DISC -", "1 0 a +", "1 0 C 0"}));
 
     // Only the first 30 characters of the filter count.
     std::string longFilter = "*.txt;" + std::string(24, 'x');
     disc.Refresh(tree, longFilter.c_str(), "1");
     tree.SetExpanded(0, false);
-    disc.Refresh(tree, (longFilter + "yyy").c_str(), "1");
+    EXPECT_FALSE(disc.Refresh(tree, (longFilter + "yyy").c_str(), "1").rebuilt);
     EXPECT_EQ(tree.LastFilter(), longFilter);
     EXPECT_EQ(Exported(tree), (std::vector<std::string>{"0 1 DISC +"}));
 }
