@@ -104,6 +104,7 @@ void CatalogLineReader::Reset() {
     malformed_ = false;
     long_.clear();
     problem_.clear();
+    path_.clear();
     identity_ = FileIdentity();
 }
 
@@ -145,6 +146,7 @@ bool CatalogLineReader::OpenStream(const std::string& path) {
     }
     Reset();
     identity_ = identity;
+    path_ = path;
     buffer_ = std::move(buffer);
     std::memset(buffer_.get(), 0, kWindow + 1 + kPadding);
     capacity_ = kWindow;
@@ -169,7 +171,10 @@ void CatalogLineReader::Fill() {
     for (;;) {
         ssize_t n = ::read(fd_, buffer_.get() + end_, capacity_ - end_);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) failed_ = true;
+        if (n < 0) {
+            failed_ = true;
+            problem_ = FileProblemText(path_, SystemErrorText(errno));
+        }
         if (n <= 0)
             eof_ = true;
         else

@@ -54,7 +54,7 @@ public:
     // A line read so far held a CR or a NUL byte, or was longer than its
     // limit: no file this program writes has such a line.
     bool Malformed() const { return malformed_; }
-    // A read failed while streaming: the lines stopped early.
+    // A read failed while streaming: the lines stopped early (Problem() says why).
     bool Failed() const { return failed_; }
     // Whether the last text returned lies in the buffer, followed by at least
     // kPadding readable bytes.
@@ -79,5 +79,6 @@ private:
     bool malformed_ = false;
     std::string long_;  // a streamed line longer than the window
     std::string problem_;
+    std::string path_;  // streaming only, for the problem text
     FileIdentity identity_;
 };

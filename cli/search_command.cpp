@@ -55,9 +55,11 @@ int RunSearch(int argc, char** argv) {
     // Straight from the file to the output: a search needs no catalogue in
     // memory and keeps no hits.
     OutputHits hits(out);
-    int32_t found = SearchCatalogFile(positional[0], search, hits);
+    std::string problem;
+    int32_t found = SearchCatalogFile(positional[0], search, hits, {}, &problem);
     if (found < 0) {
-        std::fprintf(stderr, "tembroline-cli: cannot read catalog '%s'\n", positional[0]);
+        out.Flush();
+        std::fprintf(stderr, "tembroline-cli: cannot read catalog %s\n", problem.c_str());
         return 1;
     }
     out.Text(FormatResourceString(StringId::EntriesFound, 255, std::to_string(found).c_str()));

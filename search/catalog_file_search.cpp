@@ -32,10 +32,13 @@ private:
 }  // namespace
 
 int32_t SearchCatalogFile(const std::string& path, CatalogSearch& search, SearchHits& hits,
-                          const std::function<void(const char* discName)>& perDisc) {
+                          const std::function<void(const char* discName)>& perDisc, std::string* problem) {
     using namespace CatalogFormat;
     CatalogLineReader lines;
-    if (!lines.OpenStream(path)) return -1;
+    if (!lines.OpenStream(path)) {
+        if (problem) *problem = lines.Problem();
+        return -1;
+    }
     CountingHits counted(hits);
     size_t length = 0;
     std::vector<std::string> names;
@@ -54,7 +57,11 @@ int32_t SearchCatalogFile(const std::string& path, CatalogSearch& search, Search
             search.Record(line, counted, lines.LastPadded());
         }
     }
-    return lines.Failed() ? -1 : counted.Count();
+    if (lines.Failed()) {
+        if (problem) *problem = lines.Problem();
+        return -1;
+    }
+    return counted.Count();
 }
 
 int32_t SearchCatalogFile(const std::string& path, CatalogSearch& search, EntryList& results,

@@ -12,9 +12,11 @@ class SearchHits;
 // through the catalogue line reader and every entry record is looked at once.
 // Gives the same records as loading the file and CatalogSearch::Run on it.
 // perDisc runs before each disc is searched. Returns the number of records
-// found, or -1 when the file cannot be read.
+// found, or -1 when the file cannot be read; problem, when given, then
+// receives the file's name and the reason.
 int32_t SearchCatalogFile(const std::string& path, CatalogSearch& search, SearchHits& hits,
-                          const std::function<void(const char* discName)>& perDisc = {});
+                          const std::function<void(const char* discName)>& perDisc = {},
+                          std::string* problem = nullptr);
 // The same with the records appended to results; perDisc may take the
 // records found so far out of results.
 int32_t SearchCatalogFile(const std::string& path, CatalogSearch& search, EntryList& results,

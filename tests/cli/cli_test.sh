@@ -164,8 +164,15 @@ fi
 # Files that cannot be read or written.
 run 1 list "$work/missing.cat"
 [ -n "$err" ] || fail "no message for a missing catalogue"
-run 1 search "$work/missing.cat" x
-[ -n "$err" ] || fail "no message for a missing catalogue in search"
+# The search names the file and the reason; a FIFO is refused, not waited for.
+mkfifo "$work/fifo.cat"
+for unreadable in "$work/missing.cat" "$work/fifo.cat"; do
+    timeout 10 "$cli" search "$unreadable" x >"$work/out" 2>"$work/err"
+    rc=$?
+    err=$(cat "$work/err")
+    [ "$rc" -eq 1 ] || fail "search of $unreadable exited $rc, expected 1"
+    [[ "$err" == *"$unreadable:"?* ]] || fail "the search message does not name $unreadable and why: $err"
+done
 run 1 scan "$work/missing-dir" -o "$work/other.cat" --name X
 [ -n "$err" ] || fail "no message for a missing folder"
 [ -e "$work/other.cat" ] && fail "a failed scan wrote a catalogue"
