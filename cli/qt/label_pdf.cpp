@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -121,10 +122,15 @@ public:
             if (n <= 0) break;
             used += static_cast<size_t>(n);
         }
-        if (used != content.size() || content.empty()) {
-            problem = FileProblemText(path, "the PDF was not made");
+        // The printer reports no failed write: a PDF without its end is one.
+        content.resize(used);
+        while (!content.empty() && std::isspace(static_cast<unsigned char>(content.back())))
+            content.pop_back();
+        if (content.size() < 5 || content.compare(content.size() - 5, 5, "%%EOF") != 0) {
+            problem = FileProblemText(path, "the PDF could not be made whole");
             return false;
         }
+        content += '\n';
         return WriteFileAtomically(path, content.data(), content.size(), &problem);
     }
 

@@ -181,6 +181,59 @@ run 1 scan "$work/missing-dir" -o "$work/other.cat"
 run 1 scan "$disc" -o "$work/no/such/dir/x.cat" --name X
 [ -n "$err" ] || fail "no message for an unwritable catalogue"
 
+# A catalogue that is not well-formed is read but never saved over.
+printf 'Tembroline1.1\rKept\x01d\x01\x01\x01\x01\rEndOfSection\r' >"$work/cr.cat"
+printf 'Tembroline1.1\r\nNo end\x01d\x01\x01\x01\x01\r\n' >"$work/open.cat"
+printf '\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00' >"$work/photo.cat"
+for damaged in cr open photo; do
+    cp "$work/$damaged.cat" "$work/$damaged.before"
+    run 1 scan "$disc" -o "$work/$damaged.cat" --name Added
+    [[ "$err" == *"$work/$damaged.cat"*"not a well-formed catalog"* ]] || fail "$damaged: no reason given: $err"
+    cmp -s "$work/$damaged.cat" "$work/$damaged.before" || fail "$damaged: the damaged catalogue was changed"
+done
+
+# Only regular files are catalogues: a FIFO neither hangs a command nor turns into a file.
+mkfifo "$work/fifo.cat"
+for args in "list $work/fifo.cat" "search $work/fifo.cat x" "scan $disc -o $work/fifo.cat --name F"; do
+    timeout 20 "$cli" $args >/dev/null 2>"$work/err"
+    rc=$?
+    [ "$rc" -eq 1 ] || fail "$args on a FIFO exited $rc"
+    grep -q 'fifo.cat' "$work/err" || fail "$args on a FIFO: $(cat "$work/err")"
+done
+[ -p "$work/fifo.cat" ] || fail "the FIFO was replaced"
+if [ "$(id -u)" -eq 0 ] && mknod "$work/null.cat" c 1 3 2>/dev/null; then
+    run 1 scan "$disc" -o "$work/null.cat" --name N
+    [ -c "$work/null.cat" ] || fail "scan -o turned a device node into a file"
+fi
+
+# A settings file that is no regular file: the defaults, and a message naming it.
+ini=$XDG_CONFIG_HOME/tembroline/ZINDO.INI
+mv "$ini" "$ini.kept"
+mkfifo "$ini"
+timeout 20 "$cli" scan "$work/second" -o "$work/fifo-settings.cat" --name S >/dev/null 2>"$work/err"
+rc=$?
+[ "$rc" -eq 0 ] || fail "scan with a FIFO as ZINDO.INI exited $rc"
+grep -q "cannot read settings $ini: not a regular file" "$work/err" || fail "settings FIFO: $(cat "$work/err")"
+rm "$ini"
+mv "$ini.kept" "$ini"
+
+# Concurrent scans into one catalogue keep every disc.
+mkdir -p "$work/many"
+for i in $(seq 1 3000); do : >"$work/many/f$i"; done
+lost=0
+for round in 1 2 3 4 5 6 7 8; do
+    rm -f "$work/pair.cat"
+    "$cli" scan "$work/many" -o "$work/pair.cat" --name "A$round" 2>"$work/err-a" &
+    a=$!
+    "$cli" scan "$work/many" -o "$work/pair.cat" --name "B$round" 2>"$work/err-b" &
+    b=$!
+    wait $a || fail "scan A of round $round failed: $(cat "$work/err-a")"
+    wait $b || fail "scan B of round $round failed: $(cat "$work/err-b")"
+    [ "$("$cli" list "$work/pair.cat" | wc -l)" -eq 2 ] || lost=$((lost + 1))
+done
+[ "$lost" -eq 0 ] || fail "$lost of 8 concurrent pairs lost a disc"
+ls -A "$work" | grep -q '^\.tembroline-' && fail "a temporary file was left behind"
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2
     exit 1

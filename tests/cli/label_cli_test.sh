@@ -149,6 +149,36 @@ expect_exit 2 "no output" label "$cat" Large --inlay
 expect_exit 2 "unknown option" label "$cat" Large --inlay --colour -o "$work/x.pdf"
 expect_exit 2 "missing value" label "$cat" Large --inlay -o "$work/x.pdf" --levels
 
+# A PDF that cannot be written whole fails with the reason and leaves the old
+# file as it was: past a file size limit, and on a full file system.
+cp "$work/large.pdf" "$work/kept.pdf"
+cp "$work/kept.pdf" "$work/kept.before"
+limit=$(($(stat -c %s "$work/large.pdf") / 2048))
+(trap '' XFSZ; ulimit -f "$limit"; "$cli" label "$cat" Large --booklet --offset2 -o "$work/kept.pdf") \
+    >/dev/null 2>"$work/err.txt"
+rc=$?
+[ "$rc" -eq 1 ] || fail "a PDF past the size limit exited $rc"
+grep -q "cannot write $work/kept.pdf: " "$work/err.txt" || fail "size limit message: $(cat "$work/err.txt")"
+cmp -s "$work/kept.pdf" "$work/kept.before" || fail "the old PDF was changed by a failed write"
+mkdir "$work/full"
+cp "$work/kept.before" "$work/full/kept.pdf"
+if CLI=$cli CAT=$cat FULL=$work/full unshare -m sh -c \
+    'mount -t tmpfs -o size=$(($(stat -c %s "$FULL/kept.pdf") / 2048 + 4))k tmpfs "$FULL" 2>/dev/null || exit 77
+     echo old >"$FULL/kept.pdf"
+     "$CLI" label "$CAT" Large --booklet --offset2 -o "$FULL/kept.pdf" >/dev/null 2>"$FULL/../err.txt"
+     rc=$?; [ "$(cat "$FULL/kept.pdf")" = old ] || rc=99; exit $rc' 2>/dev/null; then
+    fail "a PDF onto a full file system reported success"
+else
+    rc=$?
+    if [ "$rc" -ne 77 ]; then
+        [ "$rc" -eq 1 ] || fail "a PDF onto a full file system exited $rc (99: the old file was changed)"
+        grep -q "No space left on device" "$work/err.txt" || fail "full disc message: $(cat "$work/err.txt")"
+    else
+        echo "note: no mount namespace, the full file system is not checked"
+    fi
+fi
+ls -A "$work" | grep -q '^\.tembroline-' && fail "a temporary file was left behind"
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"
     exit 1
