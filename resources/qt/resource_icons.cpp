@@ -47,6 +47,20 @@ QPixmap BitmapResource(int id) {
     return path.isEmpty() ? QPixmap() : QPixmap(path);
 }
 
+QPixmap BitmapResource(int id, qreal devicePixelRatio) {
+    const QString path = BitmapPath(id);
+    if (devicePixelRatio > 1.0 && !path.isEmpty()) {
+        const int dot = path.lastIndexOf(QLatin1Char('.'));
+        const QString sharp = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+        if (QFile::exists(sharp)) {
+            QPixmap pixmap(sharp);
+            pixmap.setDevicePixelRatio(2.0);
+            return pixmap;
+        }
+    }
+    return path.isEmpty() ? QPixmap() : QPixmap(path);
+}
+
 QIcon ToolBarGlyph(int bitmapId) {
     QString path = BitmapPath(bitmapId);
     QIcon own = path.isEmpty() ? QIcon() : QIcon(path);

@@ -11,6 +11,11 @@ QIcon NamedIcon(const char* name);
 // A numbered bitmap (e.g. 551, the program picture), whichever format it is
 // stored in; null when there is none. Every bitmap of the program loads here.
 QPixmap BitmapResource(int id);
+// The same for a screen of devicePixelRatio: above 1 the bitmap's @2x file
+// where there is one, its device pixel ratio set to 2, so that it paints at
+// the same size, sharp. (Icons made from these files pick their @2x file
+// themselves.)
+QPixmap BitmapResource(int id, qreal devicePixelRatio);
 // The glyph of a tool bar bitmap id: the desktop theme's standard icon where
 // there is one, else our own.
 QIcon ToolBarGlyph(int bitmapId);

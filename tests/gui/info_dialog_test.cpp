@@ -34,7 +34,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&parent));
         TInfoDialog box(&parent);
         QVERIFY(!box.Picture().isNull());
-        QCOMPARE(box.size(), box.Picture().size());
+        QCOMPARE(box.size(), box.Picture().deviceIndependentSize().toSize());
         QVERIFY(box.windowFlags() & Qt::FramelessWindowHint);
         box.show();
         QRect area(parent.mapToGlobal(QPoint(0, 0)), parent.size());

@@ -1,5 +1,6 @@
 #include "ui/qt/info_dialog.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -7,9 +8,10 @@
 #include "resources/qt/resource_icons.h"
 
 TInfoDialog::TInfoDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), picture_(BitmapResource(551)) {
-    setObjectName("InfoDialog");
-    setFixedSize(picture_.isNull() ? QSize(156, 70) : picture_.size());
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      picture_(BitmapResource(551, parent ? parent->devicePixelRatioF() : qApp->devicePixelRatio())) {
+    setObjectName(QStringLiteral("InfoDialog"));
+    setFixedSize(picture_.isNull() ? QSize(156, 70) : picture_.deviceIndependentSize().toSize());
     // An OK button out of sight, so that Enter closes the box.
     auto* ok = new QPushButton(this);
     ok->setGeometry(0, -10, 1, 1);

@@ -1,0 +1,71 @@
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QtTest>
+
+#include "resources/qt/resource_icons.h"
+#include "ui/qt/info_dialog.h"
+
+// At a scale factor of 2 the start-up picture and the program's own tool bar
+// glyphs and icons come from their twice-as-large images, so they stay sharp.
+class ScaleFactorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startupPictureIsSharp() {
+        QCOMPARE(qApp->devicePixelRatio(), 2.0);
+        QWidget parent;
+        parent.resize(800, 600);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        TInfoDialog box(&parent);
+        QCOMPARE(box.Picture().devicePixelRatio(), 2.0);
+        QCOMPARE(box.Picture().size(), QSize(744, 340));  // device pixels
+        QCOMPARE(box.size(), QSize(372, 170));            // the same place on the screen as at 1
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QImage shown = box.grab().toImage();
+        QCOMPARE(shown.size(), QSize(744, 340));
+        QCOMPARE(shown.pixel(200, 100), box.Picture().toImage().pixel(200, 100));
+    }
+
+    void ownGlyphsAndIconsAreSharp_data() {
+        QTest::addColumn<int>("bitmap");
+        QTest::newRow("booklet") << 513;
+        QTest::newRow("inlay") << 514;
+        QTest::newRow("new disc") << 503;
+        QTest::newRow("open disc") << 504;
+        QTest::newRow("remove disc") << 505;
+        QTest::newRow("search") << 512;
+    }
+
+    void ownGlyphsAndIconsAreSharp() {
+        QFETCH(int, bitmap);
+        const QPixmap glyph = ToolBarGlyph(bitmap).pixmap(QSize(20, 20), 2.0);
+        QCOMPARE(glyph.size(), QSize(40, 40));
+        // The 40-pixel drawing itself, not the 20-pixel glyph blown up.
+        const QImage sharp(QStringLiteral(":/resources/bitmaps/bitmap_%1@2x.png").arg(bitmap));
+        QCOMPARE(glyph.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 sharp.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+
+    void childIconsAreSharp() {
+        const QPixmap icon = NamedIcon("ICON_MDIWIN").pixmap(QSize(32, 32), 2.0);
+        QCOMPARE(icon.size(), QSize(64, 64));
+        const QImage sharp(QStringLiteral(":/resources/icons/icon_mdiwin@2x.png"));
+        QCOMPARE(icon.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 sharp.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+};
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    ScaleFactorTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "scale_factor_test.moc"
