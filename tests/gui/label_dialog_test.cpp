@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -154,6 +155,8 @@ private slots:
         context_->SetChildArea(area_.get());
         area_->resize(1000, 800);
         area_->show();
+        area_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(area_.get()));
     }
 
     void cleanup() {
@@ -209,6 +212,19 @@ private slots:
                 QVERIFY(accessible);
                 QCOMPARE(accessible->text(QAccessible::Name), name);
             }
+            // Tab walks the controls in the order of the layout.
+            const int order[] = {230, 210, 231, 211, 232, 212, 241, 213, 250, 242, 214, 215, 243, 216, 244};
+            Control<QWidget>(*dialog, 230)->setFocus();
+            for (int id : order) {
+                QWidget* focus = QApplication::focusWidget();
+                QVERIFY2(focus == Control<QWidget>(*dialog, id) ||
+                             Control<QWidget>(*dialog, id)->isAncestorOf(focus),
+                         qPrintable(QString::number(id)));
+                QTest::keyClick(focus, Qt::Key_Tab);
+            }
+            QCOMPARE(QApplication::focusWidget(),
+                     booklet ? Control<QWidget>(*dialog, 222) : Control<QWidget>(*dialog, 251));
+
             // The tree takes the rest of the window.
             auto* tree = Control<QTreeView>(*dialog, 222);
             child->resize(700, 700);
@@ -463,6 +479,33 @@ private slots:
 
         prompter_.answerMessage = [](const PromptedMessage&) { return int(IdNo); };
         QVERIFY(window->close());
+    }
+
+    // The frame asks every child before it closes any: a design window asked
+    // before its catalogue asks once, not again when the catalogue closes it.
+    void closingTheFrameAsksEachDesignWindowOnce() {
+        QTemporaryDir dir;
+        TDatentraegerList list;
+        list.AddDisc(*SampleDisc("*.*", "2"));
+        const std::string path = dir.filePath(QStringLiteral("frame.cat")).toStdString();
+        QCOMPARE(list.Save(path), 0);
+        TCatalogWindow* window = TCatalogWindow::OpenFile(*context_, path);
+        window->SelectSlot(0);
+        QVERIFY(window->ExecuteCommand(CommandId::Inlay));
+        auto* dialog = qobject_cast<TLabelDialog*>(area_->activeSubWindow()->widget());
+        Control<QLineEdit>(*dialog, 232)->setText(QStringLiteral("New footer"));
+        prompter_.Clear();
+        prompter_.answerMessage = [](const PromptedMessage& m) {
+            return int(m.text.rfind("Wollen", 0) == 0 ? IdYes : IdNo);
+        };
+        // As the frame does: the design window first, then the catalogue.
+        QList<QMdiSubWindow*> children = area_->subWindowList(QMdiArea::StackingOrder);
+        std::reverse(children.begin(), children.end());
+        for (QMdiSubWindow* child : children) QVERIFY(static_cast<TBaseMDIChild*>(child)->CanClose());
+        for (QMdiSubWindow* child : children) static_cast<TBaseMDIChild*>(child)->CloseApproved();
+        QCOMPARE(prompter_.messages.size(), size_t(2));
+        QCOMPARE(prompter_.messages[0].text, std::string("Wollen Sie die Einstellungen speichern ?"));
+        QVERIFY(prompter_.messages[1].text.rfind("Catalog '", 0) == 0);
     }
 
     void quickLabelOfAFolder() {
