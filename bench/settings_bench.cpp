@@ -21,7 +21,7 @@ namespace {
 std::string MakeFile(int64_t lines) {
     const std::string dir = (std::filesystem::temp_directory_path() / "tembroline-settings-bench").string();
     std::filesystem::create_directories(dir);
-    const std::string path = dir + "/ZINDO" + std::to_string(lines) + ".INI";
+    std::string path = dir + "/ZINDO" + std::to_string(lines) + ".INI";
     if (std::filesystem::exists(path)) return path;
     std::ofstream out(path, std::ios::binary);
     for (int64_t i = 0; i < lines; ++i) {

@@ -567,6 +567,7 @@ TEST_F(CatalogFile, DamagedFilesAreReadAsFarAsTheyGoAndFlagged) {
         cut.erase(cut.begin() + static_cast<long>(from), cut.begin() + static_cast<long>(from + count));
         return Join(cut);
     };
+    static const char kJpeg[] = "\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0\n\xFF\xDB\0C\0";
     std::string overlong = good;  // a record longer than any this program writes, first in the entries
     overlong.insert(good.find("\r\n", good.find(kEnd)) + 2,
                     "0" SEP "0" SEP + std::string(3000, 'x') + "\r\n");
@@ -579,8 +580,7 @@ TEST_F(CatalogFile, DamagedFilesAreReadAsFarAsTheyGoAndFlagged) {
         {"CR line ends", Join(lines, "\r"), 0},
         {"CR CR LF line ends", Join(lines, "\r\r\n"), -1},
         {"UTF-16", Utf16(good), -1},
-        {"a JPEG", std::string("\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0\n\xFF\xDB\0C\0", 27),
-         -1},
+        {"a JPEG", std::string(kJpeg, sizeof kJpeg - 1), -1},
         {"entries section without its end", Join({lines.begin(), lines.begin() + 6}), 2},
         {"a missing entries section", Join({lines.begin(), lines.begin() + 4}), 2},
         {"settings cut in a block",

@@ -16,9 +16,9 @@ constexpr uid_t kNobody = 65534;
 // test when check returns false; skips when privileges cannot be dropped.
 #define EXPECT_AS_UNPRIVILEGED(check, what)                          \
     do {                                                             \
-        int status_ = RunUnprivileged(check);                        \
+        int status_ = RunUnprivileged((check));                      \
         if (status_ == 77) GTEST_SKIP() << "cannot drop privileges"; \
-        EXPECT_EQ(status_, 0) << what;                               \
+        EXPECT_EQ(status_, 0) << (what);                             \
     } while (0)
 
 inline int RunUnprivileged(const std::function<bool()>& check) {
