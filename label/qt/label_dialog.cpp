@@ -23,6 +23,7 @@
 #include "label/qt/bitmap_button.h"
 #include "label/qt/label_design_controls.h"
 #include "label/qt/label_tree_model.h"
+#include "label/qt/tree_lines_style.h"
 #include "platform/message_box.h"
 #include "platform/qt/dialog_controls.h"
 #include "platform/qt/qt_text.h"
@@ -107,6 +108,9 @@ TLabelDialog::TLabelDialog(AppContext& context, LabelKind mode, SDatentraegerDat
     tree_->setDragEnabled(false);
     tree_->setModel(treeModel_);
     tree_->setMinimumHeight(kTreeMinimumHeight);
+    auto* lines = new TreeLinesStyle;
+    lines->setParent(tree_);
+    tree_->setStyle(lines);
 
     auto* grid = new QGridLayout;
     auto addTextRow = [&](int row, QLabel* label, QLineEdit* edit, TBitmapButton* button) {
