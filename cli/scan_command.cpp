@@ -86,7 +86,7 @@ int RunScan(int argc, char** argv) {
     FileLock lock;
     std::string problem;
     if (!lock.Acquire(catalogPath, problem)) {
-        std::fprintf(stderr, "tembroline-cli: cannot read catalog %s\n", problem.c_str());
+        std::fprintf(stderr, "tembroline-cli: cannot open catalog %s\n", problem.c_str());
         return 1;
     }
     SettingsStore settings;

@@ -127,6 +127,23 @@ TEST(AtomicFile, OwnerGroupAndModeAreKept) {
     EXPECT_EQ(after.st_gid, before.st_gid);
 }
 
+TEST(AtomicFile, AFileOfAnotherOwnerThatTheGroupMayWriteKeepsItsOwner) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs a file of another owner";
+    OpenFolder dir;
+    ASSERT_EQ(chown(dir.path().c_str(), kNobody, kNobody), 0);
+    const std::string file = dir.File("shared.cat");
+    WriteAll(file, "old");
+    ASSERT_EQ(chown(file.c_str(), 0, kNobody), 0);  // root's, writable by nobody's group
+    ASSERT_EQ(chmod(file.c_str(), 0664), 0);
+    EXPECT_AS_UNPRIVILEGED([&] { return WriteFileAtomically(file, "new", 3); }, "the save failed");
+    struct stat st;
+    ASSERT_EQ(stat(file.c_str(), &st), 0);
+    EXPECT_EQ(ReadAll(file), "new");
+    EXPECT_EQ(st.st_uid, 0u) << "the file now belongs to the one who saved it";
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
+    EXPECT_EQ(Names(dir.path()), std::set<std::string>{"shared.cat"});
+}
+
 TEST(AtomicFile, NamesOfAnyLengthTheFileSystemTakes) {
     OpenFolder dir;
     const std::string name(255, 'n');

@@ -191,6 +191,29 @@ TEST(Profile, ReadWriteKeepsOtherLines) {
     EXPECT_STREQ(buf, "o");
 }
 
+TEST(Profile, FirstSectionAndKeyCountAndAddedKeysGoBeforeTrailingBlanks) {
+    TempDir dir;
+    const std::string file = dir.path() + "/T.INI";
+    {
+        std::ofstream f(file, std::ios::binary);
+        f << "k=outside\n[A]\nk=first\nk=second\n; k=comment\n\n  \n[b]\nx=1\n[a]\nk=later\nlone\n";
+    }
+    Profile profile;
+    ASSERT_TRUE(profile.Load(file));
+    char buf[16];
+    profile.GetString("a", "K", "def", buf, sizeof buf);
+    EXPECT_STREQ(buf, "first");
+    profile.GetString("B", "lone", "def", buf, sizeof buf);
+    EXPECT_STREQ(buf, "def");
+    profile.SetString("A", "new", "v\r\n[x]");
+    profile.SetString("A", "K", "changed");
+    profile.SetString("C", "y", "2");
+    EXPECT_EQ(
+        profile.Text(),
+        "k=outside\r\n[A]\r\nK=changed\r\nk=second\r\n; k=comment\r\nnew=v??[x]\r\n\r\n  \r\n[b]\r\nx=1\r\n"
+        "[a]\r\nk=later\r\nlone\r\n\r\n[C]\r\ny=2\r\n");
+}
+
 TEST(Profile, BareNameLivesInTheConfigFolder) {
     TempDir dir;
     setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
