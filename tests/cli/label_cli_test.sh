@@ -121,6 +121,20 @@ if command -v pdftotext >/dev/null; then
     grep -q "Folder 3" <<<"$text" || fail "level 1 lacks the top folders"
     grep -q "file_3_1.txt" <<<"$text" && fail "level 1 shows the content of a folder"
     [ "$(pages "$work/level1.pdf")" = 1 ] || fail "level 1 listing takes more than one sheet"
+
+    # A filter the user typed, which no entry of the box begins, is printed as
+    # typed (the window shows it so), and so are columns outside the list.
+    sed -e 's/^Dateien=.*/Dateien=*.doc/' -e 's/^Spalten=.*/Spalten=12/' \
+        "$XDG_CONFIG_HOME/tembroline/ZINDO.INI" >"$work/typed.ini"
+    XDG_CONFIG_HOME=$work/typedconfig
+    mkdir -p "$XDG_CONFIG_HOME/tembroline"
+    cp "$work/typed.ini" "$XDG_CONFIG_HOME/tembroline/ZINDO.INI"
+    "$cli" scan "$work/large" -o "$work/typed.cat" --name Typed >/dev/null 2>&1 || fail "scan with a typed filter"
+    expect_exit 0 "typed filter" label "$work/typed.cat" Typed --booklet -o "$work/typed.pdf"
+    text=$(pdftotext "$work/typed.pdf" - 2>/dev/null)
+    grep -q "deep_7.doc" <<<"$text" || fail "a typed *.doc filter lacks the .doc files"
+    grep -q "file_" <<<"$text" && fail "a typed *.doc filter shows other files"
+    XDG_CONFIG_HOME=$work/config
 else
     echo "note: pdftotext missing, the texts of the sheets are not checked"
 fi
