@@ -73,7 +73,7 @@ public:
         std::string& path = files_[entries];
         if (!path.empty()) return path;
         path = dir_ + "/c" + std::to_string(entries) + ".cat";
-        const LabelDefaults defaults = Defaults();
+        const LabelDefaults& defaults = Defaults();
         TDatentraegerList list;
         for (int d = 0; d < 10; ++d) {
             SDatentraegerData disc;
