@@ -64,6 +64,11 @@ QFrame* Separator(QWidget* parent) {
     return line;
 }
 
+SDatentraegerData* Checked(SDatentraegerData* disc) {
+    Q_ASSERT_X(disc, "TLabelDialog", "pADatentraegerData");
+    return disc;
+}
+
 const PrintFormat& FormatOf(const SDatentraegerData& disc, LabelKind mode) {
     return mode == LabelKind::Booklet ? disc.BookletFormat : disc.InlayFormat;
 }
@@ -78,12 +83,11 @@ TLabelDialog::TLabelDialog(AppContext& context, LabelKind mode, SDatentraegerDat
                            std::string sourceName, StoredHandler stored,
                            std::shared_ptr<SDatentraegerData> keepAlive)
     : TMDIDialog(context),
-      disc_(disc),
+      disc_(Checked(disc)),
       keepAlive_(std::move(keepAlive)),
       sourceName_(std::move(sourceName)),
       stored_(std::move(stored)),
-      design_(mode, FormatOf(*disc, mode), FontsOf(*disc, mode)) {
-    Q_ASSERT_X(disc_, "TLabelDialog", "pADatentraegerData");
+      design_(mode, FormatOf(*disc_, mode), FontsOf(*disc_, mode)) {
     setObjectName(QStringLiteral("LabelDialog"));
     SetHelpContext(HelpTopic::LabelDesign);
 
@@ -196,10 +200,7 @@ TLabelDialog* TLabelDialog::Open(AppContext& context, LabelKind mode, SDatentrae
 }
 
 void TLabelDialog::RefreshTree() {
-    if (QMdiSubWindow* child = HostingChild()) {
-        if (QMdiArea* area = child->mdiArea()) area->setActiveSubWindow(child);
-        child->raise();
-    }
+    BringChildToTop();
     WaitCursor wait;
     const LabelDesign::Refreshed done = design_.RefreshTree(RecordsOf(disc_->Entries.get()), disc_->Name);
     if (done.levelsCorrected) controls_->ShowLevels();

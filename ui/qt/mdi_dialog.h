@@ -51,13 +51,13 @@ public:
     void reject() override {}
 
 protected:
+    // Activates and raises the hosting child.
+    void BringChildToTop();
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BringChildToTop();
-
     AppContext& context_;
     int helpContext_ = 0;
 };
