@@ -10,7 +10,7 @@ namespace {
 // Bitmaps are stored as PNG or XPM under their resource id.
 QString BitmapPath(int id) {
     for (QLatin1String ext : {QLatin1String("png"), QLatin1String("xpm")}) {
-        const QString path = QStringLiteral(":/resources/bitmaps/bitmap_%1.%2").arg(id).arg(ext);
+        QString path = QStringLiteral(":/resources/bitmaps/bitmap_%1.%2").arg(id).arg(ext);
         if (QFile::exists(path)) return path;
     }
     return QString();

@@ -26,6 +26,8 @@
 #include "ui/qt/app_context.h"
 #include "ui/qt/frame_services.h"
 
+#include "tests/unit/sample_entries.h"
+
 namespace {
 
 class StatusFrame : public FrameServices {
@@ -36,29 +38,6 @@ public:
     void RestoreStandardToolBar() override {}
     void UpdateCommandStates() override {}
 };
-
-// "depth kind name" with blanks for the separators; files get size, date, time.
-std::shared_ptr<EntryList> Entries(std::initializer_list<const char*> records) {
-    auto list = std::make_shared<EntryList>();
-    for (const char* r : records) {
-        std::string record = r;
-        for (char& c : record)
-            if (c == ' ') c = '\x01';
-        list->Add(record +
-                  "\x01"
-                  "1\x01"
-                  "20000101\x01"
-                  "120000\x01");
-    }
-    return list;
-}
-
-void AddDisc(TDatentraegerList& catalog, const char* name, std::shared_ptr<EntryList> entries) {
-    SDatentraegerData disc;
-    std::snprintf(disc.Name, sizeof disc.Name, "%s", name);
-    disc.Entries = std::move(entries);
-    catalog.AddDisc(disc);
-}
 
 QStringList Rows(const QAbstractItemModel& model) {
     QStringList rows;
@@ -107,10 +86,10 @@ private:
 
 private slots:
     void initTestCase() {
-        AddDisc(catalog_, "Disc A",
-                Entries({"0 1 DOC", "1 0 NOTES.DOC", "0 1 TEXT", "1 0 MANUAL.DOC", "0 0 README.TXT",
-                         "0 0 Readme.doc"}));
-        AddDisc(catalog_, "Disc B", Entries({"0 1 sub", "1 1 docs", "2 0 readme.1st"}));
+        AddSampleDisc(catalog_, "Disc A",
+                      SampleEntries({"0 1 DOC", "1 0 NOTES.DOC", "0 1 TEXT", "1 0 MANUAL.DOC",
+                                     "0 0 README.TXT", "0 0 Readme.doc"}));
+        AddSampleDisc(catalog_, "Disc B", SampleEntries({"0 1 sub", "1 1 docs", "2 0 readme.1st"}));
     }
 
     void init() {
@@ -216,7 +195,7 @@ private slots:
                 std::to_string(i) +
                 ".txt\x01"
                 "1");
-        AddDisc(big, "Big", entries);
+        AddSampleDisc(big, "Big", entries);
         auto* window = new TSearchWindow(*context_, big, "FILE", true, false, "big.cat");
         window->show();
         QSignalSpy inserted(window->List()->model(), &QAbstractItemModel::rowsInserted);

@@ -16,30 +16,9 @@
 
 using namespace std::string_literals;
 
+#include "tests/unit/sample_entries.h"
+
 namespace {
-
-// Records written as "depth kind name" with blanks for the separators.
-std::shared_ptr<EntryList> Entries(std::initializer_list<const char*> records) {
-    auto list = std::make_shared<EntryList>();
-    for (const char* r : records) {
-        std::string record = r;
-        for (char& c : record)
-            if (c == ' ') c = '\x01';
-        list->Add(record +
-                  "\x01"
-                  "1\x01"
-                  "20000101\x01"
-                  "120000\x01");
-    }
-    return list;
-}
-
-void AddDisc(TDatentraegerList& catalog, const char* name, std::shared_ptr<EntryList> entries) {
-    SDatentraegerData disc;
-    std::snprintf(disc.Name, sizeof disc.Name, "%s", name);
-    disc.Entries = std::move(entries);
-    catalog.AddDisc(disc);
-}
 
 std::vector<std::string> Hits(const EntryList& results) {
     std::vector<std::string> out;
@@ -63,9 +42,9 @@ std::vector<std::string> Search(const TDatentraegerList& catalog, const char* te
 TDatentraegerList& SampleCatalog() {
     static TDatentraegerList catalog;
     if (catalog.Count() == 0) {
-        AddDisc(catalog, "Work",
-                Entries({"0 1 data", "1 1 images", "2 0 Beach.jpg", "1 1 DOC", "2 0 NOTES.DOC",
-                         "1 0 README.TXT", "0 1 TEXT", "1 0 MANUAL.DOC", "0 0 Readme.doc"}));
+        AddSampleDisc(catalog, "Work",
+                      SampleEntries({"0 1 data", "1 1 images", "2 0 Beach.jpg", "1 1 DOC", "2 0 NOTES.DOC",
+                                     "1 0 README.TXT", "0 1 TEXT", "1 0 MANUAL.DOC", "0 0 Readme.doc"}));
     }
     return catalog;
 }
@@ -122,7 +101,7 @@ TEST(CatalogSearch, TextIsCutAndFoldsOnlyAsciiLetters) {
     CatalogSearch search("\xC4XYZ-ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", true, false);
     EXPECT_STREQ(search.Text(), "\xC4xyz-abcdefghijklmnopqrstuvwxy");
     TDatentraegerList catalog;
-    AddDisc(catalog, "D", Entries({"0 0 \xC4RGER.TXT", "0 0 \xE4rger.txt"}));
+    AddSampleDisc(catalog, "D", SampleEntries({"0 0 \xC4RGER.TXT", "0 0 \xE4rger.txt"}));
     EXPECT_EQ(Search(catalog, "\xC4rger", true, false), (std::vector<std::string>{"D|\xC4rger.txt|"}));
 }
 
@@ -172,17 +151,17 @@ TEST(CatalogSearch, OddRecordsReadByTheFieldRules) {
         auto entries = std::make_shared<EntryList>();
         for (const std::string& r : c.records) entries->Add(r);
         TDatentraegerList catalog;
-        AddDisc(catalog, "D", entries);
+        AddSampleDisc(catalog, "D", entries);
         EXPECT_EQ(Search(catalog, c.text, true, c.dirs), c.hits) << c.what;
     }
 }
 
 TEST(CatalogSearch, DiscsInSlotOrderSkippingRemovedOnes) {
     TDatentraegerList catalog;
-    AddDisc(catalog, "One", Entries({"0 0 a.txt"}));
-    AddDisc(catalog, "Gone", Entries({"0 0 a.txt"}));
-    AddDisc(catalog, "Bare", nullptr);
-    AddDisc(catalog, "Two", Entries({"0 1 a", "1 0 a.txt"}));
+    AddSampleDisc(catalog, "One", SampleEntries({"0 0 a.txt"}));
+    AddSampleDisc(catalog, "Gone", SampleEntries({"0 0 a.txt"}));
+    AddSampleDisc(catalog, "Bare", nullptr);
+    AddSampleDisc(catalog, "Two", SampleEntries({"0 1 a", "1 0 a.txt"}));
     catalog.ReleaseDisc(1);
     CatalogSearch search("a.txt", true, false);
     EntryList results;

@@ -8,19 +8,9 @@
 #include "catalog/entry_list.h"
 #include "catalog/struct_splitter.h"
 
-namespace {
+#include "tests/unit/sample_entries.h"
 
-// "depth kind name [size date time attributes]" with blanks for the separators.
-std::shared_ptr<EntryList> Entries(std::initializer_list<const char*> records) {
-    auto list = std::make_shared<EntryList>();
-    for (const char* r : records) {
-        std::string record = r;
-        for (char& c : record)
-            if (c == ' ') c = '\x01';
-        list->Add(record);
-    }
-    return list;
-}
+namespace {
 
 // A file record at the given depth.
 std::string File(int depth, const char* name, const char* kb = "1", const char* date = "20240102",
@@ -88,9 +78,9 @@ TEST(DiscStructureTest, TreeHoldsTheDirectoriesWithTheirPaths) {
 
 TEST(DiscStructureTest, TreeLevelsAreSortedAndRowsMatchPositions) {
     DiscStructure s;
-    s.Fill(
-        Entries({"0 1 zeta", "0 1 Alpha", "0 1 beta", "1 1 inner", "0 1 alpha", "0 1 _misc", "0 1 \xC4pfel"}),
-        "d");
+    s.Fill(SampleEntries(
+               {"0 1 zeta", "0 1 Alpha", "0 1 beta", "1 1 inner", "0 1 alpha", "0 1 _misc", "0 1 \xC4pfel"}),
+           "d");
     std::vector<std::string> order;
     const DiscStructure::Node& disc = s.GetNode(0);
     for (size_t k = 0; k < disc.children.size(); ++k) {
@@ -108,7 +98,7 @@ TEST(DiscStructureTest, MalformedDepthsArePassedOverOrEndTheTree) {
     DiscStructure s;
     // A directory two levels below its parent is skipped with its subtree; a
     // negative depth ends the tree.
-    s.Fill(Entries({"0 1 a", "2 1 lost", "3 1 lost2", "1 1 b", "-1 1 x", "0 1 never"}), "d");
+    s.Fill(SampleEntries({"0 1 a", "2 1 lost", "3 1 lost2", "1 1 b", "-1 1 x", "0 1 never"}), "d");
     ASSERT_EQ(s.NodeCount(), 3);
     EXPECT_EQ(s.NodePath(2), "/a/b");
     DiscStructure empty;
@@ -127,7 +117,7 @@ TEST(DiscStructureTest, DiscNodeListsTheTopFolder) {
     EXPECT_EQ(Names(s), (Strings{"data.bin"}));
     // Only subdirectories: an empty list.
     DiscStructure t;
-    t.Fill(Entries({"0 1 a", "1 1 b", "2 0 deep 1 20240101 000000 "}), "d");
+    t.Fill(SampleEntries({"0 1 a", "1 1 b", "2 0 deep 1 20240101 000000 "}), "d");
     t.ShowNode(1);
     EXPECT_EQ(t.RowCount(), 0);
 }

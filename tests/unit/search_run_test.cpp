@@ -10,30 +10,9 @@
 #include "search/search_run.h"
 #include "search/search_settings.h"
 
+#include "tests/unit/sample_entries.h"
+
 namespace {
-
-// "depth kind name" with blanks for the separators; files get size, date, time.
-std::shared_ptr<EntryList> Entries(std::initializer_list<const char*> records) {
-    auto list = std::make_shared<EntryList>();
-    for (const char* r : records) {
-        std::string record = r;
-        for (char& c : record)
-            if (c == ' ') c = '\x01';
-        list->Add(record +
-                  "\x01"
-                  "1\x01"
-                  "20000101\x01"
-                  "120000\x01");
-    }
-    return list;
-}
-
-void AddDisc(TDatentraegerList& catalog, const char* name, std::shared_ptr<EntryList> entries) {
-    SDatentraegerData disc;
-    std::snprintf(disc.Name, sizeof disc.Name, "%s", name);
-    disc.Entries = std::move(entries);
-    catalog.AddDisc(disc);
-}
 
 std::vector<std::string> Rows(const EntryList& results) {
     std::vector<std::string> rows;
@@ -48,13 +27,13 @@ std::vector<std::string> Rows(const EntryList& results) {
 using Strings = std::vector<std::string>;
 
 void Catalog(TDatentraegerList& catalog) {
-    AddDisc(catalog, "Disc A",
-            Entries({"0 1 DOC", "1 1 Old", "2 0 old.doc", "1 0 NOTES.DOC", "0 1 TEXT", "1 0 MANUAL.DOC",
-                     "0 0 README.TXT", "0 0 Readme.doc"}));
-    AddDisc(catalog, "Gone", Entries({"0 0 readme"}));
+    AddSampleDisc(catalog, "Disc A",
+                  SampleEntries({"0 1 DOC", "1 1 Old", "2 0 old.doc", "1 0 NOTES.DOC", "0 1 TEXT",
+                                 "1 0 MANUAL.DOC", "0 0 README.TXT", "0 0 Readme.doc"}));
+    AddSampleDisc(catalog, "Gone", SampleEntries({"0 0 readme"}));
     catalog.ReleaseDisc(1);
-    AddDisc(catalog, "Empty", nullptr);
-    AddDisc(catalog, "Disc B", Entries({"0 1 backup", "1 0 readme.1st"}));
+    AddSampleDisc(catalog, "Empty", nullptr);
+    AddSampleDisc(catalog, "Disc B", SampleEntries({"0 1 backup", "1 0 readme.1st"}));
 }
 
 }  // namespace
@@ -113,7 +92,7 @@ TEST(SearchRunTest, HitsAndStatusTexts) {
 
 TEST(SearchRunTest, RunKeepsTheEntriesOfDiscsRemovedMeanwhile) {
     auto catalog = std::make_unique<TDatentraegerList>();
-    AddDisc(*catalog, "A", Entries({"0 0 one.txt", "0 0 two.txt"}));
+    AddSampleDisc(*catalog, "A", SampleEntries({"0 0 one.txt", "0 0 two.txt"}));
     SearchRun run(*catalog, "txt", true, false);
     catalog.reset();
     EntryList results;
