@@ -143,7 +143,11 @@ bool AtomicFileWriter::Open(const std::string& path) {
 // False with errno set (and failed_ clear) when no temporary file that can
 // stand in for the target can be made here.
 bool AtomicFileWriter::OpenTemporary(const struct stat* existing) {
-    fd_ = openat(folderFd_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    // An anonymous file is named through /proc, or (with the privilege) by
+    // its descriptor alone.
+    static const bool canName = access("/proc/self/fd", F_OK) == 0 || geteuid() == 0;
+    fd_ = canName ? openat(folderFd_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666) : -1;
+    if (!canName) errno = EOPNOTSUPP;
     if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL || errno == ENOENT)) {
         // No anonymous files on this file system: a named one of our own.
         for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
