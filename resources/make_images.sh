@@ -7,17 +7,18 @@ set -euo pipefail
 cd "$(dirname "$0")"
 command -v convert >/dev/null || { echo "needs ImageMagick (convert)" >&2; exit 1; }
 
-# draw OUT SIZE MVG
+# draw OUT SIZE MVG (8-bit RGBA PNG: decodes faster than 16 bits and looks the same)
 draw() {
     local out=$1 size=$2 mvg=$3 big=$(($2 * 4))
-    convert -size ${big}x${big} xc:none -draw "scale 4,4 $mvg" -resize ${size}x${size} "$out"
+    convert -size ${big}x${big} xc:none -draw "scale 4,4 $mvg" -resize ${size}x${size} -depth 8 "PNG32:$out"
 }
 # draw2x OUT SIZE MVG: OUT as draw makes it, and OUT@2x at twice the size for
 # screens with a scale factor of 2 (Qt picks the @2x file by itself).
 draw2x() {
     local out=$1 size=$2 mvg=$3 big=$(($2 * 8))
     draw "$out" "$size" "$mvg"
-    convert -size ${big}x${big} xc:none -draw "scale 8,8 $mvg" -resize $((size * 2))x$((size * 2)) "${out%.png}@2x.png"
+    convert -size ${big}x${big} xc:none -draw "scale 8,8 $mvg" -resize $((size * 2))x$((size * 2)) -depth 8 \
+        "PNG32:${out%.png}@2x.png"
 }
 
 # Shared pieces, in a 20-unit space unless noted.
@@ -134,7 +135,7 @@ picture() {
         -fill '#e0f2fe' -font DejaVu-Sans -pointsize $(q 12) -draw "text $(q 168),$(q 128) 'Disc catalogues and'" \
         -draw "text $(q 168),$(q 144) 'CD jewel-case labels'" \
         -fill none -stroke '#0b1d33' -strokewidth $(q 2) -draw "rectangle $(q 1),$(q 1) $(q 370),$(q 168)" \
-        "$out"
+        -depth 8 "PNG24:$out"
 }
 picture bitmaps/bitmap_551.png 1
 picture bitmaps/bitmap_551@2x.png 2

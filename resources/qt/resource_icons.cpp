@@ -35,6 +35,14 @@ const std::map<int, const char*> kThemeNames = {
     {521, "go-previous"},
 };
 
+// Without a desktop theme Qt falls back on "hicolor", which holds application
+// icons only; looking the standard icons up there (reading its index of some
+// 4000 lines) would find nothing.
+bool DesktopHasIconTheme() {
+    const QString theme = QIcon::themeName();
+    return !theme.isEmpty() && theme != QLatin1String("hicolor");
+}
+
 }  // namespace
 
 QIcon NamedIcon(const char* name) {
@@ -65,7 +73,7 @@ QIcon ToolBarGlyph(int bitmapId) {
     QString path = BitmapPath(bitmapId);
     QIcon own = path.isEmpty() ? QIcon() : QIcon(path);
     auto theme = kThemeNames.find(bitmapId);
-    if (theme == kThemeNames.end()) return own;
+    if (theme == kThemeNames.end() || !DesktopHasIconTheme()) return own;
     return QIcon::fromTheme(QString::fromLatin1(theme->second), own);
 }
 
