@@ -67,8 +67,9 @@ TKeyIndicators::~TKeyIndicators() {
 }
 
 void TKeyIndicators::AddTo(QStatusBar* bar) {
-    auto makeLabel = [bar](const char* widest) {
+    auto makeLabel = [bar](const char* widest, const char* name) {
         auto* label = new QLabel(bar);
+        label->setAccessibleName(QString::fromLatin1(name));
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         label->setAlignment(Qt::AlignCenter);
@@ -76,9 +77,9 @@ void TKeyIndicators::AddTo(QStatusBar* bar) {
         bar->addPermanentWidget(label);
         return label;
     };
-    capsLabel_ = makeLabel("CAPS");
-    numLabel_ = makeLabel("NUM");
-    overtypeLabel_ = makeLabel("OVR");
+    capsLabel_ = makeLabel("CAPS", "Caps Lock");
+    numLabel_ = makeLabel("NUM", "Num Lock");
+    overtypeLabel_ = makeLabel("OVR", "Overtype");
     // Connecting to the X server costs a few milliseconds; do it once the
     // status bar has been painted rather than before the frame first shows.
     capsLabel_->installEventFilter(this);

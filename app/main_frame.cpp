@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "catalog/qt/catalog_window.h"
 #include "ui/qt/command_ids.h"
@@ -108,6 +109,10 @@ TMainFrame::TMainFrame(TMainWin* client) : client_(client) {
     gadgetFont.setPointSize(10);
     toolBar_->setFont(gadgetFont);
     toolBar_->setIconSize(QSize(20, 20));
+    toolBar_->setAccessibleName(QStringLiteral("Tool bar"));
+    // The button that shows the buttons a narrow frame cannot.
+    if (auto* more = toolBar_->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More buttons"));
     addToolBar(Qt::TopToolBarArea, toolBar_);
     client_->SetControlBar(toolBar_);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -212,6 +217,7 @@ void TMainFrame::SetToolBarLayout(const std::vector<int>& layout) {
 
 void TMainFrame::BuildStatusBar() {
     QStatusBar* bar = statusBar();
+    bar->setAccessibleName(QStringLiteral("Status bar"));
     indicators_ = new TKeyIndicators(bar);
     indicators_->AddTo(bar);
 }

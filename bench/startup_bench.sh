@@ -2,7 +2,7 @@
 # Start-up time of the program to a shown, painted frame, beside a minimal Qt
 # Widgets window measured the same way in the same run. Both end right after
 # their first paint (TEMBROLINE_QUIT_AFTER_FIRST_PAINT); the figure is the
-# median wall time of whole runs. Target: at most 1.5 times the minimal window.
+# median wall time of whole runs. Target: at most 1.2 times the minimal window.
 #
 #   bench/startup_bench.sh [path/to/tembroline] [runs]
 #
@@ -11,7 +11,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=${1:-$here/../build/tembroline}
-runs=${2:-15}
+runs=${2:-21}
 [ -x "$program" ] || { echo "no program at $program (build it first)" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -64,5 +64,5 @@ ratio=$(awk -v a="$ours" -v b="$minimal" 'BEGIN {printf "%.2f", a / b}')
 echo "start-up to first paint, median of $runs runs ($platform):"
 echo "  minimal Qt window   ${minimal} ms"
 echo "  tembroline          ${ours} ms"
-echo "  ratio               ${ratio} (target <= 1.50)"
-awk -v r="$ratio" 'BEGIN {exit !(r <= 1.5)}' || { echo "slower than the target" >&2; exit 1; }
+echo "  ratio               ${ratio} (target <= 1.20)"
+awk -v r="$ratio" 'BEGIN {exit !(r <= 1.2)}' || { echo "slower than the target" >&2; exit 1; }

@@ -4,15 +4,18 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -504,6 +507,28 @@ private slots:
         const std::vector<int> expected = {121, 122, 0, 100,   101,   102,   0, 110, 111, 113, 0,
                                            105, 106, 0, 24322, 24323, 24324, 0, 120, 0,   130};
         QCOMPARE(seen, expected);
+    }
+
+    // Every button of the tool bar and every field of the status bar has a
+    // name for assistive technology, also the empty lock indicators.
+    void toolBarAndStatusBarControlsAreNamed() {
+        QStringList unnamed;
+        auto check = [&](QWidget* parent) {
+            for (QWidget* widget : parent->findChildren<QWidget*>()) {
+                if (!qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QLabel*>(widget)) continue;
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+                if (!accessible || accessible->text(QAccessible::Name).isEmpty())
+                    unnamed << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') +
+                                   widget->objectName();
+            }
+        };
+        check(Frame().ControlBar());
+        check(Frame().statusBar());
+        QCOMPARE(unnamed, QStringList());
+        QStringList indicators;
+        for (QLabel* label : Frame().statusBar()->findChildren<QLabel*>())
+            indicators << label->accessibleName();
+        QCOMPARE(indicators, (QStringList{"Caps Lock", "Num Lock", "Overtype"}));
     }
 
     // The first target that knows a command decides: hosted dialog, child,
