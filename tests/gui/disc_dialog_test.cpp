@@ -1,7 +1,10 @@
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -92,6 +95,23 @@ private slots:
         QTimer::singleShot(0, &rename, [&] { Control<QPushButton>(rename, 2)->click(); });
         QCOMPARE(rename.exec(), int(QDialog::Rejected));
         QCOMPARE(std::string(transfer.Name), std::string("Fotos \xFC \x80"));
+    }
+
+    // The edits are named after their labels, whose mnemonics reach them.
+    void fieldsAreNamedAndReachedByTheirLabels() {
+        DiscTransfer transfer;
+        TDTAendernDialog dialog(context_, nullptr, transfer);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const std::vector<std::pair<int, QString>> fields = {{230, "Name"}, {231, "Description"}};
+        for (const auto& [id, name] : fields)
+            QCOMPARE(QAccessible::queryAccessibleInterface(Control<QLineEdit>(dialog, id))
+                         ->text(QAccessible::Name),
+                     name);
+        QTest::keyClick(&dialog, Qt::Key_D, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), Control<QLineEdit>(dialog, 231));
+        QTest::keyClick(&dialog, Qt::Key_N, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), Control<QLineEdit>(dialog, 230));
     }
 
     void helpButtonAndF1OpenTopic106() {

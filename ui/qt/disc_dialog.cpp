@@ -46,8 +46,15 @@ TDiscDialog::TDiscDialog(AppContext& context, QWidget* parent, DiscTransfer& tra
     auto* fields = new QFormLayout(frame);
     name_ = MakeEdit(frame, 230, transfer.Name);
     description_ = MakeEdit(frame, 231, transfer.Description);
-    fields->addRow(new QLabel(QStringLiteral("Name"), frame), name_);
-    fields->addRow(new QLabel(QStringLiteral("Description"), frame), description_);
+    // Labels with mnemonics; each edit is named after its label.
+    auto addRow = [&](const QString& label, QLineEdit* edit) {
+        auto* caption = new QLabel(label, frame);
+        caption->setBuddy(edit);
+        edit->setAccessibleName(QString(label).remove(QLatin1Char('&')));
+        fields->addRow(caption, edit);
+    };
+    addRow(QStringLiteral("&Name"), name_);
+    addRow(QStringLiteral("&Description"), description_);
     name_->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
