@@ -80,15 +80,15 @@ const CommandTable<TCatalogWindow>& TCatalogWindow::Commands() {
 
 TCatalogWindow::TCatalogWindow(AppContext& context, bool isNew, const std::string& fileName)
     : TBaseMDIChild(context), views_(std::make_shared<ViewRegistry>()) {
+    // A message about the file waits until the window is complete: the box
+    // runs an event loop that may ask this window for its command states.
+    std::string openMessage;
     if (!isNew) {
         std::string problem;
-        if (!doc_.Open(fileName, context.Defaults(), &problem)) {
-            ShowMessage(FileProblemMessage(kUnreadableText, problem),
-                        MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
-        } else if (doc_.IsDamaged()) {
-            ShowMessage(FileProblemMessage(kDamagedText, FileProblemText(fileName, kDamagedReason)),
-                        MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
-        }
+        if (!doc_.Open(fileName, context.Defaults(), &problem))
+            openMessage = FileProblemMessage(kUnreadableText, problem);
+        else if (doc_.IsDamaged())
+            openMessage = FileProblemMessage(kDamagedText, FileProblemText(fileName, kDamagedReason));
     }
 
     list_ = new QTreeView(this);
@@ -141,6 +141,7 @@ TCatalogWindow::TCatalogWindow(AppContext& context, bool isNew, const std::strin
     UpdateCaption();
     ShowSortIndicator();
     list_->setFocus();
+    if (!openMessage.empty()) ShowMessage(openMessage, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
 }
 
 TCatalogWindow::~TCatalogWindow() {
@@ -198,6 +199,7 @@ std::vector<std::string> TCatalogWindow::DroppedCatalogs(const QMimeData* data) 
 
 int32_t TCatalogWindow::SelectedSlot() const {
     int32_t slot = -1;
+    if (!list_) return slot;
     // The last selected row wins; with single selection there is at most one.
     for (const QModelIndex& index : list_->selectionModel()->selectedRows())
         slot = doc_.Rows().SlotOf(index.row());

@@ -452,7 +452,16 @@ private slots:
             *path = missing;
             return ChooserResult::Ok;
         };
+        // A real message box runs an event loop in which the frame may ask the
+        // new window for its command states.
+        prompter_.answerMessage = [this](const PromptedMessage& message) {
+            for (QMdiSubWindow* child : Client().subWindowList())
+                if (auto* window = qobject_cast<TCatalogWindow*>(child))
+                    window->QueryCommand(CommandId::OpenDisc);
+            return DefaultMessageBoxAnswer(message.flags);
+        };
         QVERIFY(app_->GetFrame()->DispatchCommand(CommandId::Open));
+        prompter_.answerMessage = nullptr;
         QCOMPARE(prompter_.chooserRequests.back().title, std::string("Open catalog"));
         QCOMPARE(prompter_.messages.size(), size_t(1));
         const std::string& text = prompter_.messages[0].text;
