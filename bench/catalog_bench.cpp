@@ -82,10 +82,7 @@ public:
             CopyCut(disc.Used, "681574400");
             CopyCut(disc.Free, "0");
             CopyCut(disc.Id, "no_id");
-            disc.BookletFormat = defaults.BookletFormat;
-            disc.InlayFormat = defaults.InlayFormat;
-            disc.BookletFonts = defaults.BookletFonts;
-            disc.InlayFonts = defaults.InlayFonts;
+            disc.SetLabels(defaults);
             disc.Entries = std::make_shared<EntryList>();
             FillEntries(*disc.Entries, entries / 10, static_cast<uint32_t>(d));
             list.AddDisc(disc);

@@ -41,65 +41,57 @@ const char* const kGroupPrefix[GroupCount] = {"BOOKLET_FORMAT_", "INLAY_FORMAT_"
                                               "INLAY_FONT_"};
 const int32_t kGroupKind[GroupCount] = {2, 1, 2, 1};
 
-uint8_t& LoadedFlag(SDatentraegerData& d, int group) {
-    switch (group) {
-        case BookletFormatGroup:
-            return d.BookletFormat.Loaded;
-        case InlayFormatGroup:
-            return d.InlayFormat.Loaded;
-        case BookletFontsGroup:
-            return d.BookletFonts.Loaded;
-        default:
-            return d.InlayFonts.Loaded;
-    }
-}
-
+// Reads block group of a disc, which gets its blocks of its own for it.
 BlockRead ReadGroupBlock(SDatentraegerData& d, int group, CatalogLineReader& reader) {
     switch (group) {
         case BookletFormatGroup:
-            d.BookletFormat.Kind = kGroupKind[group];
-            return ReadFormatBlock(d.BookletFormat, reader);
+            d.MutableBookletFormat().Kind = kGroupKind[group];
+            return ReadFormatBlock(d.MutableBookletFormat(), reader);
         case InlayFormatGroup:
-            d.InlayFormat.Kind = kGroupKind[group];
-            return ReadFormatBlock(d.InlayFormat, reader);
+            d.MutableInlayFormat().Kind = kGroupKind[group];
+            return ReadFormatBlock(d.MutableInlayFormat(), reader);
         case BookletFontsGroup:
-            d.BookletFonts.Kind = kGroupKind[group];
-            return ReadFontsBlock(d.BookletFonts, reader);
+            d.MutableBookletFonts().Kind = kGroupKind[group];
+            return ReadFontsBlock(d.MutableBookletFonts(), reader);
         default:
-            d.InlayFonts.Kind = kGroupKind[group];
-            return ReadFontsBlock(d.InlayFonts, reader);
+            d.MutableInlayFonts().Kind = kGroupKind[group];
+            return ReadFontsBlock(d.MutableInlayFonts(), reader);
     }
 }
 
-void FillGroupFromDefaults(SDatentraegerData& d, int group, const LabelDefaults& defaults) {
+// Sets block group of a disc from the defaults, or marks it loaded when it was read.
+void FinishGroup(SDatentraegerData& d, int group, bool read, const LabelSettings& defaults) {
     switch (group) {
         case BookletFormatGroup:
-            d.BookletFormat = defaults.BookletFormat;
+            if (!read) d.MutableBookletFormat() = defaults.BookletFormat;
+            d.MutableBookletFormat().Loaded = 1;
             break;
         case InlayFormatGroup:
-            d.InlayFormat = defaults.InlayFormat;
+            if (!read) d.MutableInlayFormat() = defaults.InlayFormat;
+            d.MutableInlayFormat().Loaded = 1;
             break;
         case BookletFontsGroup:
-            d.BookletFonts = defaults.BookletFonts;
+            if (!read) d.MutableBookletFonts() = defaults.BookletFonts;
+            d.MutableBookletFonts().Loaded = 1;
             break;
         default:
-            d.InlayFonts = defaults.InlayFonts;
+            if (!read) d.MutableInlayFonts() = defaults.InlayFonts;
+            d.MutableInlayFonts().Loaded = 1;
             break;
     }
-    LoadedFlag(d, group) = 1;
 }
 
 bool WriteGroupBlock(const SDatentraegerData& d, int group, TextSink& out) {
     std::string section = std::string(kGroupPrefix[group]) + d.Name;
     switch (group) {
         case BookletFormatGroup:
-            return WriteFormatBlock(d.BookletFormat, out, section);
+            return WriteFormatBlock(d.BookletFormat(), out, section);
         case InlayFormatGroup:
-            return WriteFormatBlock(d.InlayFormat, out, section);
+            return WriteFormatBlock(d.InlayFormat(), out, section);
         case BookletFontsGroup:
-            return WriteFontsBlock(d.BookletFonts, out, section);
+            return WriteFontsBlock(d.BookletFonts(), out, section);
         default:
-            return WriteFontsBlock(d.InlayFonts, out, section);
+            return WriteFontsBlock(d.InlayFonts(), out, section);
     }
 }
 
@@ -291,16 +283,25 @@ void TDatentraegerList::Read(CatalogLineReader& reader, const LabelDefaults& def
         disc->Modified = 0;
     }
 
-    for (auto& disc : discs_) {
-        for (int group = 0; group < GroupCount; ++group) LoadedFlag(*disc, group) = 0;
+    // Every disc starts with one shared copy of the defaults; a disc gets
+    // blocks of its own only when one of them is read from the file.
+    SDatentraegerData filled;
+    {
+        LabelSettings labels = defaults;
+        labels.BookletFormat.Loaded = labels.InlayFormat.Loaded = 1;
+        labels.BookletFonts.Loaded = labels.InlayFonts.Loaded = 1;
+        filled.SetLabels(labels);
     }
+    for (auto& disc : discs_) disc->ShareLabels(filled);
+    // The groups read for each disc, one bit per group.
+    std::vector<uint8_t> groupsRead(discs_.size(), 0);
 
     const char* line = reader.ReadLine(kSettingsMagicLimit, &length);
     if (line && IsLine(line, length, kSettingsMagic)) {
         bool stop = false;
         for (int group = 0; group < GroupCount && !stop; ++group) {
-            for (auto& disc : discs_) {
-                BlockRead result = ReadGroupBlock(*disc, group, reader);
+            for (size_t i = 0; i < discs_.size(); ++i) {
+                BlockRead result = ReadGroupBlock(*discs_[i], group, reader);
                 if (result != BlockRead::Ok) {
                     // Whatever follows is no longer trustworthy; the defaults fill the rest.
                     if (result == BlockRead::NoFontData) {
@@ -311,17 +312,21 @@ void TDatentraegerList::Read(CatalogLineReader& reader, const LabelDefaults& def
                     wellFormed = false;
                     break;
                 }
-                LoadedFlag(*disc, group) = 1;
+                groupsRead[i] |= static_cast<uint8_t>(1u << group);
             }
         }
     } else if (line && length > 0) {
         wellFormed = false;  // neither the end of a version 1.1 file nor the settings
     }
 
-    for (auto& disc : discs_) {
-        for (int group = 0; group < GroupCount; ++group) {
-            if (!LoadedFlag(*disc, group)) FillGroupFromDefaults(*disc, group, defaults);
+    for (size_t i = 0; i < discs_.size(); ++i) {
+        SDatentraegerData& disc = *discs_[i];
+        if (groupsRead[i] == 0) {
+            disc.ShareLabels(filled);  // also drops what a cut first block left
+            continue;
         }
+        for (int group = 0; group < GroupCount; ++group)
+            FinishGroup(disc, group, (groupsRead[i] >> group) & 1u, defaults);
     }
     damaged_ = !wellFormed || reader.Malformed();
 }

@@ -5,7 +5,7 @@
 
 void StoreLabelDesign(SDatentraegerData& disc, const LabelDesign& design) {
     const bool booklet = design.Kind() == LabelKind::Booklet;
-    design.StoreInto(booklet ? disc.BookletFormat : disc.InlayFormat);
-    static_cast<FontSet&>(booklet ? disc.BookletFonts : disc.InlayFonts) = design.Fonts();
+    design.StoreInto(booklet ? disc.MutableBookletFormat() : disc.MutableInlayFormat());
+    static_cast<FontSet&>(booklet ? disc.MutableBookletFonts() : disc.MutableInlayFonts()) = design.Fonts();
     disc.Modified = 1;
 }

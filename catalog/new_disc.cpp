@@ -43,16 +43,14 @@ bool MakeNewDisc(const std::string& folder, const char* name, const char* descri
 }
 
 void CopyLabelDefaults(const LabelDefaults& defaults, SDatentraegerData& disc) {
-    disc.BookletFormat = defaults.BookletFormat;
-    disc.InlayFormat = defaults.InlayFormat;
-    disc.BookletFonts = defaults.BookletFonts;
-    disc.InlayFonts = defaults.InlayFonts;
-    disc.BookletFormat.Kind = disc.BookletFonts.Kind = 2;
-    disc.InlayFormat.Kind = disc.InlayFonts.Kind = 1;
-    disc.BookletFormat.Loaded = 1;
-    disc.InlayFormat.Loaded = 1;
-    disc.BookletFonts.Loaded = 1;
-    disc.InlayFonts.Loaded = 1;
+    LabelSettings labels = defaults;
+    labels.BookletFormat.Kind = labels.BookletFonts.Kind = 2;
+    labels.InlayFormat.Kind = labels.InlayFonts.Kind = 1;
+    labels.BookletFormat.Loaded = 1;
+    labels.InlayFormat.Loaded = 1;
+    labels.BookletFonts.Loaded = 1;
+    labels.InlayFonts.Loaded = 1;
+    disc.SetLabels(labels);
 }
 
 bool MakeQuickLabelDisc(const std::string& folder, const std::string& volumeLabel,

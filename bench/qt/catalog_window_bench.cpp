@@ -39,8 +39,8 @@ bool WriteCatalogue(const std::string& path) {
         std::snprintf(disc.Used, sizeof disc.Used, "%d", 600000000 + d * 1000);
         std::snprintf(disc.Free, sizeof disc.Free, "%d", 50000000 - d);
         std::snprintf(disc.Id, sizeof disc.Id, "no_id");
-        disc.BookletFormat.Loaded = disc.InlayFormat.Loaded = 1;
-        disc.BookletFonts.Loaded = disc.InlayFonts.Loaded = 1;
+        disc.MutableBookletFormat().Loaded = disc.MutableInlayFormat().Loaded = 1;
+        disc.MutableBookletFonts().Loaded = disc.MutableInlayFonts().Loaded = 1;
         disc.Entries = std::make_shared<EntryList>();
         for (int k = 0; k < kEntriesPerDisc; ++k) {
             if (k % 100 == 0) {

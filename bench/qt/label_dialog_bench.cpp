@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     SDatentraegerData disc;
     CopyCut(disc.Name, "BIG");
     disc.Entries = BigDisc();
-    CopyCut(disc.BookletFormat.Tiefe, "3");
+    CopyCut(disc.MutableBookletFormat().Tiefe, "3");
     TLabelDialog* dialog = TLabelDialog::Open(context, LabelKind::Booklet, &disc, "bench.cat");
     dialog->HostingChild()->showMaximized();
     QApplication::processEvents();

@@ -44,10 +44,7 @@ void WriteCatalog(const std::string& path) {
         std::snprintf(disc.Name, sizeof disc.Name, "Disc %d", d);
         CopyCut(disc.Date, "20240101");
         CopyCut(disc.Id, "no_id");
-        disc.BookletFormat = defaults.BookletFormat;
-        disc.InlayFormat = defaults.InlayFormat;
-        disc.BookletFonts = defaults.BookletFonts;
-        disc.InlayFonts = defaults.InlayFonts;
+        disc.SetLabels(defaults);
         disc.Entries = std::make_shared<EntryList>();
         for (int f = 0; f < 1000; ++f) {
             std::snprintf(record, sizeof record,

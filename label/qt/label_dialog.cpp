@@ -70,11 +70,11 @@ SDatentraegerData* Checked(SDatentraegerData* disc) {
 }
 
 const PrintFormat& FormatOf(const SDatentraegerData& disc, LabelKind mode) {
-    return mode == LabelKind::Booklet ? disc.BookletFormat : disc.InlayFormat;
+    return mode == LabelKind::Booklet ? disc.BookletFormat() : disc.InlayFormat();
 }
 
 const FontSet& FontsOf(const SDatentraegerData& disc, LabelKind mode) {
-    return mode == LabelKind::Booklet ? disc.BookletFonts : disc.InlayFonts;
+    return mode == LabelKind::Booklet ? disc.BookletFonts() : disc.InlayFonts();
 }
 
 }  // namespace

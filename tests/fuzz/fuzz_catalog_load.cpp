@@ -78,10 +78,10 @@ std::string Describe(const SDatentraegerData& d) {
     if (d.Entries) {
         for (int32_t k = 0; k < d.Entries->Count(); ++k) (out += Saved(d.Entries->Get(k), true)) += '\n';
     }
-    AddFormat(out, d.BookletFormat);
-    AddFormat(out, d.InlayFormat);
-    AddFonts(out, d.BookletFonts);
-    AddFonts(out, d.InlayFonts);
+    AddFormat(out, d.BookletFormat());
+    AddFormat(out, d.InlayFormat());
+    AddFonts(out, d.BookletFonts());
+    AddFonts(out, d.InlayFonts());
     return out;
 }
 

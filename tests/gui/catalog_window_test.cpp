@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(app_->GetFrame()->statusBar()->currentMessage(), QString());
         const SDatentraegerData* disc = window->Document().Catalog().Disc(0);
         QCOMPARE(disc->Entries->Count(), 3);
-        QCOMPARE(disc->BookletFormat.Loaded + disc->InlayFonts.Loaded, 2);
+        QCOMPARE(disc->BookletFormat().Loaded + disc->InlayFonts().Loaded, 2);
 
         // The first Save of a new catalogue asks for a name.
         QVERIFY(window->ExecuteCommand(CommandId::Save));

@@ -63,8 +63,8 @@ std::shared_ptr<SDatentraegerData> SampleDisc(const char* filter, const char* le
     AddFile(e, "0", "REPORT.TXT");
     AddFile(e, "0", "REPORT.V2.TXT");
     AddFile(e, "0", "notes.doc");
-    for (PrintFormat* f :
-         {static_cast<PrintFormat*>(&disc->BookletFormat), static_cast<PrintFormat*>(&disc->InlayFormat)}) {
+    for (PrintFormat* f : {static_cast<PrintFormat*>(&disc->MutableBookletFormat()),
+                           static_cast<PrintFormat*>(&disc->MutableInlayFormat())}) {
         CopyCut(f->Titel, "Backup 2024");
         CopyCut(f->Titel2, "Backup");
         CopyCut(f->Fusszeile, "Footer");
@@ -75,7 +75,7 @@ std::shared_ptr<SDatentraegerData> SampleDisc(const char* filter, const char* le
         f->Linien = 1;
         f->Loaded = 1;
     }
-    disc->BookletFonts.Loaded = disc->InlayFonts.Loaded = 1;
+    disc->MutableBookletFonts().Loaded = disc->MutableInlayFonts().Loaded = 1;
     return disc;
 }
 
@@ -336,7 +336,7 @@ private slots:
         // The dialog's own fonts changed, not the disc's.
         QCOMPARE(std::string(dialog->Design().Fonts().Fonts[Title2].LogFont.lfFaceName),
                  std::string("DejaVu Serif"));
-        QVERIFY(std::string(disc->BookletFonts.Fonts[Title2].LogFont.lfFaceName) != "DejaVu Serif");
+        QVERIFY(std::string(disc->BookletFonts().Fonts[Title2].LogFont.lfFaceName) != "DejaVu Serif");
     }
 
     void closingAsksAndStores() {
@@ -354,7 +354,7 @@ private slots:
         QCOMPARE(prompter_.messages.size(), size_t(1));
         QCOMPARE(prompter_.messages[0].text, std::string("Wollen Sie die Einstellungen speichern ?"));
         QCOMPARE(prompter_.messages[0].caption, std::string("Inlay 'DISC' (test.cat)"));
-        QCOMPARE(std::string(disc->InlayFormat.Titel2), std::string("Backup"));
+        QCOMPARE(std::string(disc->InlayFormat().Titel2), std::string("Backup"));
         QCOMPARE(disc->Modified, uint8_t(0));
 
         // Yes: every value goes into the disc's inlay format, Offset2 never.
@@ -370,11 +370,11 @@ private slots:
         QVERIFY(dialog->HostingChild()->close());
         QCOMPARE(stored, 1);
         QCOMPARE(disc->Modified, uint8_t(1));
-        QCOMPARE(std::string(disc->InlayFormat.Titel2), std::string("Spine"));
-        QCOMPARE(std::string(disc->InlayFormat.Dateien), std::string("*.mp3"));
-        QCOMPARE(std::string(disc->InlayFormat.Tiefe), std::string("5"));
-        QCOMPARE(disc->InlayFormat.Linien, 0);
-        QCOMPARE(std::string(disc->BookletFormat.Titel2), std::string("Backup"));
+        QCOMPARE(std::string(disc->InlayFormat().Titel2), std::string("Spine"));
+        QCOMPARE(std::string(disc->InlayFormat().Dateien), std::string("*.mp3"));
+        QCOMPARE(std::string(disc->InlayFormat().Tiefe), std::string("5"));
+        QCOMPARE(disc->InlayFormat().Linien, 0);
+        QCOMPARE(std::string(disc->BookletFormat().Titel2), std::string("Backup"));
 
         // A disc without a name never asks.
         prompter_.Clear();
@@ -473,7 +473,7 @@ private slots:
         QCOMPARE(prompter_.messages[0].text, std::string("Wollen Sie die Einstellungen speichern ?"));
         QVERIFY(prompter_.messages[1].text.rfind("Catalog '", 0) == 0);
         QVERIFY(!dialog || !dialog->isVisible());
-        QCOMPARE(std::string(window->Document().Catalog().Disc(0)->BookletFormat.Titel),
+        QCOMPARE(std::string(window->Document().Catalog().Disc(0)->BookletFormat().Titel),
                  std::string("Changed"));
         QVERIFY(window->Document().CountsAsModified());
 

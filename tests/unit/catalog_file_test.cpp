@@ -71,7 +71,7 @@ protected:
         CopyCut(d.Used, "52428800000");
         CopyCut(d.Free, std::to_string(seed).c_str());
         CopyCut(d.Id, "no_id");
-        for (STPrintDefault* f : {&d.BookletFormat, &d.InlayFormat}) {
+        for (STPrintDefault* f : {&d.MutableBookletFormat(), &d.MutableInlayFormat()}) {
             CopyCut(f->Titel, (std::string(name) + " title " + std::to_string(f->Kind)).c_str());
             CopyCut(f->Titel2, "Second \xE4");
             CopyCut(f->Fusszeile, "");
@@ -82,13 +82,13 @@ protected:
             f->Linien = f->Kind == 1;
             f->Loaded = 1;
         }
-        for (STFonts* set : {&d.BookletFonts, &d.InlayFonts}) {
+        for (STFonts* set : {&d.MutableBookletFonts(), &d.MutableInlayFonts()}) {
             for (int e = 0; e < FontElementCount; ++e)
                 set->Fonts[e] = DistinctFont(seed * 10 + set->Kind * 4 + e);
             set->Loaded = 1;
         }
-        d.BookletFonts.Fonts[Title2].Style.reset();
-        d.InlayFonts.Fonts[Footer].Style = std::string();
+        d.MutableBookletFonts().Fonts[Title2].Style.reset();
+        d.MutableInlayFonts().Fonts[Footer].Style = std::string();
         d.Entries = std::make_shared<EntryList>();
         d.Entries->Add("0" SEP "1" SEP "Images");
         d.Entries->Add("1" SEP "0" SEP "Beach.jpg" SEP "113" SEP "19970812" SEP "143012" SEP "A");
@@ -107,23 +107,23 @@ protected:
         ASSERT_TRUE(a.Entries && b.Entries);
         ASSERT_EQ(a.Entries->Count(), b.Entries->Count());
         for (int32_t i = 0; i < a.Entries->Count(); ++i) EXPECT_STREQ(a.Entries->Get(i), b.Entries->Get(i));
-        ExpectSameFormat(a.BookletFormat, b.BookletFormat, "booklet");
-        ExpectSameFormat(a.InlayFormat, b.InlayFormat, "inlay");
-        ExpectSameFonts(a.BookletFonts, b.BookletFonts, "booklet");
-        ExpectSameFonts(a.InlayFonts, b.InlayFonts, "inlay");
+        ExpectSameFormat(a.BookletFormat(), b.BookletFormat(), "booklet");
+        ExpectSameFormat(a.InlayFormat(), b.InlayFormat(), "inlay");
+        ExpectSameFonts(a.BookletFonts(), b.BookletFonts(), "booklet");
+        ExpectSameFonts(a.InlayFonts(), b.InlayFonts(), "inlay");
     }
 
     static void ExpectLoadedState(TDatentraegerList& list) {
         for (int32_t i = 0; i < list.Count(); ++i) {
             SDatentraegerData* d = nullptr;
             list.GetDiscPtr(i, d);
-            EXPECT_EQ(d->BookletFormat.Loaded + d->InlayFormat.Loaded + d->BookletFonts.Loaded +
-                          d->InlayFonts.Loaded,
+            EXPECT_EQ(d->BookletFormat().Loaded + d->InlayFormat().Loaded + d->BookletFonts().Loaded +
+                          d->InlayFonts().Loaded,
                       4);
-            EXPECT_EQ(d->BookletFormat.Kind, 2);
-            EXPECT_EQ(d->InlayFormat.Kind, 1);
-            EXPECT_EQ(d->BookletFonts.Kind, 2);
-            EXPECT_EQ(d->InlayFonts.Kind, 1);
+            EXPECT_EQ(d->BookletFormat().Kind, 2);
+            EXPECT_EQ(d->InlayFormat().Kind, 1);
+            EXPECT_EQ(d->BookletFonts().Kind, 2);
+            EXPECT_EQ(d->InlayFonts().Kind, 1);
             EXPECT_EQ(d->Deleted, 0);
         }
     }
@@ -164,7 +164,7 @@ TEST_F(CatalogFile, TwoDiscsRoundTripEveryField) {
     loaded.GetDiscCopy(0, a);
     loaded.GetDiscCopy(1, b);
     // An empty style is stored as none.
-    for (SDatentraegerData* d : {&photos, &music}) d->InlayFonts.Fonts[Footer].Style.reset();
+    for (SDatentraegerData* d : {&photos, &music}) d->MutableInlayFonts().Fonts[Footer].Style.reset();
     ExpectSameDisc(a, photos);
     ExpectSameDisc(b, music);
 
@@ -262,10 +262,10 @@ TEST_F(CatalogFile, OldFormatAndMissingBlocksTakeTheSettingsFile) {
     ASSERT_TRUE(d.Entries);
     EXPECT_EQ(d.Entries->Count(), 1);
     EXPECT_STREQ(d.Entries->Get(0), "0" SEP "0" SEP "a.txt" SEP "1" SEP "19971101" SEP "090000" SEP);
-    EXPECT_STREQ(d.BookletFormat.Titel, "Default booklet");
-    EXPECT_STREQ(d.InlayFormat.Titel, "");
-    EXPECT_STREQ(d.InlayFonts.Fonts[Structure].LogFont.lfFaceName, "Courier");
-    EXPECT_STREQ(d.BookletFonts.Fonts[Structure].LogFont.lfFaceName, "Arial");
+    EXPECT_STREQ(d.BookletFormat().Titel, "Default booklet");
+    EXPECT_STREQ(d.InlayFormat().Titel, "");
+    EXPECT_STREQ(d.InlayFonts().Fonts[Structure].LogFont.lfFaceName, "Courier");
+    EXPECT_STREQ(d.BookletFonts().Fonts[Structure].LogFont.lfFaceName, "Arial");
 
     // Saving adds the settings section with those defaults.
     ASSERT_EQ(list.Save(CatPath()), 0);
@@ -285,12 +285,12 @@ TEST_F(CatalogFile, OldFormatAndMissingBlocksTakeTheSettingsFile) {
     ASSERT_EQ(fresh.Load(CatPath("blank.cat"), SettingsDefaults()), 0);
     EXPECT_FALSE(fresh.IsDamaged());
     fresh.GetDiscCopy(0, d);
-    EXPECT_STREQ(d.BookletFormat.Titel, "");
+    EXPECT_STREQ(d.BookletFormat().Titel, "");
     SDatentraegerData filled;
     fresh.GetDiscCopy(1, filled);
-    EXPECT_STREQ(filled.InlayFormat.Titel, "Filled title 1");
-    EXPECT_STREQ(filled.InlayFonts.Fonts[Title].LogFont.lfFaceName,
-                 Disc("Filled", 3).InlayFonts.Fonts[Title].LogFont.lfFaceName);
+    EXPECT_STREQ(filled.InlayFormat().Titel, "Filled title 1");
+    EXPECT_STREQ(filled.InlayFonts().Fonts[Title].LogFont.lfFaceName,
+                 Disc("Filled", 3).InlayFonts().Fonts[Title].LogFont.lfFaceName);
 }
 
 TEST_F(CatalogFile, TruncatedFilesKeepWhatWasRead) {
@@ -336,11 +336,11 @@ TEST_F(CatalogFile, TruncatedFilesKeepWhatWasRead) {
             EXPECT_EQ(two.Entries->Count(), c.entriesTwoCount);
         }
         bool settingsRead = c.keep > 47;
-        EXPECT_STREQ(one.BookletFormat.Titel, settingsRead ? "One title 2" : "");
-        EXPECT_STREQ(two.BookletFormat.Titel, settingsRead ? "Two title 2" : "");
-        EXPECT_STREQ(one.InlayFormat.Titel, c.inlayOneFromFile ? "One title 1" : "From settings");
-        EXPECT_STREQ(two.InlayFormat.Titel, "From settings");
-        EXPECT_STREQ(two.InlayFonts.Fonts[Title].LogFont.lfFaceName, "Arial");
+        EXPECT_STREQ(one.BookletFormat().Titel, settingsRead ? "One title 2" : "");
+        EXPECT_STREQ(two.BookletFormat().Titel, settingsRead ? "Two title 2" : "");
+        EXPECT_STREQ(one.InlayFormat().Titel, c.inlayOneFromFile ? "One title 1" : "From settings");
+        EXPECT_STREQ(two.InlayFormat().Titel, "From settings");
+        EXPECT_STREQ(two.InlayFonts().Fonts[Title].LogFont.lfFaceName, "Arial");
     }
 }
 
@@ -369,12 +369,12 @@ TEST_F(CatalogFile, MissingFontDataStopsTheSettingsButKeepsDiscs) {
     list.GetDiscCopy(0, one);
     list.GetDiscCopy(1, two);
     EXPECT_EQ(two.Entries->Count(), 3);
-    EXPECT_STREQ(two.InlayFormat.Titel, "Two title 1");  // read before the fault
+    EXPECT_STREQ(two.InlayFormat().Titel, "Two title 1");  // read before the fault
     full.GetDiscCopy(0, original);
-    ExpectSameFonts(one.BookletFonts, original.BookletFonts, "one");
+    ExpectSameFonts(one.BookletFonts(), original.BookletFonts(), "one");
     const LabelDefaults defaults = SettingsDefaults();
-    ExpectSameFonts(two.BookletFonts, defaults.BookletFonts, "two");
-    ExpectSameFonts(one.InlayFonts, defaults.InlayFonts, "one inlay");
+    ExpectSameFonts(two.BookletFonts(), defaults.BookletFonts, "two");
+    ExpectSameFonts(one.InlayFonts(), defaults.InlayFonts, "one inlay");
 }
 
 TEST_F(CatalogFile, OverlongLinesAreCutAndTheirRestSkipped) {
@@ -424,14 +424,14 @@ TEST_F(CatalogFile, OverlongLinesAreCutAndTheirRestSkipped) {
     EXPECT_STREQ(d.Entries->Get(1), "0" SEP "1" SEP "next");
     ASSERT_TRUE(empty.Entries);
     EXPECT_EQ(empty.Entries->Count(), 0);
-    EXPECT_STREQ(d.BookletFormat.Titel, std::string(200, 't').c_str());
-    EXPECT_STREQ(d.BookletFormat.Fusszeile, "f");
-    EXPECT_STREQ(d.BookletFormat.Schriftgrad, "123");
-    EXPECT_STREQ(d.BookletFormat.Spalten, "12");
-    EXPECT_STREQ(d.BookletFormat.Dateien, std::string(30, 'd').c_str());
-    EXPECT_STREQ(d.BookletFormat.Tiefe, "4");
-    EXPECT_EQ(d.BookletFormat.Linien, 1);
-    EXPECT_STREQ(empty.BookletFormat.Spalten, "3");  // the file ends before its block
+    EXPECT_STREQ(d.BookletFormat().Titel, std::string(200, 't').c_str());
+    EXPECT_STREQ(d.BookletFormat().Fusszeile, "f");
+    EXPECT_STREQ(d.BookletFormat().Schriftgrad, "123");
+    EXPECT_STREQ(d.BookletFormat().Spalten, "12");
+    EXPECT_STREQ(d.BookletFormat().Dateien, std::string(30, 'd').c_str());
+    EXPECT_STREQ(d.BookletFormat().Tiefe, "4");
+    EXPECT_EQ(d.BookletFormat().Linien, 1);
+    EXPECT_STREQ(empty.BookletFormat().Spalten, "3");  // the file ends before its block
 }
 
 TEST_F(CatalogFile, RemovedAndRenamedDiscsStayAligned) {
@@ -445,8 +445,8 @@ TEST_F(CatalogFile, RemovedAndRenamedDiscsStayAligned) {
     CopyCut(third->Name, "Renamed");
     // Bytes that would break a line or a record are written as '?'.
     CopyCut(third->Description, "a" SEP "b\r\nc");
-    CopyCut(third->BookletFormat.Titel, "line\nbreak");
-    third->BookletFonts.Fonts[Title].Style = std::string("x\ry");
+    CopyCut(third->MutableBookletFormat().Titel, "line\nbreak");
+    third->MutableBookletFonts().Fonts[Title].Style = std::string("x\ry");
     ASSERT_EQ(list.Save(CatPath()), 0);
 
     std::string text = ReadWholeFile(CatPath());
@@ -459,12 +459,12 @@ TEST_F(CatalogFile, RemovedAndRenamedDiscsStayAligned) {
     SDatentraegerData a, b;
     loaded.GetDiscCopy(0, a);
     loaded.GetDiscCopy(1, b);
-    EXPECT_STREQ(a.BookletFormat.Titel, "First title 2");
+    EXPECT_STREQ(a.BookletFormat().Titel, "First title 2");
     EXPECT_STREQ(b.Name, "Renamed");
     EXPECT_STREQ(b.Description, "a?b??c");
-    EXPECT_STREQ(b.BookletFormat.Titel, "line?break");
-    EXPECT_EQ(b.BookletFonts.Fonts[Title].Style, std::string("x?y"));
-    EXPECT_STREQ(b.InlayFormat.Spalten, "4");  // Third's own blocks, not Gone's
+    EXPECT_STREQ(b.BookletFormat().Titel, "line?break");
+    EXPECT_EQ(b.BookletFonts().Fonts[Title].Style, std::string("x?y"));
+    EXPECT_STREQ(b.InlayFormat().Spalten, "4");  // Third's own blocks, not Gone's
     EXPECT_EQ(b.Entries->Count(), 3);
 }
 

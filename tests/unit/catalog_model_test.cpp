@@ -19,8 +19,8 @@ SDatentraegerData Disc(const char* name) {
 TEST(Catalogue, AddDiscCopiesAndMarksTheRecord) {
     TDatentraegerList list;
     SDatentraegerData d = Disc("Photos");
-    CopyCut(d.BookletFormat.Titel, "Booklet title");
-    d.InlayFonts.Fonts[Footer].Style = std::string("Bold");
+    CopyCut(d.MutableBookletFormat().Titel, "Booklet title");
+    d.MutableInlayFonts().Fonts[Footer].Style = std::string("Bold");
     d.Entries = std::make_shared<EntryList>();
     d.Entries->Add("0" SEP "1" SEP "Images");
     d.Modified = 0;
@@ -32,8 +32,8 @@ TEST(Catalogue, AddDiscCopiesAndMarksTheRecord) {
     EXPECT_EQ(stored->Modified, 1);
     EXPECT_EQ(stored->Deleted, 0);
     EXPECT_STREQ(stored->Name, "Photos");
-    EXPECT_STREQ(stored->BookletFormat.Titel, "Booklet title");
-    EXPECT_EQ(stored->InlayFonts.Fonts[Footer].Style, std::string("Bold"));
+    EXPECT_STREQ(stored->BookletFormat().Titel, "Booklet title");
+    EXPECT_EQ(stored->InlayFonts().Fonts[Footer].Style, std::string("Bold"));
     EXPECT_EQ(stored->Entries, d.Entries);  // the list is handed over, not copied
     EXPECT_TRUE(list.IsModified());
 }
@@ -109,12 +109,12 @@ TEST(Catalogue, PutDiscStoresEveryField) {
     SDatentraegerData d;
     list.GetDiscCopy(0, d);
     CopyCut(d.Description, "described");
-    d.BookletFonts.Fonts[Title].LogFont.lfWeight = 700;
+    d.MutableBookletFonts().Fonts[Title].LogFont.lfWeight = 700;
     EXPECT_EQ(list.PutDisc(0, d), 0);
     SDatentraegerData* p = nullptr;
     list.GetDiscPtr(0, p);
     EXPECT_STREQ(p->Description, "described");
-    EXPECT_EQ(p->BookletFonts.Fonts[Title].LogFont.lfWeight, 700);
+    EXPECT_EQ(p->BookletFonts().Fonts[Title].LogFont.lfWeight, 700);
 }
 
 TEST(Catalogue, DiscLineFieldsFollowTheFieldRule) {

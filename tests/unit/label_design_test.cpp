@@ -61,8 +61,8 @@ int32_t FindNode(const LabelTree& tree, const std::string& text) {
 }
 
 LabelDesign Design(const SDatentraegerData& disc, LabelKind kind = LabelKind::Booklet) {
-    return LabelDesign(kind, kind == LabelKind::Booklet ? disc.BookletFormat : disc.InlayFormat,
-                       kind == LabelKind::Booklet ? disc.BookletFonts : disc.InlayFonts);
+    return LabelDesign(kind, kind == LabelKind::Booklet ? disc.BookletFormat() : disc.InlayFormat(),
+                       kind == LabelKind::Booklet ? disc.BookletFonts() : disc.InlayFonts());
 }
 
 }  // namespace
@@ -167,8 +167,8 @@ TEST(LabelDesign, StructureFontFollowsTheFontSize) {
 
 TEST(LabelDesign, RefreshTreeKeepsHandChangesUntilTheLevelsChange) {
     SDatentraegerData disc = SampleDisc();
-    CopyCut(disc.BookletFormat.Dateien, "*.*");
-    CopyCut(disc.BookletFormat.Tiefe, "1");
+    CopyCut(disc.MutableBookletFormat().Dateien, "*.*");
+    CopyCut(disc.MutableBookletFormat().Tiefe, "1");
     LabelDesign design = Design(disc);
     EXPECT_STREQ(design.Text(LabelControl::Levels), "1");  // "1" opens as "1", not "10"
     LabelDesign::Refreshed done = design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name);
@@ -194,7 +194,7 @@ TEST(LabelDesign, RefreshTreeKeepsHandChangesUntilTheLevelsChange) {
 TEST(LabelDesign, FilterTexts) {
     SDatentraegerData disc = SampleDisc();
     disc.Entries->AddFields("0", "0", "REPORT.TXT", "1", "20240101", "120000", "");
-    CopyCut(disc.BookletFormat.Tiefe, "1");
+    CopyCut(disc.MutableBookletFormat().Tiefe, "1");
     struct Case {
         const char* filter;
         std::vector<std::string> lines;
@@ -209,13 +209,13 @@ TEST(LabelDesign, FilterTexts) {
           "1 2 REPORT.TXT 0", "1 2 REPORT.V2.TXT 0"}},
     };
     for (const Case& c : cases) {
-        CopyCut(disc.BookletFormat.Dateien, c.filter);
+        CopyCut(disc.MutableBookletFormat().Dateien, c.filter);
         LabelDesign design = Design(disc);
         design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name);
         EXPECT_EQ(Listing(design.BuildPrintJob(SheetSettings(), 96, 96, false)), c.lines) << c.filter;
     }
     // The empty default filter leaves the tree empty until a filter is applied.
-    CopyCut(disc.BookletFormat.Dateien, "");
+    CopyCut(disc.MutableBookletFormat().Dateien, "");
     LabelDesign design = Design(disc);
     design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name);
     EXPECT_TRUE(design.Tree().Empty());
@@ -226,8 +226,8 @@ TEST(LabelDesign, FilterTexts) {
 
 TEST(LabelDesign, LevelsBelowOneShowOne) {
     SDatentraegerData disc = SampleDisc();
-    CopyCut(disc.BookletFormat.Dateien, "*.*");
-    CopyCut(disc.BookletFormat.Tiefe, "0");  // no entry: the box opens empty
+    CopyCut(disc.MutableBookletFormat().Dateien, "*.*");
+    CopyCut(disc.MutableBookletFormat().Tiefe, "0");  // no entry: the box opens empty
     LabelDesign design = Design(disc);
     EXPECT_STREQ(design.Text(LabelControl::Levels), "");
     EXPECT_TRUE(design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name).levelsCorrected);
@@ -239,8 +239,8 @@ TEST(LabelDesign, LevelsBelowOneShowOne) {
 TEST(LabelDesign, DiscWithoutEntriesShowsOnlyTheDiscItem) {
     SDatentraegerData disc;
     CopyCut(disc.Name, "EMPTY");
-    CopyCut(disc.InlayFormat.Dateien, "*.*");
-    CopyCut(disc.InlayFormat.Tiefe, "3");
+    CopyCut(disc.MutableInlayFormat().Dateien, "*.*");
+    CopyCut(disc.MutableInlayFormat().Tiefe, "3");
     LabelDesign design = Design(disc, LabelKind::Inlay);
     design.RefreshTree(RecordView{}, disc.Name);
     EXPECT_EQ(design.Tree().NodeCount(), 1);
@@ -250,10 +250,10 @@ TEST(LabelDesign, DiscWithoutEntriesShowsOnlyTheDiscItem) {
 
 TEST(LabelDesign, PrintJobFromTheControlsAndTheWorkingFonts) {
     SDatentraegerData disc = SampleDisc();
-    CopyCut(disc.InlayFormat.Schriftgrad, "8");
-    CopyCut(disc.InlayFormat.Spalten, "12");
-    disc.InlayFonts.Fonts[Title].LogFont.lfHeight = -16;
-    disc.InlayFonts.Fonts[Structure].LogFont.lfHeight = -16;
+    CopyCut(disc.MutableInlayFormat().Schriftgrad, "8");
+    CopyCut(disc.MutableInlayFormat().Spalten, "12");
+    disc.MutableInlayFonts().Fonts[Title].LogFont.lfHeight = -16;
+    disc.MutableInlayFonts().Fonts[Structure].LogFont.lfHeight = -16;
     LabelDesign design = Design(disc, LabelKind::Inlay);
     SheetSettings sheet;
     LabelPrintJob job = design.BuildPrintJob(sheet, 96, 600, false);
@@ -262,7 +262,7 @@ TEST(LabelDesign, PrintJobFromTheControlsAndTheWorkingFonts) {
     EXPECT_EQ(job.Fonts[Title].lfHeight, -100);
     // The listing height stays in the design's fonts; the disc's own set is untouched.
     EXPECT_EQ(design.Fonts().Fonts[Structure].LogFont.lfHeight, -11);
-    EXPECT_EQ(disc.InlayFonts.Fonts[Structure].LogFont.lfHeight, -16);
+    EXPECT_EQ(disc.InlayFonts().Fonts[Structure].LogFont.lfHeight, -16);
 
     // Offset2 moves only an inlay.
     EXPECT_DOUBLE_EQ(job.OffsetY, 9.0);
@@ -278,9 +278,9 @@ TEST(LabelDesign, PrintJobFromTheControlsAndTheWorkingFonts) {
 
 TEST(LabelDesign, StoringIntoTheDisc) {
     SDatentraegerData disc = SampleDisc();
-    disc.InlayFormat.Loaded = 1;
-    disc.InlayFonts.Loaded = 1;
-    const PrintFormat bookletBefore = disc.BookletFormat;
+    disc.MutableInlayFormat().Loaded = 1;
+    disc.MutableInlayFonts().Loaded = 1;
+    const PrintFormat bookletBefore = disc.BookletFormat();
     LabelDesign design = Design(disc, LabelKind::Inlay);
     design.SetText(LabelControl::Titel2, "Spine text");
     design.SetText(LabelControl::Filter, "*.mp3");
@@ -290,12 +290,12 @@ TEST(LabelDesign, StoringIntoTheDisc) {
     design.SetFont(Footer, footer);
     StoreLabelDesign(disc, design);
     EXPECT_EQ(disc.Modified, 1);
-    EXPECT_STREQ(disc.InlayFormat.Titel2, "Spine text");
-    EXPECT_STREQ(disc.InlayFormat.Dateien, "*.mp3");
-    EXPECT_EQ(disc.InlayFormat.Linien, 1);
-    EXPECT_EQ(disc.InlayFormat.Kind, 1);
-    EXPECT_EQ(disc.InlayFormat.Loaded, 1);
-    EXPECT_STREQ(disc.InlayFonts.Fonts[Footer].LogFont.lfFaceName, "Serif");
-    EXPECT_EQ(disc.InlayFonts.Kind, 1);
-    EXPECT_STREQ(disc.BookletFormat.Titel2, bookletBefore.Titel2);
+    EXPECT_STREQ(disc.InlayFormat().Titel2, "Spine text");
+    EXPECT_STREQ(disc.InlayFormat().Dateien, "*.mp3");
+    EXPECT_EQ(disc.InlayFormat().Linien, 1);
+    EXPECT_EQ(disc.InlayFormat().Kind, 1);
+    EXPECT_EQ(disc.InlayFormat().Loaded, 1);
+    EXPECT_STREQ(disc.InlayFonts().Fonts[Footer].LogFont.lfFaceName, "Serif");
+    EXPECT_EQ(disc.InlayFonts().Kind, 1);
+    EXPECT_STREQ(disc.BookletFormat().Titel2, bookletBefore.Titel2);
 }

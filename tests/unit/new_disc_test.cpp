@@ -71,14 +71,14 @@ TEST(NewDisc, BuildsTheWholeRecord) {
     ASSERT_EQ(disc.Entries->Count(), 3);
     EXPECT_EQ(disc.Entries->Field(0, 3), "sub");
     EXPECT_EQ(disc.Entries->Field(2, 3), "b.txt");
-    EXPECT_STREQ(disc.BookletFormat.Titel, "booklet title");
-    EXPECT_STREQ(disc.InlayFormat.Titel, "inlay title");
-    EXPECT_EQ(disc.BookletFormat.Kind, 2);
-    EXPECT_EQ(disc.InlayFormat.Kind, 1);
-    EXPECT_EQ(disc.BookletFonts.Kind, 2);
-    EXPECT_EQ(disc.InlayFonts.Kind, 1);
-    EXPECT_EQ(disc.BookletFormat.Loaded + disc.InlayFormat.Loaded + disc.BookletFonts.Loaded +
-                  disc.InlayFonts.Loaded,
+    EXPECT_STREQ(disc.BookletFormat().Titel, "booklet title");
+    EXPECT_STREQ(disc.InlayFormat().Titel, "inlay title");
+    EXPECT_EQ(disc.BookletFormat().Kind, 2);
+    EXPECT_EQ(disc.InlayFormat().Kind, 1);
+    EXPECT_EQ(disc.BookletFonts().Kind, 2);
+    EXPECT_EQ(disc.InlayFonts().Kind, 1);
+    EXPECT_EQ(disc.BookletFormat().Loaded + disc.InlayFormat().Loaded + disc.BookletFonts().Loaded +
+                  disc.InlayFonts().Loaded,
               4);
     EXPECT_EQ(disc.Modified, 1);
 
@@ -113,9 +113,9 @@ TEST(NewDisc, QuickLabelDiscHoldsOnlyTheTreeTheDefaultsAndTheVolumeName) {
         EXPECT_EQ(disc.Modified, 0);
         ASSERT_TRUE(disc.Entries);
         EXPECT_EQ(disc.Entries->Count(), 1);
-        EXPECT_STREQ(disc.InlayFormat.Titel, "inlay title");
-        EXPECT_EQ(disc.InlayFonts.Kind, 1);
-        EXPECT_EQ(disc.BookletFormat.Kind, 2);
+        EXPECT_STREQ(disc.InlayFormat().Titel, "inlay title");
+        EXPECT_EQ(disc.InlayFonts().Kind, 1);
+        EXPECT_EQ(disc.BookletFormat().Kind, 2);
     }
     SDatentraegerData missing;
     EXPECT_FALSE(MakeQuickLabelDisc(dir.path() + "/nope", "", defaults, missing));

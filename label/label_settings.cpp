@@ -1,8 +1,8 @@
-#include "label/label_defaults.h"
+#include "label/label_settings.h"
 
 #include "label/label_kind.h"
 
-LabelDefaults::LabelDefaults() {
+LabelSettings::LabelSettings() {
     InlayFormat.Kind = KindCode(LabelKind::Inlay);
     InlayFonts.Kind = KindCode(LabelKind::Inlay);
     BookletFormat.Kind = KindCode(LabelKind::Booklet);
