@@ -1,13 +1,16 @@
 #include "render/qt/preview_window.h"
 
+#include <algorithm>
 #include <string>
 
 #include <QCloseEvent>
 #include <QCursor>
 #include <QMdiArea>
+#include <QPrinter>
 
 #include "render/qt/preview_owner.h"
 #include "render/qt/preview_view.h"
+#include "render/qt/qpainter_surface.h"
 #include "resources/string_table.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/command_ids.h"
@@ -26,7 +29,6 @@ TPreviewWindow::TPreviewWindow(AppContext& context, Printout* printout)
         Context().UpdateCommandStates();
     });
     connect(this, &QMdiSubWindow::windowStateChanged, this, &TPreviewWindow::ActivationChanged);
-    resize(520, 640);
 }
 
 TPreviewWindow::~TPreviewWindow() = default;
@@ -107,6 +109,29 @@ void TPreviewWindow::closeEvent(QCloseEvent* event) {
         ownerTold_ = true;
         owner_->PreviewClosed();
     }
+}
+
+void TPreviewWindow::showEvent(QShowEvent* event) {
+    TBaseMDIChild::showEvent(event);
+    if (placed_ || isMaximized()) return;
+    placed_ = true;
+    // A window of the printer page's shape, as large as most of the area,
+    // wholly inside it wherever the area put it.
+    QMdiArea* area = mdiArea();
+    if (!area) return;
+    const QSize room = area->viewport()->size() * 9 / 10;
+    const DeviceCaps caps = QPainterSurface::CapsOf(&Context().Printer());
+    const double aspect = caps.vertRes > 0 ? static_cast<double>(caps.horzRes) / caps.vertRes : 0.7;
+    int height = room.height();
+    int width = static_cast<int>(height * aspect);
+    if (width > room.width()) {
+        width = room.width();
+        height = static_cast<int>(width / aspect) + 60;  // the caption and the scroll bar
+    }
+    resize(std::max(240, width), std::max(200, std::min(height, room.height())));
+    const int x = std::clamp(pos().x(), 0, std::max(0, room.width() - this->width()));
+    const int y = std::clamp(pos().y(), 0, std::max(0, room.height() - this->height()));
+    move(x, y);
 }
 
 QPoint TPreviewWindow::MouseInView() const {

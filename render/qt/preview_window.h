@@ -45,6 +45,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void RefreshCaption();
@@ -71,4 +72,5 @@ private:
     bool ownerWasMaximised_ = true;
     bool ownToolBar_ = false;
     bool ownerTold_ = false;
+    bool placed_ = false;
 };
