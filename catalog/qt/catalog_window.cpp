@@ -141,7 +141,8 @@ TCatalogWindow::TCatalogWindow(AppContext& context, bool isNew, const std::strin
     UpdateCaption();
     ShowSortIndicator();
     list_->setFocus();
-    if (!openMessage.empty()) ShowMessage(openMessage, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
+    if (!openMessage.empty())
+        ShowMessage(openMessage, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
 }
 
 TCatalogWindow::~TCatalogWindow() {

@@ -263,6 +263,11 @@ TPreviewWindow* TLabelDialog::Preview() const {
 
 void TLabelDialog::PreviewClosed() {
     preview_ = nullptr;
+    // Once the area has let the preview go, this design window takes the focus
+    // again rather than whichever child the area would activate next.
+    QTimer::singleShot(0, this, [this] {
+        if (HostingChild() && HostingChild()->isVisible()) BringChildToTop();
+    });
 }
 
 bool TLabelDialog::CanClose() {

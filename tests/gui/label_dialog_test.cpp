@@ -424,7 +424,19 @@ private slots:
         QVERIFY(preview->ExecuteCommand(CommandId::Print));
         QCOMPARE(prompter_.printDialogRanges.size(), size_t(1));
 
+        // Closing the preview gives the focus back to its design window, not to
+        // whichever child the area would activate next.
+        auto* other = area_->addSubWindow(new QWidget);
+        other->show();
+        area_->setActiveSubWindow(preview);
+        QVERIFY(preview->close());
+        QTRY_COMPARE(area_->activeSubWindow(), dialog->HostingChild());
+        delete other;
+
         // Closing the design window closes its preview.
+        QTest::mouseClick(Control<TBitmapButton>(*dialog, 214), Qt::LeftButton);
+        preview = dialog->Preview();
+        QVERIFY(preview);
         QVERIFY(dialog->HostingChild()->close());
         QVERIFY(!preview || !preview->isVisible());
     }
