@@ -364,8 +364,13 @@ void TCatalogWindow::OpenLabel(LabelKind kind) {
         self->doc_.Catalog().NotifyDiscChanged(slot);
         self->CommandStatesChanged();
     };
+    TrackLabel(TLabelDialog::Open(Context(), kind, disc, FileName(), stored));
+}
+
+void TCatalogWindow::TrackLabel(TLabelDialog* label) {
     labels_.erase(std::remove(labels_.begin(), labels_.end(), nullptr), labels_.end());
-    labels_.push_back(TLabelDialog::Open(Context(), kind, disc, FileName(), stored));
+    labels_.push_back(label);
+    connect(label, &TLabelDialog::siblingOpened, this, &TCatalogWindow::TrackLabel);
 }
 
 void TCatalogWindow::CloseViews() {

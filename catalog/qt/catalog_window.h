@@ -81,6 +81,8 @@ private:
     void CmInlay() { OpenLabel(LabelKind::Inlay); }
     void OpenLabel(LabelKind kind);
     void CloseLabels();
+    // Closed with this window: label, and every design window opened from it.
+    void TrackLabel(TLabelDialog* label);
     bool HasSelection() const { return SelectedSlot() >= 0; }
     bool CanSave() const { return doc_.CanSave(); }
     bool CanSaveAs() const { return doc_.CanSaveAs(); }

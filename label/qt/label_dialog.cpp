@@ -308,7 +308,7 @@ bool TLabelDialog::ExecuteCommand(int id) {
 }
 
 void TLabelDialog::OpenSibling(LabelKind mode) {
-    Open(Context(), mode, disc_, sourceName_, stored_, keepAlive_);
+    emit siblingOpened(Open(Context(), mode, disc_, sourceName_, stored_, keepAlive_));
 }
 
 void TLabelDialog::keyPressEvent(QKeyEvent* event) {

@@ -68,6 +68,11 @@ public:
     CommandState QueryCommand(int id) override;
     bool ExecuteCommand(int id) override;
 
+signals:
+    // A design window of the other (or the same) kind opened from this one
+    // on the same disc record.
+    void siblingOpened(TLabelDialog* sibling);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -493,6 +493,45 @@ private slots:
         QVERIFY(window->close());
     }
 
+    // A design window opened from another one on a catalogue's disc edits
+    // the same record: it asks its question and goes with the catalogue too.
+    void designWindowsOpenedFromADesignWindowCloseWithTheCatalogue() {
+        QTemporaryDir dir;
+        TDatentraegerList list;
+        list.AddDisc(*SampleDisc("*.*", "2"));
+        const std::string path = dir.filePath(QStringLiteral("sibling.cat")).toStdString();
+        QCOMPARE(list.Save(path), 0);
+        QPointer<TCatalogWindow> window = TCatalogWindow::OpenFile(*context_, path);
+        window->SelectSlot(0);
+        QVERIFY(window->ExecuteCommand(CommandId::Booklet));
+        auto* booklet = qobject_cast<TLabelDialog*>(area_->activeSubWindow()->widget());
+        QVERIFY(booklet->ExecuteCommand(CommandId::Inlay));
+        QPointer<TLabelDialog> inlay = qobject_cast<TLabelDialog*>(area_->activeSubWindow()->widget());
+        QVERIFY(inlay && inlay != booklet);
+        QCOMPARE(inlay->Disc(), window->Document().Catalog().Disc(0));
+        Control<QLineEdit>(*inlay, 232)->setText(QStringLiteral("Inlay footer"));
+        prompter_.Clear();
+        prompter_.answerMessage = [](const PromptedMessage& m) {
+            return int(m.text.rfind("Wollen", 0) == 0 ? IdYes : IdCancel);
+        };
+        QVERIFY(!window->close());  // the catalogue's own question answered Cancel
+        QVERIFY(!inlay || !inlay->isVisible());
+        QCOMPARE(std::string(window->Document().Catalog().Disc(0)->InlayFormat().Fusszeile),
+                 std::string("Inlay footer"));
+        QVERIFY(window->Document().CountsAsModified());
+
+        // The same when the catalogue is destroyed without its close round.
+        window->SelectSlot(0);
+        QVERIFY(window->ExecuteCommand(CommandId::Inlay));
+        booklet = qobject_cast<TLabelDialog*>(area_->activeSubWindow()->widget());
+        QVERIFY(booklet->ExecuteCommand(CommandId::Booklet));
+        inlay = qobject_cast<TLabelDialog*>(area_->activeSubWindow()->widget());
+        QVERIFY(inlay && inlay != booklet);
+        delete window.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!inlay);
+    }
+
     // The frame asks every child before it closes any: a design window asked
     // before its catalogue asks once, not again when the catalogue closes it.
     void closingTheFrameAsksEachDesignWindowOnce() {
