@@ -91,9 +91,22 @@ void TMainWin::CmOpen() {
     }
 }
 
+namespace {
+
+// The children as they are now; one that a window asked before it closes
+// (a catalogue its design windows) drops out of the round.
+QList<QPointer<QMdiSubWindow>> Guarded(const QList<QMdiSubWindow*>& children) {
+    QList<QPointer<QMdiSubWindow>> guarded;
+    for (QMdiSubWindow* child : children) guarded.append(child);
+    return guarded;
+}
+
+}  // namespace
+
 bool TMainWin::CanCloseChildren() {
-    for (QMdiSubWindow* child : subWindowList()) {
-        auto* base = qobject_cast<TBaseMDIChild*>(child);
+    for (const QPointer<QMdiSubWindow>& child : Guarded(subWindowList())) {
+        if (!child || child->isHidden()) continue;
+        auto* base = qobject_cast<TBaseMDIChild*>(child.data());
         if (base && !base->CanClose()) return false;
     }
     return true;
@@ -101,8 +114,9 @@ bool TMainWin::CanCloseChildren() {
 
 bool TMainWin::CloseChildren() {
     if (!CanCloseChildren()) return false;
-    for (QMdiSubWindow* child : subWindowList()) {
-        QPointer<QMdiSubWindow> guard(child);
+    for (const QPointer<QMdiSubWindow>& guard : Guarded(subWindowList())) {
+        if (!guard || guard->isHidden()) continue;
+        QMdiSubWindow* child = guard.data();
         if (auto* base = qobject_cast<TBaseMDIChild*>(child))
             base->CloseApproved();
         else

@@ -27,8 +27,10 @@
 #include "catalog/qt/catalog_window.h"
 #include "catalog/qt/scan_status_line.h"
 #include "catalog/qt/struct_window.h"
+#include "label/qt/label_dialog.h"
 #include "platform/message_box.h"
 #include "platform/winstr.h"
+#include "tests/gui/dialog_test_support.h"
 #include "tests/gui/gui_test_main.h"
 #include "tests/gui/scripted_prompter.h"
 #include "ui/qt/app_context.h"
@@ -526,6 +528,43 @@ private slots:
         QCOMPARE(onDisc.Load(repaired, Context().Defaults()), 0);
         QCOMPARE(onDisc.Count(), 1);
         QVERIFY(!window->Document().CanSave());
+    }
+
+    // Closing the frame asks each window once, also when every question is a
+    // modal box with its own event loop: a design window its catalogue has
+    // closed is not asked again by the frame.
+    void closingTheFrameAsksEachWindowOnce() {
+        TCatalogWindow* window = OpenShown(WriteCatalog("labels.cat", {{"Photos", "1", "1"}}));
+        window->SelectSlot(0);
+        QVERIFY(window->ExecuteCommand(CommandId::Booklet));
+        auto* booklet = qobject_cast<TLabelDialog*>(Client().activeSubWindow()->widget());
+        QVERIFY(booklet->ExecuteCommand(CommandId::Inlay));
+        auto* inlay = qobject_cast<TLabelDialog*>(Client().activeSubWindow()->widget());
+        QVERIFY(inlay && inlay != booklet);
+        Control<QLineEdit>(*booklet, 230)->setText(QStringLiteral("Booklet title"));
+        Control<QLineEdit>(*inlay, 230)->setText(QStringLiteral("Inlay title"));
+        prompter_.messages.clear();
+        prompter_.answerMessage = [](const PromptedMessage& m) {
+            QEventLoop modal;  // as a message box's exec
+            QTimer::singleShot(0, &modal, &QEventLoop::quit);
+            modal.exec();
+            return m.text.rfind("Wollen", 0) == 0 ? int(IdYes) : int(IdNo);
+        };
+        // As a command from the menu: within the program's event loop.
+        bool closed = false;
+        QEventLoop program;
+        QTimer::singleShot(0, &program, [&] {
+            closed = Client().CloseChildren();
+            program.quit();
+        });
+        program.exec();
+        QVERIFY(closed);
+        const std::vector<std::string> asked = Texts();
+        QCOMPARE(asked.size(), size_t(3));  // both design windows, then the catalogue
+        QVERIFY(asked[0].rfind("Wollen", 0) == 0 && asked[1].rfind("Wollen", 0) == 0);
+        QVERIFY(asked[2].rfind("Catalog '", 0) == 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(Client().subWindowList().isEmpty());
     }
 
     void openingAFileTwiceActivatesItsWindow() {
