@@ -119,7 +119,11 @@ TCatalogWindow::TCatalogWindow(AppContext& context, bool isNew, const std::strin
         doc_.ColumnClick(section + 1);
         ShowSortIndicator();
     });
-    connect(list_, &QTreeView::activated, this, [this](const QModelIndex&) { CmOpenDisc(); });
+    // Enter acts on the row with the focus, which may not be selected yet.
+    connect(list_, &QTreeView::activated, this, [this](const QModelIndex& index) {
+        SelectSlot(doc_.Rows().SlotOf(index.row()));
+        CmOpenDisc();
+    });
     connect(model_, &QAbstractItemModel::modelAboutToBeReset, this,
             [this] { slotBeforeReset_ = SelectedSlot(); });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {

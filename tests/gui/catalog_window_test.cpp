@@ -567,6 +567,22 @@ private slots:
         QVERIFY(Client().subWindowList().isEmpty());
     }
 
+    // Enter opens the disc of the row with the keyboard focus, which need not
+    // be selected yet (as when the list first gets the focus).
+    void enterOpensTheFocusedDisc() {
+        TCatalogWindow* window =
+            OpenShown(WriteCatalog("enter.cat", {{"Photos", "1", "1"}, {"Music", "1", "1"}}));
+        QTreeView* list = window->List();
+        const int row = window->Document().Rows().RowOf(1);
+        list->selectionModel()->setCurrentIndex(list->model()->index(row, 0), QItemSelectionModel::NoUpdate);
+        QCOMPARE(window->SelectedSlot(), -1);
+        prompter_.messages.clear();
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(Texts().empty());
+        QVERIFY(window->OpenView(1));
+        QCOMPARE(window->SelectedSlot(), 1);
+    }
+
     void openingAFileTwiceActivatesItsWindow() {
         std::string path = WriteCatalog("twice.cat", {{"Photos", "1", "1"}});
         std::string other = WriteCatalog("other.cat", {{"Music", "1", "1"}});
