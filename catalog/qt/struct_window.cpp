@@ -189,15 +189,9 @@ void TStructWindow::showEvent(QShowEvent* event) {
     TBaseMDIChild::showEvent(event);
     if (placed_) return;
     placed_ = true;
-    // The first time: inside the area (moved back, shrunk only when larger
-    // than the area), then the list's column widths from its client width.
-    if (QMdiArea* area = mdiArea()) {
-        const QSize room = area->viewport()->size();
-        const QSize size(std::min(width(), room.width()), std::min(height(), room.height()));
-        if (size != this->size()) resize(size);
-        move(std::max(0, std::min(x(), room.width() - width())),
-             std::max(0, std::min(y(), room.height() - height())));
-    }
+    // The first time: inside the area, then the list's column widths from
+    // its client width.
+    KeepInsideArea();
     LayoutClient();
     const int w = std::max(0, splitter_.ListWidth() - 2 * list_->frameWidth());
     list_->setColumnWidth(0, 4 * w / 10);

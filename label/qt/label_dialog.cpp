@@ -186,15 +186,7 @@ TLabelDialog* TLabelDialog::Open(AppContext& context, LabelKind mode, SDatentrae
     dialog->SetCaptionRes(booklet ? StringId::BookletCaption : StringId::InlayCaption, disc->Name,
                           dialog->sourceName_.c_str());
     dialog->setAccessibleName(child->windowTitle());
-    // The whole window in view: the area may have placed it partly outside.
-    if (QMdiArea* area = child->mdiArea()) {
-        const QSize room = area->viewport()->size();
-        QRect frame = child->geometry();
-        frame.setSize(frame.size().boundedTo(room));
-        frame.moveLeft(qBound(0, frame.left(), room.width() - frame.width()));
-        frame.moveTop(qBound(0, frame.top(), room.height() - frame.height()));
-        child->setGeometry(frame);
-    }
+    child->KeepInsideArea();
     dialog->controls_->title->setFocus();
     return dialog;
 }

@@ -80,6 +80,7 @@ void TSearchWindow::showEvent(QShowEvent* event) {
     TBaseMDIChild::showEvent(event);
     if (columnsSized_) return;
     columnsSized_ = true;
+    KeepInsideArea();
     const int w = std::max(0, list_->width() - 2 * list_->frameWidth());
     list_->setColumnWidth(0, 2 * w / 10);
     list_->setColumnWidth(1, 2 * w / 10);

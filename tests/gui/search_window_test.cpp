@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -126,6 +127,22 @@ private slots:
         QCOMPARE(window->List(), Control<QTreeView>(*window, 221));
         QVERIFY(!window->List()->accessibleName().isEmpty());
         QCOMPARE(context_->Search().History, (std::vector<std::string>{"READ"}));
+    }
+
+    // Placed beside a catalogue window that takes most of the area, the
+    // window still opens wholly inside the area.
+    void windowOpensInsideTheArea() {
+        QMdiSubWindow* catalogue = area_->addSubWindow(new QWidget);
+        catalogue->setGeometry(0, 0, 750, 525);
+        catalogue->show();
+        TSearchWindow* window = Search(Answer(QStringLiteral("READ"), true, false));
+        QVERIFY(window);
+        QVERIFY2(area_->viewport()->rect().contains(window->geometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(window->x())
+                                .arg(window->y())
+                                .arg(window->width())
+                                .arg(window->height())));
     }
 
     void bothOptionsNeedTheFolderToMatchToo() {

@@ -39,6 +39,17 @@ void TBaseMDIChild::ShowHelp() {
     if (helpContext_ > 0) context_.ShowHelp(this, helpContext_);
 }
 
+void TBaseMDIChild::KeepInsideArea() {
+    QMdiArea* area = mdiArea();
+    if (!area) return;
+    const QSize room = area->viewport()->size();
+    QRect frame = geometry();
+    frame.setSize(frame.size().boundedTo(room));
+    frame.moveLeft(qBound(0, frame.left(), room.width() - frame.width()));
+    frame.moveTop(qBound(0, frame.top(), room.height() - frame.height()));
+    setGeometry(frame);
+}
+
 bool TBaseMDIChild::CanClose() {
     if (auto* dialog = qobject_cast<TMDIDialog*>(widget())) return dialog->CanClose();
     return true;

@@ -45,6 +45,10 @@ public:
     // Opens the help topic of this child.
     void ShowHelp();
 
+    // Moves the child wholly into its area's view (the area may have placed
+    // it partly outside), shrinking it only where it is larger than the view.
+    void KeepInsideArea();
+
     // May the child close? Asked before it closes; a hosted TMDIDialog answers.
     virtual bool CanClose();
     // Closes without asking again (the question was already answered).
