@@ -126,7 +126,11 @@ TMainFrame::TMainFrame(TMainWin* client) : client_(client) {
     UpdateCommandStates();
 }
 
-TMainFrame::~TMainFrame() = default;
+TMainFrame::~TMainFrame() {
+    // The children that go with the frame activate one another on their way
+    // out; by then there is no frame to update.
+    disconnect(client_, nullptr, this, nullptr);
+}
 
 QAction* TMainFrame::Action(int id) {
     auto found = actions_.find(id);

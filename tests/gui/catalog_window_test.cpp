@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -581,6 +582,38 @@ private slots:
         QVERIFY(Texts().empty());
         QVERIFY(window->OpenView(1));
         QCOMPARE(window->SelectedSlot(), 1);
+    }
+
+    // The program ending without a close round (a session that ends without
+    // asking) takes every window down with it, whatever is open.
+    void programEndsWithEveryKindOfWindowOpen() {
+        TCatalogWindow* window =
+            OpenShown(WriteCatalog("end.cat", {{"Photos", "1", "1"}, {"Music", "1", "1"}}));
+        window->SelectSlot(0);
+        QVERIFY(window->ExecuteCommand(CommandId::OpenDisc));
+        Client().setActiveSubWindow(window);
+        window->SelectSlot(1);
+        QVERIFY(window->ExecuteCommand(CommandId::Booklet));
+        auto* booklet = qobject_cast<TLabelDialog*>(Client().activeSubWindow()->widget());
+        QVERIFY(booklet);
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdNo); };
+        booklet->PrintOrPreview(false);
+        QVERIFY(booklet->Preview());
+        QVERIFY(booklet->ExecuteCommand(CommandId::Inlay));
+        Client().setActiveSubWindow(window);
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) qFatal("no search dialog");
+            dialog->findChild<QComboBox*>()->setEditText(QStringLiteral("read"));
+            dialog->accept();
+        });
+        QVERIFY(window->ExecuteCommand(CommandId::Search));
+        QCOMPARE(Client().subWindowList().size(), 6);
+        window->Document().Remove(1);  // modified: nobody may ask now
+        prompter_.messages.clear();
+        app_.reset();
+        QVERIFY(Texts().empty());
+        init();
     }
 
     void openingAFileTwiceActivatesItsWindow() {
