@@ -248,6 +248,17 @@ void TCatalogWindow::FitToArea() {
     fitting_ = false;
 }
 
+void TCatalogWindow::showEvent(QShowEvent* event) {
+    TBaseMDIChild::showEvent(event);
+    if (placed_) return;
+    placed_ = true;
+    // The area places a new child beside the others, where one of this size
+    // hangs over the edge.
+    fitting_ = true;
+    KeepInsideArea();
+    fitting_ = false;
+}
+
 void TCatalogWindow::resizeEvent(QResizeEvent* event) {
     TBaseMDIChild::resizeEvent(event);
     if (!fitting_ && isVisible() && !isMaximized() && !isMinimized()) userSizedWindow_ = true;

@@ -65,6 +65,7 @@ public:
     bool ExecuteCommand(int id) override;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -108,4 +109,5 @@ private:
     bool userSizedColumns_ = false;
     bool fitting_ = false;
     bool userSizedWindow_ = false;
+    bool placed_ = false;
 };

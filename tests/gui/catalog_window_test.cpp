@@ -622,6 +622,8 @@ private slots:
         TCatalogWindow* first = OpenShown(path);
         TCatalogWindow* second = OpenShown(other);
         QCOMPARE(Client().activeSubWindow(), second);
+        for (TCatalogWindow* window : {first, second})  // the second not off beside the first
+            QVERIFY(Client().viewport()->rect().contains(window->geometry()));
         std::string link = Path("link.cat");
         QCOMPARE(symlink(path.c_str(), link.c_str()), 0);
         QCOMPARE(OpenShown(dir_.path().toStdString() + "/./twice.cat"), first);
