@@ -379,7 +379,7 @@ void TCatalogWindow::OpenLabel(LabelKind kind) {
         self->doc_.Catalog().NotifyDiscChanged(slot);
         self->CommandStatesChanged();
     };
-    TrackLabel(TLabelDialog::Open(Context(), kind, disc, FileName(), stored));
+    TrackLabel(TLabelDialog::Open(Context(), kind, disc, Shown(FileName()), stored));
 }
 
 void TCatalogWindow::TrackLabel(TLabelDialog* label) {

@@ -33,7 +33,8 @@ public:
     using StoredHandler = std::function<void()>;
 
     // disc must outlive the dialog unless keepAlive owns it (a disc read by
-    // QuickLabel belongs to its design windows).
+    // QuickLabel belongs to its design windows). sourceName, the catalogue
+    // or folder of the caption, is CP1252 text.
     TLabelDialog(AppContext& context, LabelKind mode, SDatentraegerData* disc, std::string sourceName,
                  StoredHandler stored = {}, std::shared_ptr<SDatentraegerData> keepAlive = nullptr);
     ~TLabelDialog() override;

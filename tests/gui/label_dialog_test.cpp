@@ -461,7 +461,8 @@ private slots:
         QTemporaryDir dir;
         TDatentraegerList list;
         list.AddDisc(*SampleDisc("*.*", "2"));
-        const std::string path = dir.filePath(QStringLiteral("discs.cat")).toStdString();
+        // A file name beyond ASCII reads the same in every caption.
+        const std::string path = dir.filePath(QStringLiteral("M\u00fcll.cat")).toStdString();
         QCOMPARE(list.Save(path), 0);
         TCatalogWindow* window = TCatalogWindow::OpenFile(*context_, path);
         QVERIFY(window);
