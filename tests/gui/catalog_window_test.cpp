@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +32,7 @@
 #include "label/qt/label_dialog.h"
 #include "platform/message_box.h"
 #include "platform/winstr.h"
+#include "render/qt/preview_window.h"
 #include "tests/gui/dialog_test_support.h"
 #include "tests/gui/gui_test_main.h"
 #include "tests/gui/scripted_prompter.h"
@@ -614,6 +616,44 @@ private slots:
         app_.reset();
         QVERIFY(Texts().empty());
         init();
+    }
+
+    // A catalogue with a structure window, a design window with its preview
+    // and a search window: closed in every order, each goes cleanly.
+    void windowsCloseInAnyOrder() {
+        const std::string path = WriteCatalog("order.cat", {{"Photos", "1", "1"}});
+        std::vector<int> order = {0, 1, 2, 3, 4};
+        int rounds = 0;
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdNo); };
+        do {
+            TCatalogWindow* window = OpenShown(path);
+            window->SelectSlot(0);
+            QVERIFY(window->ExecuteCommand(CommandId::OpenDisc));
+            Client().setActiveSubWindow(window);
+            QVERIFY(window->ExecuteCommand(CommandId::Booklet));
+            auto* booklet = qobject_cast<TLabelDialog*>(Client().activeSubWindow()->widget());
+            booklet->PrintOrPreview(false);
+            Client().setActiveSubWindow(window);
+            QTimer::singleShot(0, [] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!dialog) qFatal("no search dialog");
+                dialog->findChild<QComboBox*>()->setEditText(QStringLiteral("read"));
+                dialog->accept();
+            });
+            QVERIFY(window->ExecuteCommand(CommandId::Search));
+            window->Document().Remove(0);  // modified: the catalogue asks
+            const std::vector<QPointer<QMdiSubWindow>> windows = {window, window->OpenView(0),
+                                                                  booklet->HostingChild(), booklet->Preview(),
+                                                                  Client().activeSubWindow()};
+            for (const QPointer<QMdiSubWindow>& w : windows) QVERIFY(w);
+            for (int i : order) {
+                if (windows[static_cast<size_t>(i)]) windows[static_cast<size_t>(i)]->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            for (const QPointer<QMdiSubWindow>& w : windows) QVERIFY(!w);
+            ++rounds;
+        } while (std::next_permutation(order.begin(), order.end()));
+        QCOMPARE(rounds, 120);
     }
 
     void openingAFileTwiceActivatesItsWindow() {
