@@ -77,6 +77,11 @@ QVariant LabelTreeModel::data(const QModelIndex& index, int role) const {
     return QVariant();
 }
 
+QVariant LabelTreeModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (section != 0 || orientation != Qt::Horizontal || role != Qt::DisplayRole) return QVariant();
+    return QStringLiteral("Directories and files");
+}
+
 Qt::ItemFlags LabelTreeModel::flags(const QModelIndex& index) const {
     const int32_t node = NodeOf(index);
     if (node < 0) return Qt::NoItemFlags;

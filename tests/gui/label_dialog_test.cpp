@@ -225,8 +225,11 @@ private slots:
             QCOMPARE(QApplication::focusWidget(),
                      booklet ? Control<QWidget>(*dialog, 222) : Control<QWidget>(*dialog, 251));
 
-            // The tree takes the rest of the window.
+            // The tree takes the rest of the window; its hidden column header
+            // (read by screen readers) names it too.
             auto* tree = Control<QTreeView>(*dialog, 222);
+            QCOMPARE(tree->model()->headerData(0, Qt::Horizontal).toString(),
+                     QStringLiteral("Directories and files"));
             child->resize(700, 700);
             QApplication::processEvents();
             const int before = tree->height();
