@@ -28,6 +28,8 @@ QMessageBox::Icon IconOf(unsigned flags) {
 int ShowQtMessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned flags) {
     QMessageBox box(IconOf(flags), FromCp1252(caption), FromCp1252(text), QMessageBox::NoButton,
                     owner ? owner->window() : QApplication::activeWindow());
+    // The texts hold names (discs, files) that must show as they are, not as markup.
+    box.setTextFormat(Qt::PlainText);
     switch (flags & MessageBoxFlags::ButtonMask) {
         case MessageBoxFlags::OkCancel:
             box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -68,6 +69,32 @@ private slots:
         QCOMPARE(text, QString::fromUtf8("Gr\xC3\xBC\xC3\x9F"
                                          "e"));
         QCOMPARE(int(seenIcon), icon);
+    }
+
+    // Names in a message are shown as they are, not read as markup: a disc
+    // named "<s>Struck" is not struck through.
+    void messageBoxShowsTextAsItIs() {
+        const QString shown = QStringLiteral("Shall disc '<s>Struck' really be removed from catalog ?");
+        Qt::TextFormat format = Qt::RichText;
+        QString labelText;
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [&, poll] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (label) {
+                format = label->textFormat();
+                labelText = label->text();
+            }
+            poll->deleteLater();
+            box->button(QMessageBox::No)->click();
+        });
+        poll->start(5);
+        QCOMPARE(ShowQtMessageBox(nullptr, shown.toStdString(), "Tembroline 1.2",
+                                  MessageBoxFlags::YesNo | MessageBoxFlags::IconQuestion),
+                 int(IdNo));
+        QCOMPARE(labelText, shown);
+        QCOMPARE(int(format), int(Qt::PlainText));
     }
 
     void catalogFilterBecomesQtNameFilters() {
