@@ -53,10 +53,6 @@ void TMyApp::ShowMainWindow() {
         frame_->showMaximized();
 }
 
-QPrinter& TMyApp::GetPrinter() {
-    return context_->Printer();
-}
-
 QToolBar* TMyApp::GetControlBar() const {
     return frame_ ? frame_->ControlBar() : nullptr;
 }

@@ -7,7 +7,6 @@
 
 class AppContext;
 class Prompter;
-class QPrinter;
 class QStatusBar;
 class QToolBar;
 class TMainFrame;
@@ -31,9 +30,6 @@ public:
     void ShowMainWindow();
 
     AppContext& Context() const { return *context_; }
-    // The application printer; a missing one is created.
-    QPrinter& GetPrinter();
-
     QToolBar* GetControlBar() const;
     QStatusBar* GetStatusBar() const;
     TMainFrame* GetFrame() const { return frame_.get(); }

@@ -4,9 +4,4 @@
 
 // The disc dialog for renaming a disc: the edits start with the disc's
 // current name and description as the caller put them into the transfer record.
-class TDTAendernDialog : public TDiscDialog {
-    Q_OBJECT
-
-public:
-    TDTAendernDialog(AppContext& context, QWidget* parent, DiscTransfer& transfer);
-};
+using TDTAendernDialog = TDiscDialog;
