@@ -9,29 +9,17 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/atomic_file.h"
 #include "platform/regular_file.h"
 #include "tests/unit/temp_dir.h"
+#include "tests/unit/whole_file.h"
 #include "tests/unit/unprivileged.h"
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
-void WriteAll(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 std::set<std::string> Names(const std::string& folder) {
     std::set<std::string> names;
@@ -65,7 +53,7 @@ TEST(AtomicFile, AFileTheUserMayNotWriteIsNotWritten) {
         if (c.ownedByRoot && geteuid() != 0) continue;
         OpenFolder dir;
         const std::string file = dir.File("locked.cat");
-        WriteAll(file, "old");
+        WriteWholeFile(file, "old");
         ASSERT_EQ(chmod(file.c_str(), c.mode), 0);
         if (geteuid() == 0) {
             ASSERT_EQ(chown(dir.path().c_str(), kNobody, kNobody), 0);
@@ -82,7 +70,7 @@ TEST(AtomicFile, AFileTheUserMayNotWriteIsNotWritten) {
             EXPECT_TRUE(refused()) << "not even root replaces a write-protected file";
         }
         EXPECT_AS_UNPRIVILEGED(refused, "the protected file was written");
-        EXPECT_EQ(ReadAll(file), "old");
+        EXPECT_EQ(ReadWholeFile(file), "old");
         EXPECT_EQ(Names(dir.path()), std::set<std::string>{"locked.cat"});
     }
 }
@@ -90,7 +78,7 @@ TEST(AtomicFile, AFileTheUserMayNotWriteIsNotWritten) {
 TEST(AtomicFile, AWritableFileInAnUnwritableFolderIsWrittenInPlace) {
     OpenFolder dir;
     const std::string file = dir.File("mine.cat");
-    WriteAll(file, "old content");
+    WriteWholeFile(file, "old content");
     struct stat before;
     ASSERT_EQ(stat(file.c_str(), &before), 0);
     if (geteuid() == 0) {
@@ -102,7 +90,7 @@ TEST(AtomicFile, AWritableFileInAnUnwritableFolderIsWrittenInPlace) {
     chmod(dir.path().c_str(), 0755);
     struct stat after;
     ASSERT_EQ(stat(file.c_str(), &after), 0);
-    EXPECT_EQ(ReadAll(file), "new");
+    EXPECT_EQ(ReadWholeFile(file), "new");
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(Names(dir.path()), std::set<std::string>{"mine.cat"});
 }
@@ -110,7 +98,7 @@ TEST(AtomicFile, AWritableFileInAnUnwritableFolderIsWrittenInPlace) {
 TEST(AtomicFile, OwnerGroupAndModeAreKept) {
     OpenFolder dir;
     const std::string file = dir.File("theirs.cat");
-    WriteAll(file, "old");
+    WriteWholeFile(file, "old");
     const bool root = geteuid() == 0;
     ASSERT_EQ(chmod(file.c_str(), root ? 0600 : 0604), 0);
     if (root) {
@@ -121,7 +109,7 @@ TEST(AtomicFile, OwnerGroupAndModeAreKept) {
     ASSERT_TRUE(WriteFileAtomically(file, "new", 3));
     struct stat after;
     ASSERT_EQ(stat(file.c_str(), &after), 0);
-    EXPECT_EQ(ReadAll(file), "new");
+    EXPECT_EQ(ReadWholeFile(file), "new");
     EXPECT_EQ(after.st_mode, before.st_mode);
     EXPECT_EQ(after.st_uid, before.st_uid);
     EXPECT_EQ(after.st_gid, before.st_gid);
@@ -132,13 +120,13 @@ TEST(AtomicFile, AFileOfAnotherOwnerThatTheGroupMayWriteKeepsItsOwner) {
     OpenFolder dir;
     ASSERT_EQ(chown(dir.path().c_str(), kNobody, kNobody), 0);
     const std::string file = dir.File("shared.cat");
-    WriteAll(file, "old");
+    WriteWholeFile(file, "old");
     ASSERT_EQ(chown(file.c_str(), 0, kNobody), 0);  // root's, writable by nobody's group
     ASSERT_EQ(chmod(file.c_str(), 0664), 0);
     EXPECT_AS_UNPRIVILEGED([&] { return WriteFileAtomically(file, "new", 3); }, "the save failed");
     struct stat st;
     ASSERT_EQ(stat(file.c_str(), &st), 0);
-    EXPECT_EQ(ReadAll(file), "new");
+    EXPECT_EQ(ReadWholeFile(file), "new");
     EXPECT_EQ(st.st_uid, 0u) << "the file now belongs to the one who saved it";
     EXPECT_EQ(st.st_mode & 07777, 0664u);
     EXPECT_EQ(Names(dir.path()), std::set<std::string>{"shared.cat"});
@@ -150,18 +138,18 @@ TEST(AtomicFile, NamesOfAnyLengthTheFileSystemTakes) {
     const std::string file = dir.path() + "/" + name;
     ASSERT_TRUE(WriteFileAtomically(file, "first", 5));
     ASSERT_TRUE(WriteFileAtomically(file, "second", 6));
-    EXPECT_EQ(ReadAll(file), "second");
+    EXPECT_EQ(ReadWholeFile(file), "second");
     EXPECT_EQ(Names(dir.path()), std::set<std::string>{name});
 }
 
 TEST(AtomicFile, AFileWithSeveralLinksIsWrittenInPlace) {
     OpenFolder dir;
     const std::string file = dir.File("a.cat"), other = dir.File("b.cat");
-    WriteAll(file, "old old old");
+    WriteWholeFile(file, "old old old");
     ASSERT_EQ(link(file.c_str(), other.c_str()), 0);
     ASSERT_TRUE(WriteFileAtomically(file, "new", 3));
-    EXPECT_EQ(ReadAll(file), "new");
-    EXPECT_EQ(ReadAll(other), "new") << "the other name kept the old content";
+    EXPECT_EQ(ReadWholeFile(file), "new");
+    EXPECT_EQ(ReadWholeFile(other), "new") << "the other name kept the old content";
     struct stat st;
     ASSERT_EQ(stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_nlink, 2u);
@@ -195,7 +183,7 @@ TEST(AtomicFile, KilledSavesLeaveNoTemporaryFile) {
     const std::string file = dir.File("big.cat");
     const std::string old = "old\r\n", chunk(65536, 'x');
     const size_t chunks = 160;  // 10 MiB
-    WriteAll(file, old);
+    WriteWholeFile(file, old);
     for (int round = 0; round < 12; ++round) {
         pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -208,7 +196,7 @@ TEST(AtomicFile, KilledSavesLeaveNoTemporaryFile) {
         usleep(static_cast<useconds_t>(round * 2500));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-        const std::string now = ReadAll(file);
+        const std::string now = ReadWholeFile(file);
         EXPECT_TRUE(now == old || now.size() == chunks * chunk.size()) << "a torn file of " << now.size();
     }
     // A save after the killed ones leaves nothing of theirs either.
@@ -226,7 +214,7 @@ TEST(AtomicFile, StaleTemporaryFilesOfEndedSavesAreRemoved) {
     const std::string stale = prefix + std::to_string(ended) + "-0000beef.tmp";
     const std::string live = prefix + std::to_string(getpid()) + "-0000cafe.tmp";
     const std::string foreign = "notes-123-x.tmp";
-    for (const std::string& name : {stale, live, foreign}) WriteAll(dir.path() + "/" + name, "left");
+    for (const std::string& name : {stale, live, foreign}) WriteWholeFile(dir.path() + "/" + name, "left");
     ASSERT_TRUE(WriteFileAtomically(dir.File("x.cat"), "x", 1));
     EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"x.cat", live, foreign}));
 }
@@ -243,7 +231,7 @@ TEST(RegularFile, OnlyRegularFilesAreReadAndTheSizeIsBounded) {
     OpenFolder dir;
     const std::string fifo = dir.File("fifo.ini"), big = dir.File("big.ini");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
-    WriteAll(big, std::string(1000, 'b'));
+    WriteWholeFile(big, std::string(1000, 'b'));
     struct Case {
         std::string path;
         size_t limit;
@@ -266,7 +254,7 @@ TEST(RegularFile, OnlyRegularFilesAreReadAndTheSizeIsBounded) {
     ASSERT_TRUE(ReadRegularFile(big, 1000, content, problem, &identity));
     EXPECT_EQ(content, std::string(1000, 'b'));
     EXPECT_TRUE(identity == IdentityOf(big));
-    WriteAll(big, std::string(1000, 'c'));  // same size, rewritten
+    WriteWholeFile(big, std::string(1000, 'c'));  // same size, rewritten
     struct timespec times[2] = {{0, UTIME_OMIT}, {12345, 0}};
     utimensat(AT_FDCWD, big.c_str(), times, 0);
     EXPECT_FALSE(identity == IdentityOf(big));

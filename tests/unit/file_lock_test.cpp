@@ -11,22 +11,16 @@
 #include "platform/atomic_file.h"
 #include "platform/file_lock.h"
 #include "tests/unit/temp_dir.h"
+#include "tests/unit/whole_file.h"
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
 
 // Appends a line to the file the way a save does: read, add, replace.
 bool AppendBySaving(const std::string& path, const std::string& line) {
     FileLock lock;
     std::string problem;
     if (!lock.Acquire(path, problem)) return false;
-    std::string content = ReadAll(path);
+    std::string content = ReadWholeFile(path);
     usleep(2000);  // the window in which an unlocked save loses the other's line
     content += line + "\n";
     if (!WriteFileAtomically(path, content.data(), content.size())) return false;
@@ -55,7 +49,7 @@ TEST(FileLock, SavesThatHoldTheLockKeepEachOthersChanges) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
-    std::istringstream lines(ReadAll(path));
+    std::istringstream lines(ReadWholeFile(path));
     int count = 0;
     for (std::string line; std::getline(lines, line);) ++count;
     EXPECT_EQ(count, kWriters * kRounds) << "a save lost another one's line";

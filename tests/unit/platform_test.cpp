@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "platform/winstr.h"
 #include "resources/string_table.h"
 #include "tests/unit/temp_dir.h"
+#include "tests/unit/whole_file.h"
 
 TEST(WinStr, MulDivRoundsHalvesAwayFromZero) {
     EXPECT_EQ(MulDiv(8, 96, 72), 11);    // 10.67
@@ -182,10 +182,7 @@ TEST(Profile, ReadWriteKeepsOtherLines) {
     ASSERT_TRUE(WriteProfileString("S", "k", "new", file.c_str()));
     ASSERT_TRUE(WriteProfileString("S", "added", "a", file.c_str()));
     ASSERT_TRUE(WriteProfileString("Fresh", "x", "y", file.c_str()));
-    std::ifstream in(file);
-    std::stringstream all;
-    all << in.rdbuf();
-    EXPECT_EQ(all.str(),
+    EXPECT_EQ(ReadWholeFile(file),
               "; comment\r\n[Other]\r\nk=o\r\n\r\n[s]\r\nk=new\r\nz=1\r\nadded=a\r\n\r\n[Fresh]\r\nx=y\r\n");
     ReadProfileString("other", "K", "", buf, sizeof buf, file.c_str());
     EXPECT_STREQ(buf, "o");
@@ -258,10 +255,7 @@ TEST(Profile, UnreadableFileIsNeverReplaced) {
         EXPECT_EQ(WEXITSTATUS(status), 0) << "the write went through";
     }
     chmod(file.c_str(), 0644);
-    std::ifstream in(file);
-    std::stringstream all;
-    all << in.rdbuf();
-    EXPECT_EQ(all.str(), "[S]\nk=kept\n");
+    EXPECT_EQ(ReadWholeFile(file), "[S]\nk=kept\n");
 }
 
 TEST(AtomicFile, WritesThroughASymbolicLink) {

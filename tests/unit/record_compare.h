@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "label/font_set.h"
@@ -12,6 +9,7 @@
 #include "label/print_format.h"
 #include "settings/settings_store.h"
 #include "tests/unit/temp_dir.h"
+#include "tests/unit/whole_file.h"
 
 // The record field separator, for building records from literals.
 #define SEP "\x01"
@@ -80,19 +78,6 @@ inline FontSpec DistinctFont(int seed) {
     f.FontType = 0x2404;
     f.Style = std::string("Bold ") + std::to_string(seed);
     return f;
-}
-
-inline std::string ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-inline void WriteWholeFile(const std::string& path, const std::string& content) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << content;
 }
 
 // Points the settings file at a fresh temporary folder for the life of a test.
