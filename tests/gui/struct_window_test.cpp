@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTreeView>
+#include <QTextDocument>
 #include <QtTest>
 
 #include "catalog/datentraeger_data.h"
@@ -149,6 +150,30 @@ private slots:
         QCOMPARE(window->List()->columnWidth(0), 4 * w / 10);
         QCOMPARE(window->List()->columnWidth(1), 2 * w / 10);
         QCOMPARE(window->List()->columnWidth(2), 2 * w / 10);
+    }
+
+    // A folder's tool tip (for names cut by a narrow tree) shows the name as
+    // it is, also one that looks like markup, with its blanks.
+    void folderToolTipShowsTheNameAsItIs() {
+        SDatentraegerData disc = Disc();
+        const char* name = "<s>old</s> &amp;  two";
+        disc.Entries->Add((std::string("0\x01") + "1\x01" + name).c_str());
+        TStructWindow* window = Open(disc);
+        QAbstractItemModel* tree = window->Tree()->model();
+        const QModelIndex root = tree->index(0, 0);
+        QModelIndex folder;
+        for (int row = 0; row < tree->rowCount(root); ++row)
+            if (tree->index(row, 0, root).data().toString() == QLatin1String(name))
+                folder = tree->index(row, 0, root);
+        QVERIFY(folder.isValid());
+        const QString tip = folder.data(Qt::ToolTipRole).toString();
+        // As QToolTip shows it: markup when it looks like markup, else the text.
+        QTextDocument shown;
+        if (Qt::mightBeRichText(tip))
+            shown.setHtml(tip);
+        else
+            shown.setPlainText(tip);
+        QCOMPARE(shown.toPlainText(), QLatin1String(name));
     }
 
     void discNodeListsTheTopFolderAndShowsSlash() {
