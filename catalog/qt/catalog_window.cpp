@@ -80,15 +80,15 @@ const CommandTable<TCatalogWindow>& TCatalogWindow::Commands() {
 
 TCatalogWindow::TCatalogWindow(AppContext& context, bool isNew, const std::string& fileName)
     : TBaseMDIChild(context), views_(std::make_shared<ViewRegistry>()) {
-    // A message about the file waits until the window is complete: the box
-    // runs an event loop that may ask this window for its command states.
-    std::string openMessage;
+    // A message about the file waits until the window is shown (OpenFile):
+    // the box runs an event loop that may ask this window for its command
+    // states, and it speaks of this window.
     if (!isNew) {
         std::string problem;
         if (!doc_.Open(fileName, context.Defaults(), &problem))
-            openMessage = FileProblemMessage(kUnreadableText, problem);
+            openMessage_ = FileProblemMessage(kUnreadableText, problem);
         else if (doc_.IsDamaged())
-            openMessage = FileProblemMessage(kDamagedText, FileProblemText(fileName, kDamagedReason));
+            openMessage_ = FileProblemMessage(kDamagedText, FileProblemText(fileName, kDamagedReason));
     }
 
     list_ = new QTreeView(this);
@@ -145,8 +145,6 @@ TCatalogWindow::TCatalogWindow(AppContext& context, bool isNew, const std::strin
     UpdateCaption();
     ShowSortIndicator();
     list_->setFocus();
-    if (!openMessage.empty())
-        ShowMessage(openMessage, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
 }
 
 TCatalogWindow::~TCatalogWindow() {
@@ -184,6 +182,12 @@ TCatalogWindow* TCatalogWindow::OpenFile(AppContext& context, const std::string&
     }
     auto* window = new TCatalogWindow(context, false, path);
     window->show();
+    if (!window->openMessage_.empty()) {
+        if (QMdiArea* area = context.ChildArea()) area->setActiveSubWindow(window);
+        std::string message;
+        message.swap(window->openMessage_);
+        window->ShowMessage(message, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
+    }
     return window;
 }
 

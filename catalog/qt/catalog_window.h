@@ -110,4 +110,5 @@ private:
     bool fitting_ = false;
     bool userSizedWindow_ = false;
     bool placed_ = false;
+    std::string openMessage_;  // what OpenFile says about the file once the window is shown
 };

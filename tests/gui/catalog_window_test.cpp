@@ -458,17 +458,22 @@ private slots:
             return ChooserResult::Ok;
         };
         // A real message box runs an event loop in which the frame may ask the
-        // new window for its command states.
-        prompter_.answerMessage = [this](const PromptedMessage& message) {
+        // new window for its command states. The box comes over the window it
+        // speaks of, shown and active.
+        bool windowShown = false;
+        prompter_.answerMessage = [this, &windowShown](const PromptedMessage& message) {
             for (QMdiSubWindow* child : Client().subWindowList())
-                if (auto* window = qobject_cast<TCatalogWindow*>(child))
+                if (auto* window = qobject_cast<TCatalogWindow*>(child)) {
                     window->QueryCommand(CommandId::OpenDisc);
+                    windowShown = window->isVisible() && Client().activeSubWindow() == window;
+                }
             return DefaultMessageBoxAnswer(message.flags);
         };
         QVERIFY(app_->GetFrame()->DispatchCommand(CommandId::Open));
         prompter_.answerMessage = nullptr;
         QCOMPARE(prompter_.chooserRequests.back().title, std::string("Open catalog"));
         QCOMPARE(prompter_.messages.size(), size_t(1));
+        QVERIFY(windowShown);
         const std::string& text = prompter_.messages[0].text;
         QVERIFY2(text.find(missing) != std::string::npos, text.c_str());
         QVERIFY2(text.find("No such file or directory") != std::string::npos, text.c_str());
