@@ -36,8 +36,6 @@ struct SDatentraegerData {
     STFonts& MutableBookletFonts() { return OwnLabels().BookletFonts; }
     STFonts& MutableInlayFonts() { return OwnLabels().InlayFonts; }
 
-    // All four blocks at once.
-    const LabelSettings& Labels() const { return *labels_; }
     // Replaces the four blocks by a copy of labels.
     void SetLabels(const LabelSettings& labels);
     // Takes the very blocks of other (no copy) until either is edited.

@@ -37,8 +37,6 @@ public:
     // Longest text a control takes.
     static size_t Limit(LabelControl control);
 
-    // The control values; Loaded and Kind are those of the stored format.
-    const PrintFormat& Values() const { return values_; }
     const char* Text(LabelControl control) const;
     bool Lines() const { return values_.Linien == 1; }
     // The entry of a box that shows the current value, or -1 when it shows

@@ -9,7 +9,6 @@ RecordingSurface::Op& RecordingSurface::Record(OpKind kind) {
     op.font = current_.font;
     op.color = current_.color;
     op.align = current_.align;
-    op.transparent = transparent_;
     op.pen = current_.pen;
     op.brush = current_.brush;
     op.saveDepth = SaveDepth();
@@ -38,7 +37,6 @@ void RecordingSurface::SetTextAlign(TextAlign align) {
 }
 
 void RecordingSurface::SetTransparentBackground() {
-    transparent_ = true;
     Record(OpKind::SetTransparentBackground);
 }
 
@@ -92,10 +90,8 @@ void RecordingSurface::Rectangle(int32_t left, int32_t top, int32_t right, int32
     Record(OpKind::Rectangle).rect = DeviceRect{left, top, right, bottom};
 }
 
-void RecordingSurface::StretchBitmap(BitmapId bitmap, const DeviceRect& dest) {
-    Op& op = Record(OpKind::StretchBitmap);
-    op.bitmap = bitmap;
-    op.rect = dest;
+void RecordingSurface::StretchBitmap(BitmapId /*bitmap*/, const DeviceRect& dest) {
+    Record(OpKind::StretchBitmap).rect = dest;
 }
 
 void RecordingSurface::FillWhite() {

@@ -45,11 +45,9 @@ public:
         int32_t fromY = 0;
         DeviceRect rect;  // DrawText clip, Rectangle, StretchBitmap destination
         std::string text;
-        BitmapId bitmap = BitmapId::Folder;
         LogFont font;
         uint32_t color = 0;
         TextAlign align = TextAlign::LeftTop;
-        bool transparent = false;
         Pen pen = Pen::Default;
         Brush brush = Brush::Default;
         int saveDepth = 0;  // number of open SaveSelections
@@ -99,7 +97,6 @@ private:
 
     DeviceCaps caps_;
     Selection current_;
-    bool transparent_ = false;
     int32_t posX_ = 0;
     int32_t posY_ = 0;
     std::vector<Selection> saved_;

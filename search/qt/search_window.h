@@ -28,7 +28,6 @@ public:
     ~TSearchWindow() override;
 
     bool Searching() const { return !run_.Done(); }
-    const EntryList& Results() const { return results_; }
     // What the window last wrote into the status bar.
     const std::string& StatusText() const { return statusText_; }
     QTreeView* List() const { return list_; }  // id 221

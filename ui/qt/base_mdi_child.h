@@ -41,7 +41,6 @@ public:
 
     // The help topic of F1 and of command 130; 0 = none (Help goes on to the frame).
     void SetHelpContext(int context) { helpContext_ = context; }
-    int HelpContext() const { return helpContext_; }
     // Opens the help topic of this child.
     void ShowHelp();
 

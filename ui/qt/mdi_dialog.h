@@ -34,7 +34,6 @@ public:
     void SetCaptionRes(int id, const char* arg1 = nullptr, const char* arg2 = nullptr);
 
     void SetHelpContext(int context) { helpContext_ = context; }
-    int HelpContext() const { return helpContext_; }
     void ShowHelp();
 
     // The close question; yes unless a subclass asks its own.
