@@ -1,5 +1,4 @@
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,24 +20,15 @@
 #include "search/qt/run_catalog_search.h"
 #include "search/qt/search_window.h"
 #include "search/qt/suchen_dialog.h"
+#include "tests/gui/child_area_test.h"
 #include "tests/gui/dialog_test_support.h"
 #include "tests/gui/gui_test_main.h"
 #include "tests/gui/scripted_prompter.h"
 #include "ui/qt/app_context.h"
-#include "ui/qt/frame_services.h"
 
 #include "tests/unit/sample_entries.h"
 
 namespace {
-
-class StatusFrame : public FrameServices {
-public:
-    QStatusBar bar;
-    QStatusBar* StatusBar() override { return &bar; }
-    void SetToolBarLayout(const std::vector<int>&) override {}
-    void RestoreStandardToolBar() override {}
-    void UpdateCommandStates() override {}
-};
 
 QStringList Rows(const QAbstractItemModel& model) {
     QStringList rows;
@@ -51,14 +41,10 @@ QStringList Rows(const QAbstractItemModel& model) {
 
 }  // namespace
 
-class SearchWindowTest : public QObject {
+class SearchWindowTest : public ChildAreaTest {
     Q_OBJECT
 
 private:
-    ScriptedPrompter prompter_;
-    std::unique_ptr<AppContext> context_;
-    std::unique_ptr<StatusFrame> frame_;
-    std::unique_ptr<QMdiArea> area_;
     TDatentraegerList catalog_;
 
     // Runs the Search command with the dialog answered by fill, then waits
@@ -93,25 +79,9 @@ private slots:
         AddSampleDisc(catalog_, "Disc B", SampleEntries({"0 1 sub", "1 1 docs", "2 0 readme.1st"}));
     }
 
-    void init() {
-        prompter_.Clear();
-        context_ = std::make_unique<AppContext>(prompter_);
-        frame_ = std::make_unique<StatusFrame>();
-        context_->SetFrame(frame_.get());
-        area_ = std::make_unique<QMdiArea>();
-        area_->resize(1000, 700);
-        context_->SetChildArea(area_.get());
-        area_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(area_.get()));
-    }
+    void init() { QVERIFY(OpenArea()); }
 
-    void cleanup() {
-        area_->closeAllSubWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        area_.reset();
-        context_.reset();
-        frame_.reset();
-    }
+    void cleanup() { CloseArea(); }
 
     void readFindsBothReadmesInLowerCase() {
         TSearchWindow* window = Search(Answer(QStringLiteral("READ"), true, false));

@@ -14,23 +14,14 @@
 #include "catalog/datentraeger_data.h"
 #include "catalog/entry_list.h"
 #include "catalog/qt/struct_window.h"
+#include "tests/gui/child_area_test.h"
 #include "tests/gui/dialog_test_support.h"
 #include "tests/gui/gui_test_main.h"
 #include "tests/gui/scripted_prompter.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/command_ids.h"
-#include "ui/qt/frame_services.h"
 
 namespace {
-
-class StatusFrame : public FrameServices {
-public:
-    QStatusBar bar;
-    QStatusBar* StatusBar() override { return &bar; }
-    void SetToolBarLayout(const std::vector<int>&) override {}
-    void RestoreStandardToolBar() override {}
-    void UpdateCommandStates() override {}
-};
 
 std::string File(int depth, const char* name, const char* kb, const char* attributes = "A") {
     return std::to_string(depth) +
@@ -84,14 +75,10 @@ void SendMouse(QWidget* widget, QEvent::Type type, int x) {
 
 }  // namespace
 
-class StructWindowTest : public QObject {
+class StructWindowTest : public ChildAreaTest {
     Q_OBJECT
 
 private:
-    ScriptedPrompter prompter_;
-    std::unique_ptr<AppContext> context_;
-    std::unique_ptr<StatusFrame> frame_;
-    std::unique_ptr<QMdiArea> area_;
     int closed_ = 0;
 
     TStructWindow* Open(const SDatentraegerData& disc) {
@@ -105,25 +92,11 @@ private:
 
 private slots:
     void init() {
-        prompter_.Clear();
         closed_ = 0;
-        context_ = std::make_unique<AppContext>(prompter_);
-        frame_ = std::make_unique<StatusFrame>();
-        context_->SetFrame(frame_.get());
-        area_ = std::make_unique<QMdiArea>();
-        area_->resize(1000, 700);
-        context_->SetChildArea(area_.get());
-        area_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(area_.get()));
+        QVERIFY(OpenArea());
     }
 
-    void cleanup() {
-        area_->closeAllSubWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        area_.reset();
-        context_.reset();
-        frame_.reset();
-    }
+    void cleanup() { CloseArea(); }
 
     void treeShowsTheDiscAndItsFolders() {
         TStructWindow* window = Open(Disc());
