@@ -5,7 +5,35 @@
 #include <cstdio>
 #include <vector>
 
-// What the window benchmarks share: a clock and the median of a few rounds.
+#include <QMdiArea>
+#include <QtGlobal>
+
+#include "tests/gui/scripted_prompter.h"
+#include "ui/qt/app_context.h"
+
+// What the window benchmarks share: the platform, their surroundings, a clock
+// and the median of a few rounds.
+
+// The offscreen platform unless a platform or a display is set; call it
+// before the QApplication is made.
+inline void UseOffscreenWithoutDisplay() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// An application context that answers through a scripted prompter, and a
+// shown 1200x900 MDI area for the windows under measurement.
+struct BenchChildArea {
+    ScriptedPrompter prompter;
+    AppContext context{prompter};
+    QMdiArea area;
+
+    BenchChildArea() {
+        area.resize(1200, 900);
+        context.SetChildArea(&area);
+        area.show();
+    }
+};
 
 inline double NowMs() {
     using namespace std::chrono;

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include <QApplication>
-#include <QMdiArea>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -18,8 +17,6 @@
 #include "bench/qt/bench_window_support.h"
 #include "catalog/datentraeger_list.h"
 #include "catalog/qt/catalog_window.h"
-#include "tests/gui/scripted_prompter.h"
-#include "ui/qt/app_context.h"
 
 namespace {
 
@@ -27,7 +24,7 @@ const int kDiscs = 10;
 const int kEntriesPerDisc = 100000;
 
 // Ten discs of 100 000 records each: folders of 99 files.
-bool WriteCatalogue(const std::string& path) {
+bool WriteCatalog(const std::string& path) {
     TDatentraegerList list;
     uint32_t x = 2024;
     char record[160];
@@ -70,25 +67,21 @@ bool WriteCatalogue(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenWithoutDisplay();
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
 
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
     const std::string path = dir.path().toStdString() + "/big.cat";
-    if (!WriteCatalogue(path)) {
+    if (!WriteCatalog(path)) {
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
         return 1;
     }
 
-    ScriptedPrompter prompter;
-    AppContext context(prompter);
-    QMdiArea area;
-    area.resize(1200, 900);
-    context.SetChildArea(&area);
-    area.show();
+    BenchChildArea host;
+    AppContext& context = host.context;
+    ScriptedPrompter& prompter = host.prompter;
     QApplication::processEvents();
 
     std::vector<double> load, open;

@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QTreeView>
 
 #include "bench/qt/bench_window_support.h"
@@ -22,8 +21,6 @@
 #include "platform/qt/dialog_controls.h"
 #include "platform/winstr.h"
 #include "label/sheet_settings.h"
-#include "tests/gui/scripted_prompter.h"
-#include "ui/qt/app_context.h"
 #include "ui/qt/base_mdi_child.h"
 
 namespace {
@@ -73,17 +70,12 @@ std::shared_ptr<EntryList> BigDisc() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenWithoutDisplay();
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
 
-    ScriptedPrompter prompter;
-    AppContext context(prompter);
-    QMdiArea area;
-    area.resize(1200, 900);
-    context.SetChildArea(&area);
-    area.show();
+    BenchChildArea host;
+    AppContext& context = host.context;
 
     SDatentraegerData disc;
     CopyCut(disc.Name, "BIG");

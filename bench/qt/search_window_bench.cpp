@@ -15,7 +15,6 @@
 #include <vector>
 
 #include <QApplication>
-#include <QMdiArea>
 #include <QTreeView>
 
 #include "bench/qt/bench_window_support.h"
@@ -25,8 +24,6 @@
 #include "settings/settings_store.h"
 #include "platform/winstr.h"
 #include "search/qt/search_window.h"
-#include "tests/gui/scripted_prompter.h"
-#include "ui/qt/app_context.h"
 
 namespace {
 
@@ -97,8 +94,7 @@ double RunCli(const std::string& cli, const std::string& catalog, const char* te
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenWithoutDisplay();
     QApplication app(argc, argv);
     std::string cli =
         argc > 1 ? argv[1] : QCoreApplication::applicationDirPath().toStdString() + "/tembroline-cli";
@@ -114,12 +110,8 @@ int main(int argc, char** argv) {
     const std::string path = dir + "/big.cat";
     WriteCatalog(path);
 
-    ScriptedPrompter prompter;
-    AppContext context(prompter);
-    QMdiArea area;
-    area.resize(1200, 900);
-    context.SetChildArea(&area);
-    area.show();
+    BenchChildArea host;
+    AppContext& context = host.context;
     QApplication::processEvents();
 
     std::vector<double> cliMs, windowMs, searchMs;

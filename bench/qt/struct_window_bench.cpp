@@ -11,15 +11,12 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QMdiArea>
 #include <QTreeView>
 
 #include "bench/qt/bench_window_support.h"
 #include "catalog/datentraeger_data.h"
 #include "catalog/entry_list.h"
 #include "catalog/qt/struct_window.h"
-#include "tests/gui/scripted_prompter.h"
-#include "ui/qt/app_context.h"
 
 namespace {
 
@@ -66,17 +63,12 @@ std::shared_ptr<EntryList> BigDisc() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenWithoutDisplay();
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
 
-    ScriptedPrompter prompter;
-    AppContext context(prompter);
-    QMdiArea area;
-    area.resize(1200, 900);
-    context.SetChildArea(&area);
-    area.show();
+    BenchChildArea host;
+    AppContext& context = host.context;
 
     SDatentraegerData disc;
     std::snprintf(disc.Name, sizeof disc.Name, "Big disc");
