@@ -10,6 +10,7 @@
 #include "label/label_design.h"
 #include "platform/winstr.h"
 #include "label/sheet_settings.h"
+#include "tests/unit/listing_text.h"
 
 namespace {
 
@@ -43,21 +44,6 @@ SDatentraegerData SampleDisc() {
     disc.Entries->AddFields("0", "0", "notes.doc", "1", "20240101", "120000", "");
     disc.Entries->AddFields("0", "0", "README", "1", "20240101", "120000", "");
     return disc;
-}
-
-// The listing of a print job as "level kind text marker" lines.
-std::vector<std::string> Listing(const LabelPrintJob& job) {
-    std::vector<std::string> lines;
-    for (const ListingLine& l : job.Listing)
-        lines.push_back(std::to_string(l.level) + " " + std::to_string(static_cast<int>(l.kind)) + " " +
-                        l.text + " " + static_cast<char>(l.marker));
-    return lines;
-}
-
-int32_t FindNode(const LabelTree& tree, const std::string& text) {
-    for (int32_t id = 0; id < tree.NodeCount(); ++id)
-        if (tree.GetNode(id).text == text) return id;
-    return -1;
 }
 
 LabelDesign Design(const SDatentraegerData& disc, LabelKind kind = LabelKind::Booklet) {
@@ -175,7 +161,7 @@ TEST(LabelDesign, RefreshTreeKeepsHandChangesUntilTheLevelsChange) {
     EXPECT_TRUE(done.rebuilt && done.levelsApplied && !done.levelsCorrected);
     SheetSettings sheet;
     // Levels 1: the root's entries, directories with content collapsed; B.TXT between A and C.
-    EXPECT_EQ(Listing(design.BuildPrintJob(sheet, 96, 96, false)),
+    EXPECT_EQ(ListingText(design.BuildPrintJob(sheet, 96, 96, false).Listing),
               (std::vector<std::string>{"0 1 DISC -", "1 0 A +", "1 2 B.TXT 0", "1 0 C +", "1 2 notes.doc 0",
                                         "1 2 README 0", "1 2 REPORT.V2.TXT 0"}));
 
@@ -184,11 +170,11 @@ TEST(LabelDesign, RefreshTreeKeepsHandChangesUntilTheLevelsChange) {
     design.SetExpanded(FindNode(design.Tree(), "A"), false);              // closed by hand
     done = design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name);  // nothing changed: kept
     EXPECT_FALSE(done.rebuilt || done.levelsApplied);
-    EXPECT_EQ(Listing(design.BuildPrintJob(sheet, 96, 96, false))[1], "1 0 A +");
+    EXPECT_EQ(ListingText(design.BuildPrintJob(sheet, 96, 96, false).Listing)[1], "1 0 A +");
 
     design.SetText(LabelControl::Levels, "2");  // new levels: hand changes go
     design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name);
-    EXPECT_EQ(Listing(design.BuildPrintJob(sheet, 96, 96, false))[1], "1 0 A -");
+    EXPECT_EQ(ListingText(design.BuildPrintJob(sheet, 96, 96, false).Listing)[1], "1 0 A -");
 }
 
 TEST(LabelDesign, FilterTexts) {
@@ -212,7 +198,8 @@ TEST(LabelDesign, FilterTexts) {
         CopyCut(disc.MutableBookletFormat().Dateien, c.filter);
         LabelDesign design = Design(disc);
         design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name);
-        EXPECT_EQ(Listing(design.BuildPrintJob(SheetSettings(), 96, 96, false)), c.lines) << c.filter;
+        EXPECT_EQ(ListingText(design.BuildPrintJob(SheetSettings(), 96, 96, false).Listing), c.lines)
+            << c.filter;
     }
     // The empty default filter leaves the tree empty until a filter is applied.
     CopyCut(disc.MutableBookletFormat().Dateien, "");
@@ -244,7 +231,7 @@ TEST(LabelDesign, DiscWithoutEntriesShowsOnlyTheDiscItem) {
     LabelDesign design = Design(disc, LabelKind::Inlay);
     design.RefreshTree(RecordView{}, disc.Name);
     EXPECT_EQ(design.Tree().NodeCount(), 1);
-    EXPECT_EQ(Listing(design.BuildPrintJob(SheetSettings(), 96, 96, false)),
+    EXPECT_EQ(ListingText(design.BuildPrintJob(SheetSettings(), 96, 96, false).Listing),
               (std::vector<std::string>{"0 1 EMPTY 0"}));
 }
 

@@ -6,6 +6,7 @@
 
 #include "catalog/entry_list.h"
 #include "label/label_tree.h"
+#include "tests/unit/listing_text.h"
 
 namespace {
 
@@ -25,21 +26,6 @@ std::shared_ptr<EntryList> Entries(const std::vector<Rec>& records) {
             list->AddFields(depth.c_str(), "0", r.name.c_str(), "1", "20240101", "120000", "A");
     }
     return list;
-}
-
-// Listing lines as "level kind text marker".
-std::vector<std::string> Exported(const LabelTree& tree) {
-    std::vector<std::string> lines;
-    for (const ListingLine& l : tree.ExportTree())
-        lines.push_back(std::to_string(l.level) + " " + std::to_string(static_cast<int>(l.kind)) + " " +
-                        l.text + " " + static_cast<char>(l.marker));
-    return lines;
-}
-
-int32_t FindNode(const LabelTree& tree, const std::string& text) {
-    for (int32_t id = 0; id < tree.NodeCount(); ++id)
-        if (tree.GetNode(id).text == text) return id;
-    return -1;
 }
 
 // A disc's entry records, as the tree reads them.
@@ -63,16 +49,17 @@ TEST(LabelTree, FilterSortAndLevels) {
     LabelTree tree;
     disc.Refresh(tree, "*.txt", "1");
     // Directories and files sorted together without case; equal names keep their order.
-    EXPECT_EQ(Exported(tree),
+    EXPECT_EQ(ListingText(tree.ExportTree()),
               (std::vector<std::string>{"0 1 DISC -", "1 0 a +", "1 2 B.TXT 0", "1 2 b.txt 0", "1 0 C +"}));
     disc.Refresh(tree, "*.txt", "3");
-    EXPECT_EQ(Exported(tree),
+    EXPECT_EQ(ListingText(tree.ExportTree()),
               (std::vector<std::string>{"0 1 DISC -", "1 0 a -", "2 0 sub -", "3 2 deep.txt 0", "1 2 B.TXT 0",
                                         "1 2 b.txt 0", "1 0 C -", "2 2 c1.txt 0"}));
     disc.Refresh(tree, "<directories only>", "3");
-    EXPECT_EQ(Exported(tree), (std::vector<std::string>{"0 1 DISC -", "1 0 a -", "2 0 sub 0", "1 0 C 0"}));
+    EXPECT_EQ(ListingText(tree.ExportTree()),
+              (std::vector<std::string>{"0 1 DISC -", "1 0 a -", "2 0 sub 0", "1 0 C 0"}));
     disc.Refresh(tree, "*.*", "2");
-    EXPECT_EQ(Exported(tree),
+    EXPECT_EQ(ListingText(tree.ExportTree()),
               (std::vector<std::string>{"0 1 DISC -", "1 0 a -", "2 0 sub +", "1 2 B.TXT 0", "1 2 b.txt 0",
                                         "1 0 C -", "2 2 c1.txt 0", "1 2 README 0"}));
     EXPECT_EQ(tree.Depth(FindNode(tree, "deep.txt")), 3);
@@ -84,31 +71,31 @@ TEST(LabelTree, RefreshKeepsHandChangesUntilATextChanges) {
     // A fresh window with an empty filter shows nothing, not even the disc.
     EXPECT_FALSE(disc.Refresh(tree, "", "3").rebuilt);
     EXPECT_TRUE(tree.Empty());
-    EXPECT_TRUE(Exported(tree).empty());
+    EXPECT_TRUE(ListingText(tree.ExportTree()).empty());
 
     disc.Refresh(tree, "*.*", "3");
     int32_t a = FindNode(tree, "a");
     tree.SetExpanded(a, false);  // closed by hand
     std::vector<std::string> handClosed = {"0 1 DISC -", "1 0 a +",      "1 2 B.TXT 0", "1 2 b.txt 0",
                                            "1 0 C -",    "2 2 c1.txt 0", "1 2 README 0"};
-    EXPECT_EQ(Exported(tree), handClosed);
+    EXPECT_EQ(ListingText(tree.ExportTree()), handClosed);
     LabelTree::Refreshed unchanged = disc.Refresh(tree, "*.*", "3");  // nothing changed: nothing done
     EXPECT_FALSE(unchanged.rebuilt || unchanged.levelsApplied || unchanged.levelsCorrected);
-    EXPECT_EQ(Exported(tree), handClosed);
+    EXPECT_EQ(ListingText(tree.ExportTree()), handClosed);
 
     disc.Refresh(tree, "*.*", "2");  // another level re-applies the expansion
-    EXPECT_EQ(Exported(tree)[1], "1 0 a -");
+    EXPECT_EQ(ListingText(tree.ExportTree())[1], "1 0 a -");
 
     // A level below 1 asks for "1"; the text itself is what is remembered.
     EXPECT_TRUE(disc.Refresh(tree, "*.*", "").levelsCorrected);
     EXPECT_EQ(tree.LastLevels(), "");
-    EXPECT_EQ(Exported(tree)[1], "1 0 a +");
+    EXPECT_EQ(ListingText(tree.ExportTree())[1], "1 0 a +");
     EXPECT_FALSE(disc.Refresh(tree, "*.*", "1").levelsCorrected);
 
     // A filter changed to empty rebuilds with no patterns: directories only.
     LabelTree::Refreshed emptied = disc.Refresh(tree, "", "1");
     EXPECT_TRUE(emptied.rebuilt && emptied.levelsApplied && !emptied.levelsCorrected);
-    EXPECT_EQ(Exported(tree), (std::vector<std::string>{"0 1 DISC -", "1 0 a +", "1 0 C 0"}));
+    EXPECT_EQ(ListingText(tree.ExportTree()), (std::vector<std::string>{"0 1 DISC -", "1 0 a +", "1 0 C 0"}));
 
     // Only the first 30 characters of the filter count.
     std::string longFilter = "*.txt;" + std::string(24, 'x');
@@ -116,14 +103,14 @@ TEST(LabelTree, RefreshKeepsHandChangesUntilATextChanges) {
     tree.SetExpanded(0, false);
     EXPECT_FALSE(disc.Refresh(tree, (longFilter + "yyy").c_str(), "1").rebuilt);
     EXPECT_EQ(tree.LastFilter(), longFilter);
-    EXPECT_EQ(Exported(tree), (std::vector<std::string>{"0 1 DISC +"}));
+    EXPECT_EQ(ListingText(tree.ExportTree()), (std::vector<std::string>{"0 1 DISC +"}));
 }
 
 TEST(LabelTree, RecordsAreReadByDepthAlone) {
     LabelTree tree;
     // No entries list: only the disc item.
     tree.Rebuild(RecordView{}, "DISC", "*.*");
-    EXPECT_EQ(Exported(tree), (std::vector<std::string>{"0 1 DISC 0"}));
+    EXPECT_EQ(ListingText(tree.ExportTree()), (std::vector<std::string>{"0 1 DISC 0"}));
 
     // A record deeper than its open directory is skipped; a negative depth ends the list.
     auto entries = Entries({{0, true, "A"},
@@ -133,7 +120,7 @@ TEST(LabelTree, RecordsAreReadByDepthAlone) {
                             {-1, false, "neg.txt"},
                             {0, false, "after.txt"}});
     tree.Refresh(entries->Records(), "DISC", "*.*", "5");
-    EXPECT_EQ(Exported(tree),
+    EXPECT_EQ(ListingText(tree.ExportTree()),
               (std::vector<std::string>{"0 1 DISC -", "1 0 A -", "2 2 a1.txt 0", "1 2 top.txt 0"}));
 }
 
@@ -145,7 +132,7 @@ TEST(LabelTree, DeepTreesAndLongNames) {
     const Disc disc(records);
     LabelTree tree;
     disc.Refresh(tree, "*.*", "10");
-    std::vector<std::string> lines = Exported(tree);
+    std::vector<std::string> lines = ListingText(tree.ExportTree());
     ASSERT_EQ(lines.size(), 11u);  // disc and d0 .. d9
     EXPECT_EQ(lines.back(), "10 0 d9 +");
 
@@ -156,7 +143,7 @@ TEST(LabelTree, DeepTreesAndLongNames) {
     EXPECT_EQ(all[depth + 1].text.size(), 255u);  // cut for the listing
     EXPECT_EQ(tree.GetNode(tree.NodeCount() - 1).text.size(), 304u);
     tree.CollapseAll();
-    EXPECT_EQ(Exported(tree), (std::vector<std::string>{"0 1 DISC +"}));
+    EXPECT_EQ(ListingText(tree.ExportTree()), (std::vector<std::string>{"0 1 DISC +"}));
 }
 
 TEST(LabelTree, SortsPunctuationFirstAndAccentsWithTheirLetter) {
@@ -167,7 +154,7 @@ TEST(LabelTree, SortsPunctuationFirstAndAccentsWithTheirLetter) {
                      {0, false, "apfel.txt"}});
     LabelTree tree;
     disc.Refresh(tree, "*.*", "1");
-    EXPECT_EQ(Exported(tree),
+    EXPECT_EQ(ListingText(tree.ExportTree()),
               (std::vector<std::string>{"0 1 DISC -", "1 0 _misc 0", "1 2 apfel.txt 0", "1 2 \xC4pfel.txt 0",
                                         "1 2 Birne.txt 0", "1 0 Zeta 0"}));
 }
