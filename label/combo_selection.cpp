@@ -19,13 +19,6 @@ int FindInSearchOrder(const std::vector<std::string>& entries, const std::string
 
 }  // namespace
 
-int FindEntryBeginning(const std::vector<std::string>& entries, const std::string& text) {
-    return FindInSearchOrder(entries, text, [&text](const std::string& entry) {
-        if (entry.size() < text.size()) return false;
-        return CompareNoCaseAscii(entry.substr(0, text.size()).c_str(), text.c_str()) == 0;
-    });
-}
-
 int FindEntryEqual(const std::vector<std::string>& entries, const std::string& text) {
     return FindInSearchOrder(entries, text, [&text](const std::string& entry) { return entry == text; });
 }

@@ -39,13 +39,6 @@ auto Field(Format& values, LabelControl control) -> decltype(&values.Titel[0]) {
     return values.Titel;
 }
 
-// The text an editable box shows for a stored value: the entry that begins
-// with it, else the value as typed.
-void ShowBeginning(char* field, size_t size, const std::vector<std::string>& entries) {
-    int i = FindEntryBeginning(entries, field);
-    if (i >= 0) CopyCut(field, size, entries[i].c_str());
-}
-
 }  // namespace
 
 const std::vector<std::string>& LabelDesign::FontSizeEntries() {
@@ -108,12 +101,11 @@ size_t LabelDesign::Limit(LabelControl control) {
 
 LabelDesign::LabelDesign(LabelKind kind, const PrintFormat& stored, const FontSet& fonts)
     : kind_(kind), values_(stored), fonts_(fonts) {
-    // The editable boxes select the entry that begins with the stored text and
-    // otherwise show the text itself; the levels list can only select an entry
-    // equal to it. "Lines" shows what is stored.
-    ShowBeginning(values_.Schriftgrad, sizeof values_.Schriftgrad, FontSizeEntries());
-    ShowBeginning(values_.Spalten, sizeof values_.Spalten, ColumnsEntries());
-    ShowBeginning(values_.Dateien, sizeof values_.Dateien, FilterEntries());
+    // The editable boxes show the stored text itself, selecting the entry equal
+    // to it, so that opening and confirming changes nothing: taking the first
+    // entry that merely begins with it would turn a typed "*.txt" into
+    // "*.txt;*.doc" and a font size "1" into "10". The levels list can only
+    // select an entry equal to it. "Lines" shows what is stored.
     if (FindEntryEqual(LevelsEntries(), values_.Tiefe) < 0) values_.Tiefe[0] = 0;
     values_.Linien = stored.Linien == 1 ? 1 : 0;
 }

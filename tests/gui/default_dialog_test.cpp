@@ -139,15 +139,19 @@ void DefaultDialogTest::storedTextSelection_data() {
     QTest::newRow("columns 6") << 242 << "6"
                                << "6" << 5;
     QTest::newRow("filter begins an entry") << 243 << "*.txt"
-                                            << "*.txt;*.doc" << 2;
+                                            << "*.txt" << -1;
     QTest::newRow("filter in no entry shown as typed") << 243 << "*.pdf"
                                                        << "*.pdf" << -1;
-    QTest::newRow("filter ignores case") << 243 << "<DIRECTORIES"
-                                         << "<directories only>" << 3;
+    QTest::newRow("filter in another case") << 243 << "<DIRECTORIES"
+                                            << "<DIRECTORIES" << -1;
+    QTest::newRow("filter equal to an entry") << 243 << "*.txt;*.doc"
+                                              << "*.txt;*.doc" << 2;
     QTest::newRow("filter empty") << 243 << ""
                                   << "" << -1;
-    QTest::newRow("font size 1 begins 10") << 241 << "1"
-                                           << "10" << 6;
+    QTest::newRow("font size 1 is not 10") << 241 << "1"
+                                           << "1" << -1;
+    QTest::newRow("font size 10") << 241 << "10"
+                                  << "10" << 6;
     QTest::newRow("font size outside the list") << 241 << "14"
                                                 << "14" << -1;
 }
@@ -172,7 +176,7 @@ void DefaultDialogTest::storedTextSelection() {
     QCOMPARE(box->currentText(), shown);
     if (box->lineEdit()) QVERIFY(!box->lineEdit()->hasSelectedText());
 
-    // OK stores what the box shows, so a value no entry begins survives.
+    // OK stores what the box shows, so opening and confirming changes nothing.
     dialog.accept();
     QCOMPARE(QString::fromLatin1(field), shown);
 }

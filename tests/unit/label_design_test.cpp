@@ -61,9 +61,10 @@ TEST(LabelDesign, OpeningShowsWhatTheBoxesCanShow) {
         {"8", "2", "*.*", "3", "8", "2", "*.*", "3"},
         // A value no entry begins is shown as typed; the levels list can only select.
         {"14", "7", "*.mp3", "11", "14", "7", "*.mp3", ""},
-        {"1", "12", "*.txt", "1", "10", "12", "*.txt;*.doc", "1"},  // "1" begins "10" first; "1" is not "10"
-        {"", "", "<", "", "", "", "<directories only>", ""},
-        {"9", "1", "*", "10", "9", "1", "*.exe", "10"},  // the second entry is looked at first
+        // A value an entry merely begins with stays as it is: "1" is not "10", "*" not "*.exe".
+        {"1", "12", "*.txt", "1", "1", "12", "*.txt", "1"},
+        {"", "", "<", "", "", "", "<", ""},
+        {"9", "1", "*", "10", "9", "1", "*", "10"},
     };
     for (const Case& c : cases) {
         LabelDesign design(LabelKind::Booklet, Stored(c.fontSize, c.columns, c.filter, c.levels), FontSet());
