@@ -77,7 +77,7 @@ QIcon ToolBarGlyph(int bitmapId) {
     return QIcon::fromTheme(QString::fromLatin1(theme->second), own);
 }
 
-QCursor LupeCursor() {
+QCursor MagnifierCursor() {
     QPixmap pixmap(QStringLiteral(":/resources/cursors/idc_lupe.png"));
     if (pixmap.isNull()) return QCursor(Qt::CrossCursor);
     // The hot spot is the centre of the lens.

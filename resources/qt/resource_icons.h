@@ -20,4 +20,4 @@ QPixmap BitmapResource(int id, qreal devicePixelRatio);
 // there is one, else our own.
 QIcon ToolBarGlyph(int bitmapId);
 // "IDC_LUPE", the magnifier of the page preview.
-QCursor LupeCursor();
+QCursor MagnifierCursor();

@@ -342,7 +342,7 @@ private slots:
     // Open disc brings an open structure window up again; Remove refuses a
     // disc that has one; Rename hands it the new name; closing the catalogue
     // window closes it.
-    void structureWindowsFollowTheirCatalogue() {
+    void structureWindowsFollowTheirCatalog() {
         std::string path = WriteCatalog("views.cat", {{"Photos", "1", "1"}, {"Music", "1", "1"}});
         TCatalogWindow* window = OpenShown(path);
         QCOMPARE(window->QueryCommand(CommandId::RemoveDisc), CommandState::Disabled);
@@ -448,7 +448,7 @@ private slots:
         QCOMPARE(reread.Count(), 0);
     }
 
-    void unreadableFileOpensAnEmptyCatalogueAndSaysWhy() {
+    void unreadableFileOpensAnEmptyCatalogAndSaysWhy() {
         std::string missing = Path("missing.cat");
         QVERIFY(app_->GetFrame());
         prompter_.answerChooser = [missing](ChooserKind kind, const FileChooserRequest& request,

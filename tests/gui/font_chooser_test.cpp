@@ -36,7 +36,7 @@ private slots:
     void opensOnTheStoredFont();
     void answersInStoredTerms_data();
     void answersInStoredTerms();
-    void withoutEffectsKeepsUnderlineAndColour();
+    void withoutEffectsKeepsUnderlineAndColor();
     void cancelLeavesTheSpec();
     void bitmapButtonCommandAndStates();
 };
@@ -124,7 +124,7 @@ void FontChooserTest::answersInStoredTerms() {
     QVERIFY(out.Style && *out.Style == "kept");        // the style text is not asked for
 }
 
-void FontChooserTest::withoutEffectsKeepsUnderlineAndColour() {
+void FontChooserTest::withoutEffectsKeepsUnderlineAndColor() {
     FontSpec stored = StoredDefault();
     stored.Flags = 0x41;  // screen fonts, start from the LOGFONT, no effects
     stored.LogFont.lfUnderline = 1;

@@ -460,7 +460,7 @@ private slots:
 
     // Closing a catalogue window first closes the design windows on its discs:
     // a Yes there writes into the catalogue, which then asks to be saved.
-    void closingTheCatalogueClosesItsDesignWindowsFirst() {
+    void closingTheCatalogClosesItsDesignWindowsFirst() {
         QTemporaryDir dir;
         TDatentraegerList list;
         list.AddDisc(*SampleDisc("*.*", "2"));
@@ -499,7 +499,7 @@ private slots:
 
     // A design window opened from another one on a catalogue's disc edits
     // the same record: it asks its question and goes with the catalogue too.
-    void designWindowsOpenedFromADesignWindowCloseWithTheCatalogue() {
+    void designWindowsOpenedFromADesignWindowCloseWithTheCatalog() {
         QTemporaryDir dir;
         TDatentraegerList list;
         list.AddDisc(*SampleDisc("*.*", "2"));

@@ -447,9 +447,10 @@ private slots:
 
         const bool ok = button == 1;
         const LabelDefaults& after = Context().Defaults();
-        auto titel = [](const STPrintDefault& format) { return std::string(format.Titel); };
-        QCOMPARE(titel(after.InlayFormat), ok && command == 151 ? "Typed" : titel(before.InlayFormat));
-        QCOMPARE(titel(after.BookletFormat), ok && command == 152 ? "Typed" : titel(before.BookletFormat));
+        auto titleOf = [](const STPrintDefault& format) { return std::string(format.Titel); };
+        QCOMPARE(titleOf(after.InlayFormat), ok && command == 151 ? "Typed" : titleOf(before.InlayFormat));
+        QCOMPARE(titleOf(after.BookletFormat),
+                 ok && command == 152 ? "Typed" : titleOf(before.BookletFormat));
         QCOMPARE(std::string(Context().Sheet().BookletX),
                  std::string(ok && command == 123 ? "-3.0" : "17.0"));
         QFile::remove(IniPath());

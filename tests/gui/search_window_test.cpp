@@ -102,9 +102,9 @@ private slots:
     // Placed beside a catalogue window that takes most of the area, the
     // window still opens wholly inside the area.
     void windowOpensInsideTheArea() {
-        QMdiSubWindow* catalogue = area_->addSubWindow(new QWidget);
-        catalogue->setGeometry(0, 0, 750, 525);
-        catalogue->show();
+        QMdiSubWindow* catalog = area_->addSubWindow(new QWidget);
+        catalog->setGeometry(0, 0, 750, 525);
+        catalog->show();
         TSearchWindow* window = Search(Answer(QStringLiteral("READ"), true, false));
         QVERIFY(window);
         QVERIFY2(area_->viewport()->rect().contains(window->geometry()),

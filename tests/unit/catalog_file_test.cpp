@@ -135,7 +135,7 @@ protected:
     }
 };
 
-TEST_F(CatalogFile, EmptyCatalogueIsThreeLines) {
+TEST_F(CatalogFile, EmptyCatalogIsThreeLines) {
     TDatentraegerList list;
     ASSERT_EQ(list.Save(CatPath()), 0);
     EXPECT_EQ(ReadWholeFile(CatPath()),

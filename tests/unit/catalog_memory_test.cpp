@@ -46,7 +46,7 @@ size_t HeldAfterLoad(TDatentraegerList& list, const std::string& path, const Lab
     return after > before ? after - before : 0;
 }
 
-TEST(CatalogueMemory, JunkLinesCostARecordEachNotTheirLabelBlocks) {
+TEST(CatalogMemory, JunkLinesCostARecordEachNotTheirLabelBlocks) {
     TempDir dir;
     const LabelDefaults defaults;
 
@@ -88,7 +88,7 @@ const char kThreeDiscs[] =
     "A\nB\nC\n"
     "EndOfSection\nEndOfSection\nEndOfSection\nEndOfSection\n";
 
-TEST(CatalogueMemory, EditingOneDiscOfASharedLoadLeavesTheOthers) {
+TEST(CatalogMemory, EditingOneDiscOfASharedLoadLeavesTheOthers) {
     LabelDefaults defaults;
     CopyCut(defaults.BookletFormat.Titel, "Default title");
     defaults.InlayFonts.Fonts[Title].LogFont.lfHeight = -13;

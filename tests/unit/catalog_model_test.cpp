@@ -16,7 +16,7 @@ SDatentraegerData Disc(const char* name) {
     return d;
 }
 
-TEST(Catalogue, AddDiscCopiesAndMarksTheRecord) {
+TEST(Catalog, AddDiscCopiesAndMarksTheRecord) {
     TDatentraegerList list;
     SDatentraegerData d = Disc("Photos");
     CopyCut(d.MutableBookletFormat().Titel, "Booklet title");
@@ -38,7 +38,7 @@ TEST(Catalogue, AddDiscCopiesAndMarksTheRecord) {
     EXPECT_TRUE(list.IsModified());
 }
 
-TEST(Catalogue, SlotsGrowByAHundred) {
+TEST(Catalog, SlotsGrowByAHundred) {
     TDatentraegerList list;
     EXPECT_EQ(list.Capacity(), 0);
     for (int i = 0; i < 100; ++i) list.AddDisc(Disc(std::to_string(i).c_str()));
@@ -48,7 +48,7 @@ TEST(Catalogue, SlotsGrowByAHundred) {
     EXPECT_EQ(list.Capacity(), 200);
 }
 
-TEST(Catalogue, OutOfRangeIndexesLeaveOutputsAlone) {
+TEST(Catalog, OutOfRangeIndexesLeaveOutputsAlone) {
     TDatentraegerList list;
     list.AddDisc(Disc("A"));
     SDatentraegerData out = Disc("untouched");
@@ -67,7 +67,7 @@ TEST(Catalogue, OutOfRangeIndexesLeaveOutputsAlone) {
     EXPECT_EQ(out.Deleted, 0);
 }
 
-TEST(Catalogue, RemovedDiscKeepsItsSlotAndFreesItsName) {
+TEST(Catalog, RemovedDiscKeepsItsSlotAndFreesItsName) {
     TDatentraegerList list;
     SDatentraegerData d = Disc("Music");
     d.Entries = std::make_shared<EntryList>();
@@ -103,7 +103,7 @@ TEST(Catalogue, RemovedDiscKeepsItsSlotAndFreesItsName) {
     EXPECT_TRUE(list.NameInUse("Music"));
 }
 
-TEST(Catalogue, PutDiscStoresEveryField) {
+TEST(Catalog, PutDiscStoresEveryField) {
     TDatentraegerList list;
     list.AddDisc(Disc("A"));
     SDatentraegerData d;
@@ -117,7 +117,7 @@ TEST(Catalogue, PutDiscStoresEveryField) {
     EXPECT_EQ(p->BookletFonts().Fonts[Title].LogFont.lfWeight, 700);
 }
 
-TEST(Catalogue, DiscLineFieldsFollowTheFieldRule) {
+TEST(Catalog, DiscLineFieldsFollowTheFieldRule) {
     struct Case {
         const char* line;
         const char* name;
@@ -155,7 +155,7 @@ TEST(Catalogue, DiscLineFieldsFollowTheFieldRule) {
     }
 }
 
-TEST(Catalogue, ConstAccessIterationAndLookupSkipRemovedDiscs) {
+TEST(Catalog, ConstAccessIterationAndLookupSkipRemovedDiscs) {
     TDatentraegerList list;
     for (const char* name : {"A", "B", "C", "D"}) list.AddDisc(Disc(name));
     list.ReleaseDisc(0);
@@ -194,9 +194,9 @@ public:
     std::string text;
 };
 
-class CatalogueEvents : public SettingsFileTest {};
+class CatalogEvents : public SettingsFileTest {};
 
-TEST_F(CatalogueEvents, EveryChangeIsAnnouncedOnceAndLoadAsOneReset) {
+TEST_F(CatalogEvents, EveryChangeIsAnnouncedOnceAndLoadAsOneReset) {
     TDatentraegerList list;
     EventLog log, other;
     list.AddObserver(&log);

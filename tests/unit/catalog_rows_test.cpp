@@ -208,7 +208,7 @@ TEST_F(CatalogDocumentTest, SaveRulesFollowTheChanges) {
     EXPECT_FALSE(other.SaveNeedsName());
 }
 
-TEST_F(CatalogDocumentTest, UnreadableFileGivesANewCatalogueAndAReason) {
+TEST_F(CatalogDocumentTest, UnreadableFileGivesANewCatalogAndAReason) {
     CatalogDocument doc;
     std::string problem;
     EXPECT_FALSE(doc.Open(Dir() + "/missing.cat", SettingsDefaults(), &problem));

@@ -246,7 +246,7 @@ TEST_F(SettingsStoreTest, LineBreaksInATextCannotAddKeys) {
     EXPECT_STREQ(d.InlayFormat.Tiefe, "3");
 }
 
-TEST_F(SettingsStoreTest, SystemColourIsSavedAsItsCurrentRgb) {
+TEST_F(SettingsStoreTest, SystemColorIsSavedAsItsCurrentRgb) {
     STFonts fonts;
     fonts.Fonts[Title].Color = 0x80000005u;
     ASSERT_TRUE(Loaded().SaveLabelDefaults(LabelKind::Booklet, STPrintDefault(), fonts));
