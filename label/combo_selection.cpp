@@ -2,8 +2,6 @@
 
 #include <functional>
 
-#include "platform/winstr.h"
-
 namespace {
 
 int FindInSearchOrder(const std::vector<std::string>& entries, const std::string& text,

@@ -1,7 +1,6 @@
 #include "label/label_design.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "label/combo_selection.h"
 #include "label/font_height.h"

@@ -1,7 +1,6 @@
 #include "label/label_job_builder.h"
 
 #include <cstdlib>
-#include <limits>
 
 #include "platform/winstr.h"
 #include "platform/system_colors.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "render/test_sheet_printout.h"
 #include "label/sheet_settings.h"
+#include "render/panel_geometry.h"
 
 // The eleven length texts in the form setup dialog's control order:
 // index = control id - 230 (0..5 offsets, 6..10 sizes).

@@ -2,11 +2,8 @@
 
 #include <string>
 
-#include "platform/winstr.h"
-#include "label/label_defaults.h"
 #include "label/st_fonts.h"
 #include "label/st_print_default.h"
-#include "platform/system_colors.h"
 #include "tests/unit/record_compare.h"
 
 namespace {

@@ -1,18 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "platform/profile.h"
-#include "platform/winstr.h"
 #include "render/device_scale.h"
 #include "render/sheet_fields.h"
 #include "label/sheet_settings.h"
 #include "label/font_height.h"
-#include "tests/unit/temp_dir.h"
 
 TEST(SheetSettingsRecord, ControlIdsAddressTheirFields) {
     SheetSettings s;
