@@ -33,7 +33,7 @@ void LabelTree::Rebuild(RecordView entries, const char* discName, const char* fi
     ListingPatterns patterns = BuildPatterns(filterText);
     Node disc;
     disc.text = discName ? discName : "";
-    disc.image = ListingLineKind::Disc;
+    disc.kind = ListingLineKind::Disc;
     nodes_.push_back(std::move(disc));
 
     // The records are in pre-order with their depth in field 1. Each open
@@ -54,7 +54,7 @@ void LabelTree::Rebuild(RecordView entries, const char* discName, const char* fi
         if (!directory && !MatchesFilter(patterns, name)) continue;
         Node node;
         node.text = std::string(name);
-        node.image = directory ? ListingLineKind::Directory : ListingLineKind::File;
+        node.kind = directory ? ListingLineKind::Directory : ListingLineKind::File;
         node.parent = open.back().node;
         nodes_.push_back(std::move(node));
         if (directory) open.push_back({NodeCount() - 1, depth + 1});
@@ -111,7 +111,7 @@ std::vector<ListingLine> LabelTree::ExportTree() const {
         const Node& node = nodes_[item.node];
         ListingLine line;
         line.level = item.level;
-        line.kind = node.image;
+        line.kind = node.kind;
         line.text = node.text.substr(0, kExportTextLimit);
         line.marker = node.childCount == 0 ? ListingMarker::NoChildren
                       : node.expanded      ? ListingMarker::Expanded

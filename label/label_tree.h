@@ -15,7 +15,7 @@ class LabelTree {
 public:
     struct Node {
         std::string text;  // CP1252
-        ListingLineKind image = ListingLineKind::File;
+        ListingLineKind kind = ListingLineKind::File;
         bool expanded = false;
         int32_t parent = -1;
         int32_t firstChild = 0;  // index into the child table
@@ -44,7 +44,7 @@ public:
     // Expands the disc item (level 1) and every node down to level n.
     void ExpandToLevel(int64_t n);
 
-    // The visible items in pre-order as listing lines (level, image, text cut to
+    // The visible items in pre-order as listing lines (level, kind, text cut to
     // 255 characters, marker), starting with the disc item at level 0.
     std::vector<ListingLine> ExportTree() const;
 

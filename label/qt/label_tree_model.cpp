@@ -71,7 +71,7 @@ QVariant LabelTreeModel::data(const QModelIndex& index, int role) const {
     const LabelTree::Node& n = tree_.GetNode(node);
     if (role == Qt::DisplayRole) return FromCp1252(n.text);
     if (role == Qt::DecorationRole) {
-        const int image = static_cast<int>(n.image);
+        const int image = static_cast<int>(n.kind);
         if (image >= 0 && image < 3 && !images_[image].isNull()) return images_[image];
     }
     return QVariant();
