@@ -1,28 +1,15 @@
 #include "catalog/qt/struct_tree_model.h"
 
-#include <QPixmap>
 #include <QTextDocument>
 
 #include "catalog/disc_structure.h"
 #include "platform/qt/qt_text.h"
 #include "resources/qt/resource_icons.h"
 
-namespace {
-// Bitmap 552: a strip of 16-pixel images, 0 a folder, 1 the disc.
-constexpr int kTreeImages = 552;
-constexpr int kImageWidth = 16;
-
-QIcon StripImage(const QPixmap& strip, int image) {
-    if (strip.width() < (image + 1) * kImageWidth) return QIcon();
-    return QIcon(strip.copy(image * kImageWidth, 0, kImageWidth, strip.height()));
-}
-}  // namespace
-
 StructTreeModel::StructTreeModel(const DiscStructure& structure, QObject* parent)
     : QAbstractItemModel(parent), structure_(structure) {
-    QPixmap strip = BitmapResource(kTreeImages);
-    folder_ = StripImage(strip, 0);
-    disc_ = StripImage(strip, 1);
+    folder_ = QIcon(TreeImage(0));
+    disc_ = QIcon(TreeImage(1));
 }
 
 int32_t StructTreeModel::NodeOf(const QModelIndex& index) const {

@@ -4,18 +4,9 @@
 #include "platform/qt/qt_text.h"
 #include "resources/qt/resource_icons.h"
 
-namespace {
-
-constexpr int kTreeImages = 552;
-constexpr int kImageSize = 16;
-
-}  // namespace
-
 LabelTreeModel::LabelTreeModel(const LabelTree& tree, QObject* parent)
     : QAbstractItemModel(parent), tree_(tree) {
-    const QPixmap strip = BitmapResource(kTreeImages);
-    for (int i = 0; i < 3; ++i)
-        if (!strip.isNull()) images_[i] = strip.copy(i * kImageSize, 0, kImageSize, kImageSize);
+    for (int i = 0; i < 3; ++i) images_[i] = TreeImage(i);
     Reset();
 }
 

@@ -69,6 +69,14 @@ QPixmap BitmapResource(int id, qreal devicePixelRatio) {
     return path.isEmpty() ? QPixmap() : QPixmap(path);
 }
 
+QPixmap TreeImage(int index) {
+    constexpr int kTreeImages = 552;
+    constexpr int kImageSize = 16;
+    const QPixmap strip = BitmapResource(kTreeImages);
+    if (index < 0 || strip.width() < (index + 1) * kImageSize) return QPixmap();
+    return strip.copy(index * kImageSize, 0, kImageSize, kImageSize);
+}
+
 QIcon ToolBarGlyph(int bitmapId) {
     QString path = BitmapPath(bitmapId);
     QIcon own = path.isEmpty() ? QIcon() : QIcon(path);

@@ -16,6 +16,10 @@ QPixmap BitmapResource(int id);
 // the same size, sharp. (Icons made from these files pick their @2x file
 // themselves.)
 QPixmap BitmapResource(int id, qreal devicePixelRatio);
+// One of the tree views' 16x16 images in bitmap 552, numbered as
+// ListingLineKind: 0 a folder, 1 a disc, 2 a document page; null when the
+// bitmap has no such image.
+QPixmap TreeImage(int index);
 // The glyph of a tool bar bitmap id: the desktop theme's standard icon where
 // there is one, else our own.
 QIcon ToolBarGlyph(int bitmapId);
