@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +16,7 @@
 #include "platform/winstr.h"
 #include "label/label_defaults.h"
 #include "settings/settings_store.h"
+#include "tests/unit/temp_dir.h"
 
 namespace {
 
@@ -59,20 +59,12 @@ const LabelDefaults& Defaults() {
 
 class Workspace {
 public:
-    Workspace() {
-        char pattern[] = "/tmp/catalog-bench-XXXXXX";
-        dir_ = mkdtemp(pattern);
-        setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
-    }
-    ~Workspace() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
+    Workspace() { setenv("XDG_CONFIG_HOME", dir_.path().c_str(), 1); }
     // A saved catalogue of ten discs holding entries records in all.
     const std::string& File(int64_t entries) {
         std::string& path = files_[entries];
         if (!path.empty()) return path;
-        path = dir_ + "/c" + std::to_string(entries) + ".cat";
+        path = dir_.path() + "/c" + std::to_string(entries) + ".cat";
         const LabelDefaults& defaults = Defaults();
         TDatentraegerList list;
         for (int d = 0; d < 10; ++d) {
@@ -90,10 +82,10 @@ public:
         if (list.Save(path) != 0) std::abort();
         return path;
     }
-    std::string Scratch() const { return dir_ + "/scratch.cat"; }
+    std::string Scratch() const { return dir_.path() + "/scratch.cat"; }
 
 private:
-    std::string dir_;
+    TempDir dir_;
     std::map<int64_t, std::string> files_;
 };
 

@@ -9,7 +9,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "settings/settings_store.h"
 #include "platform/winstr.h"
 #include "search/qt/search_window.h"
+#include "tests/unit/temp_dir.h"
 
 namespace {
 
@@ -104,10 +104,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    char pattern[] = "/tmp/search-window-bench-XXXXXX";
-    const std::string dir = mkdtemp(pattern);
-    setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
-    const std::string path = dir + "/big.cat";
+    const TempDir dir;
+    setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
+    const std::string path = dir.path() + "/big.cat";
     WriteCatalog(path);
 
     BenchChildArea host;
@@ -138,7 +137,6 @@ int main(int argc, char** argv) {
         window->close();
         QApplication::processEvents();
     }
-    std::filesystem::remove_all(dir);
 
     const double cliMedian = Median(cliMs);
     const double searchMedian = Median(searchMs);

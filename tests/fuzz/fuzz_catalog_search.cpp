@@ -17,6 +17,7 @@
 #include "platform/message_box.h"
 #include "search/catalog_file_search.h"
 #include "search/catalog_search.h"
+#include "tests/unit/temp_dir.h"
 
 namespace {
 
@@ -24,14 +25,12 @@ namespace {
 // in /proc.
 struct Workspace {
     Workspace() {
-        char pattern[] = "/tmp/fuzz-search-XXXXXX";
-        dir = mkdtemp(pattern);
-        setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
         SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return int(IdOk); });
         fd = memfd_create("catalog", MFD_CLOEXEC);
         path = "/proc/self/fd/" + std::to_string(fd);
     }
-    std::string dir;
+    TempDir dir;
     int fd = -1;
     std::string path;
 };

@@ -13,19 +13,19 @@
 #include "label/sheet_settings.h"
 #include "settings/settings_file.h"
 #include "settings/settings_store.h"
+#include "tests/unit/temp_dir.h"
 
 namespace {
 
 struct Workspace {
     Workspace() {
-        char pattern[] = "/tmp/fuzz-profile-XXXXXX";
-        dir = mkdtemp(pattern);
-        setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
-        std::string folder = dir + "/tembroline";
+        setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
+        std::string folder = dir.path() + "/tembroline";
         mkdir(folder.c_str(), 0755);
         path = folder + "/" + kSettingsFileName;
     }
-    std::string dir, path;
+    TempDir dir;
+    std::string path;
 };
 
 void Check(bool condition, const char* what) {
