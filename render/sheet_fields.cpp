@@ -53,7 +53,7 @@ bool SheetSizeRange(int controlId, double& minimum, double& maximum) {
     return true;
 }
 
-void NormaliseSheetFields(SheetFieldTexts& textsByControl) {
+void NormalizeSheetFields(SheetFieldTexts& textsByControl) {
     for (int i = 0; i < SheetSettings::kTextCount; ++i) {
         double value = ReadNumber(textsByControl[i]);
         double minimum, maximum;

@@ -17,7 +17,7 @@ std::string FormatOneDecimal(double v);
 // Reads each text (up to 29 characters, ',' as '.'), clamps the five sizes into
 // their ranges (text without a number becomes the minimum) and puts back the
 // number with one decimal.
-void NormaliseSheetFields(SheetFieldTexts& textsByControl);
+void NormalizeSheetFields(SheetFieldTexts& textsByControl);
 
 // Range of size control 236..240; false for any other id.
 bool SheetSizeRange(int controlId, double& minimum, double& maximum);

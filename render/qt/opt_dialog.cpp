@@ -144,14 +144,14 @@ void TOptDialog::ShowTexts(const SheetFieldTexts& texts) {
     for (int i = 0; i < SheetSettings::kTextCount; ++i) edits_[i]->setText(FromCp1252(texts[i]));
 }
 
-void TOptDialog::NormaliseSheetFields() {
+void TOptDialog::NormalizeSheetFields() {
     SheetFieldTexts texts = CurrentTexts();
-    ::NormaliseSheetFields(texts);
+    ::NormalizeSheetFields(texts);
     ShowTexts(texts);
 }
 
 void TOptDialog::PrintTestSheet(TestSheet sheet) {
-    NormaliseSheetFields();
+    NormalizeSheetFields();
     const bool twoPanels = sheet == TestSheet::Booklet && twoPages_->isChecked();
     QPrinter& printer = context_.Printer();
     RecommendOrientation(context_.Prompt(), this, printer,
@@ -162,7 +162,7 @@ void TOptDialog::PrintTestSheet(TestSheet sheet) {
 }
 
 void TOptDialog::accept() {
-    NormaliseSheetFields();
+    NormalizeSheetFields();
     StoreSheetTexts(CurrentTexts(), settings_);
     settings_.PrintFrame = printFrame_->isChecked() ? 1 : 0;
     settings_.BookletTwoPages = twoPages_->isChecked() ? 1 : 0;
@@ -170,6 +170,6 @@ void TOptDialog::accept() {
 }
 
 void TOptDialog::Help() {
-    NormaliseSheetFields();
+    NormalizeSheetFields();
     context_.ShowHelp(this, HelpTopic::FormSetup);
 }

@@ -20,7 +20,7 @@ public:
     TOptDialog(AppContext& context, QWidget* parent, SheetSettings& settings);
 
     // Normalises the eleven edits in place.
-    void NormaliseSheetFields();
+    void NormalizeSheetFields();
     // Test sheet 210, 211 or 212 on the current (not saved) texts.
     void PrintTestSheet(TestSheet sheet);
 

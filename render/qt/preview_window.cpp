@@ -33,9 +33,9 @@ TPreviewWindow::TPreviewWindow(AppContext& context, Printout* printout)
 
 TPreviewWindow::~TPreviewWindow() = default;
 
-void TPreviewWindow::AttachOwner(PreviewOwner* owner, bool ownerMaximised) {
+void TPreviewWindow::AttachOwner(PreviewOwner* owner, bool ownerMaximized) {
     owner_ = owner;
-    ownerWasMaximised_ = ownerMaximised;
+    ownerWasMaximized_ = ownerMaximized;
 }
 
 void TPreviewWindow::ReplacePrintout(Printout* printout) {
@@ -96,7 +96,7 @@ void TPreviewWindow::ActivationChanged(Qt::WindowStates oldState, Qt::WindowStat
 void TPreviewWindow::closeEvent(QCloseEvent* event) {
     // Out of the maximised state before the area activates the next child,
     // which would otherwise take that state over.
-    const bool restore = !ownerWasMaximised_ && isMaximized();
+    const bool restore = !ownerWasMaximized_ && isMaximized();
     if (restore) showNormal();
     TBaseMDIChild::closeEvent(event);
     if (!event->isAccepted()) {

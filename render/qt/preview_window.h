@@ -27,7 +27,7 @@ public:
     // The window that opened the preview, and whether its own child window was
     // maximised then: if not, the preview leaves the maximised state before it
     // closes, so the owner does not inherit it.
-    void AttachOwner(PreviewOwner* owner, bool ownerMaximised);
+    void AttachOwner(PreviewOwner* owner, bool ownerMaximized);
     // New pages: page 1 of printout, counted anew, the window brought to the top.
     void ReplacePrintout(Printout* printout);
 
@@ -69,7 +69,7 @@ private:
 
     TPreviewView* view_;
     PreviewOwner* owner_ = nullptr;
-    bool ownerWasMaximised_ = true;
+    bool ownerWasMaximized_ = true;
     bool ownToolBar_ = false;
     bool ownerTold_ = false;
     bool placed_ = false;

@@ -176,7 +176,7 @@ void OptDialogTest::cancelChangesNothing() {
     Type(dialog, 238, QStringLiteral("200"));
     Type(dialog, 230, QStringLiteral("1,5"));
     Control<QCheckBox>(dialog, 250)->setChecked(true);
-    dialog.NormaliseSheetFields();  // as a test sheet or Help would
+    dialog.NormalizeSheetFields();  // as a test sheet or Help would
     Control<QPushButton>(dialog, 2)->click();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(SameSettings(settings, before));

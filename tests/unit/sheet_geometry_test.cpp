@@ -55,13 +55,13 @@ TEST(SheetFields, NormaliseOffsetsAndClampSizes) {
     // Index = control id - 230: six offsets, then Booklet_W, Booklet_H, Inlay_W, Inlay_H, InlayEdge_W.
     SheetFieldTexts texts = {"17",    "-5",  "24,25", "abc", "  9.", "147.04",
                              "118,7", "130", "200",   "xyz", "8.0"};
-    NormaliseSheetFields(texts);
+    NormalizeSheetFields(texts);
     SheetFieldTexts expected = {"17.0",  "-5.0",  "24.3",  "0.0",   "9.0", "147.0",
                                 "118.7", "122.0", "154.0", "116.0", "8.0"};
     EXPECT_EQ(texts, expected);
 
     texts = {"", "", "", "", "", "", "", "117.9", "", "", "5.99"};
-    NormaliseSheetFields(texts);
+    NormalizeSheetFields(texts);
     EXPECT_EQ(texts[6], "118.0");  // letters or nothing: the minimum
     EXPECT_EQ(texts[7], "118.0");
     EXPECT_EQ(texts[8], "148.0");
@@ -70,7 +70,7 @@ TEST(SheetFields, NormaliseOffsetsAndClampSizes) {
 
     // Only the first 29 characters are read.
     texts[0] = "0000000000000000000000000001.5";  // 30 characters: the last digit is not read
-    NormaliseSheetFields(texts);
+    NormalizeSheetFields(texts);
     EXPECT_EQ(texts[0], "1.0");
 }
 
@@ -82,7 +82,7 @@ TEST(SheetFields, TypedHundredthsRoundHalfUp) {
                               {"0.45", "0.5"}, {"-2.45", "-2.5"}, {"118,45", "118.5"}};
     for (const auto& t : typed) {
         texts[0] = t[0];
-        NormaliseSheetFields(texts);
+        NormalizeSheetFields(texts);
         EXPECT_EQ(texts[0], t[1]) << t[0];
     }
     for (int tenths = 0; tenths < 1000; ++tenths) {
@@ -90,7 +90,7 @@ TEST(SheetFields, TypedHundredthsRoundHalfUp) {
         std::snprintf(text, sizeof text, "%d.%d5", tenths / 10, tenths % 10);
         std::snprintf(expected, sizeof expected, "%d.%d", (tenths + 1) / 10, (tenths + 1) % 10);
         texts[1] = text;
-        NormaliseSheetFields(texts);
+        NormalizeSheetFields(texts);
         EXPECT_EQ(texts[1], expected) << text;
     }
 }

@@ -111,7 +111,7 @@ TEST(TestSheetPrintout, OnePageWithoutPageRange) {
 
 TEST(TestSheetPrintout, GeometryFromTheDialogTexts) {
     SheetFieldTexts texts = {"17,0", "37", "24", "9", "20", "147", "200", "118", "151", "117.5", "7"};
-    NormaliseSheetFields(texts);
+    NormalizeSheetFields(texts);
     struct Case {
         TestSheet sheet;
         bool twoPanels;
