@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "label/font_spec.h"
+#include "label/font_choice.h"
 
 enum FontElement : int { Title = 0, Title2 = 1, Footer = 2, Structure = 3, FontElementCount = 4 };
 

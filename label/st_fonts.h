@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "label/font_spec.h"
+#include "label/font_choice.h"
 #include "label/font_set.h"
 
 // The stored keys of one font after the marker "ValidFontData", in their

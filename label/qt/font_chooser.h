@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "label/font_spec.h"
+#include "label/font_choice.h"
 
 class Prompter;
 class QCheckBox;
