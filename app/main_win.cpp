@@ -71,11 +71,7 @@ void TMainWin::CmNewCatalog() {
 }
 
 void TMainWin::CmOpen() {
-    FileChooserRequest request;
-    request.title = ResourceString(StringId::OpenCatalogTitle);
-    request.filter = ResourceString(StringId::CatalogFilter);
-    request.filterIndex = 2;
-    request.defaultExtension = "cat";
+    FileChooserRequest request = TCatalogWindow::CatalogFileRequest(StringId::OpenCatalogTitle);
     request.mustExist = true;
     std::string path;
     switch (context_.Prompt().ChooseFile(this, ChooserKind::OpenFile, request, &path)) {

@@ -308,12 +308,17 @@ int TCatalogWindow::SaveCatalog() {
     return result;
 }
 
-int TCatalogWindow::SaveCatalogAs() {
+FileChooserRequest TCatalogWindow::CatalogFileRequest(int titleId) {
     FileChooserRequest request;
-    request.title = ResourceString(StringId::SaveCatalogTitle);
+    request.title = ResourceString(titleId);
     request.filter = ResourceString(StringId::CatalogFilter);
     request.filterIndex = 2;
     request.defaultExtension = "cat";
+    return request;
+}
+
+int TCatalogWindow::SaveCatalogAs() {
+    FileChooserRequest request = CatalogFileRequest(StringId::SaveCatalogTitle);
     request.initialFolder = FileName();
     std::string path;
     ChooserResult chosen = Context().Prompt().ChooseFile(this, ChooserKind::SaveFile, request, &path);

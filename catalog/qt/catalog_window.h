@@ -10,6 +10,7 @@
 
 #include "catalog/catalog_document.h"
 #include "label/label_kind.h"
+#include "platform/qt/file_choosers.h"
 #include "ui/qt/base_mdi_child.h"
 
 class AppContext;
@@ -42,6 +43,9 @@ public:
     static TCatalogWindow* OpenFile(AppContext& context, const std::string& path);
     // The open catalogue window that shows path, or null.
     static TCatalogWindow* FindOpen(AppContext& context, const std::string& path);
+    // The open or save chooser for catalogues: its title, the two filters,
+    // catalogues picked first, ".cat" added to a name typed without one.
+    static FileChooserRequest CatalogFileRequest(int titleId);
     // A name that a drop on the frame opens as a catalogue.
     static bool IsCatalogFileName(const std::string& path);
     // The local catalogue files among dropped data (native paths).

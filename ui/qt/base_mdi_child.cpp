@@ -1,3 +1,4 @@
+#include "ui/qt/help_command.h"
 #include "ui/qt/base_mdi_child.h"
 
 #include <QCloseEvent>
@@ -61,7 +62,7 @@ void TBaseMDIChild::CloseApproved() {
 }
 
 CommandState TBaseMDIChild::QueryCommand(int id) {
-    return id == CommandId::Help && helpContext_ > 0 ? CommandState::Enabled : CommandState::Unhandled;
+    return HelpCommandState(id, helpContext_);
 }
 
 bool TBaseMDIChild::ExecuteCommand(int id) {
@@ -80,7 +81,7 @@ void TBaseMDIChild::closeEvent(QCloseEvent* event) {
 }
 
 void TBaseMDIChild::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier && helpContext_ > 0) {
+    if (IsHelpKey(event, helpContext_)) {
         ShowHelp();
         return;
     }

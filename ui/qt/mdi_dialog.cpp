@@ -1,3 +1,4 @@
+#include "ui/qt/help_command.h"
 #include "ui/qt/mdi_dialog.h"
 
 #include <QCloseEvent>
@@ -42,7 +43,7 @@ void TMDIDialog::ShowHelp() {
 }
 
 CommandState TMDIDialog::QueryCommand(int id) {
-    return id == CommandId::Help && helpContext_ > 0 ? CommandState::Enabled : CommandState::Unhandled;
+    return HelpCommandState(id, helpContext_);
 }
 
 bool TMDIDialog::ExecuteCommand(int id) {
@@ -64,7 +65,7 @@ void TMDIDialog::mousePressEvent(QMouseEvent* event) {
 }
 
 void TMDIDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier && helpContext_ > 0) {
+    if (IsHelpKey(event, helpContext_)) {
         ShowHelp();
         return;
     }
