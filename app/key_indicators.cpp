@@ -9,47 +9,42 @@
 #include <QStatusBar>
 #include <QTimer>
 
-// Only the few libX11 entry points needed, looked up with dlsym.
+// Only the few libX11 entry points needed, looked up with dlsym. The display
+// is Qt's own, so reading the indicators opens no connection of its own.
 struct TKeyIndicators::X11Keyboard {
-    using OpenDisplay = void* (*)(const char*);
-    using CloseDisplay = int (*)(void*);
     using InternAtom = unsigned long (*)(void*, const char*, int);
     using GetNamedIndicator = int (*)(void*, unsigned long, int*, int*, void*, int*);
 
     void* library = nullptr;
     void* display = nullptr;
-    CloseDisplay closeDisplay = nullptr;
     GetNamedIndicator getNamedIndicator = nullptr;
     unsigned long capsAtom = 0;
     unsigned long numAtom = 0;
 
     static X11Keyboard* Open() {
-        if (QGuiApplication::platformName() != QStringLiteral("xcb")) return nullptr;
+        void* display = nullptr;
+#if QT_CONFIG(xcb)
+        if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) display = x11->display();
+#endif
+        if (!display) return nullptr;
         void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
         if (!library) return nullptr;
-        auto open = reinterpret_cast<OpenDisplay>(dlsym(library, "XOpenDisplay"));
         auto intern = reinterpret_cast<InternAtom>(dlsym(library, "XInternAtom"));
-        auto close = reinterpret_cast<CloseDisplay>(dlsym(library, "XCloseDisplay"));
         auto named = reinterpret_cast<GetNamedIndicator>(dlsym(library, "XkbGetNamedIndicator"));
-        void* display = (open && intern && close && named) ? open(nullptr) : nullptr;
-        if (!display) {
+        if (!intern || !named) {
             dlclose(library);
             return nullptr;
         }
         auto* keyboard = new X11Keyboard;
         keyboard->library = library;
         keyboard->display = display;
-        keyboard->closeDisplay = close;
         keyboard->getNamedIndicator = named;
         keyboard->capsAtom = intern(display, "Caps Lock", 0);
         keyboard->numAtom = intern(display, "Num Lock", 0);
         return keyboard;
     }
 
-    ~X11Keyboard() {
-        closeDisplay(display);
-        dlclose(library);
-    }
+    ~X11Keyboard() { dlclose(library); }
 
     bool State(unsigned long atom, bool fallback) const {
         int index = 0, state = 0, real = 0;
@@ -80,8 +75,8 @@ void TKeyIndicators::AddTo(QStatusBar* bar) {
     capsLabel_ = makeLabel("CAPS", "Caps Lock");
     numLabel_ = makeLabel("NUM", "Num Lock");
     overtypeLabel_ = makeLabel("OVR", "Overtype");
-    // Connecting to the X server costs a few milliseconds; do it once the
-    // status bar has been painted rather than before the frame first shows.
+    // Reading the indicators waits for the X server; do it once the status
+    // bar has been painted rather than before the frame first shows.
     capsLabel_->installEventFilter(this);
     Show();
 }

@@ -3,9 +3,48 @@
 #include <map>
 
 #include <QFile>
+#include <QImageReader>
 #include <QString>
 
 namespace {
+
+// Reads one of the program's own image files as the format its name gives.
+// Left to find the format itself, Qt would first load every image plugin
+// it has (and their libraries) to ask each whether it reads the file.
+QPixmap ReadOwnImage(const QString& path) {
+    QImageReader reader(path, path.section(QLatin1Char('.'), -1).toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+// The name of the sharp twin of an image file: "x.png" -> "x@2x.png".
+QString SharpTwin(const QString& path) {
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+}
+
+// The image of path for a screen of devicePixelRatio: above 1 its @2x twin
+// where there is one, with its device pixel ratio set to 2.
+QPixmap ReadOwnImage(const QString& path, qreal devicePixelRatio) {
+    if (devicePixelRatio > 1.0) {
+        const QString sharp = SharpTwin(path);
+        if (QFile::exists(sharp)) {
+            QPixmap pixmap = ReadOwnImage(sharp);
+            pixmap.setDevicePixelRatio(2.0);
+            return pixmap;
+        }
+    }
+    return ReadOwnImage(path);
+}
+
+// An icon of an image file and its @2x twin.
+QIcon OwnIcon(const QString& path) {
+    QIcon icon;
+    icon.addPixmap(ReadOwnImage(path));
+    const QPixmap sharp = ReadOwnImage(path, 2.0);
+    if (sharp.devicePixelRatio() > 1.0) icon.addPixmap(sharp);
+    return icon;
+}
 
 // Bitmaps are stored as PNG or XPM under their resource id.
 QString BitmapPath(int id) {
@@ -47,26 +86,16 @@ bool DesktopHasIconTheme() {
 
 QIcon NamedIcon(const char* name) {
     const QString path = QStringLiteral(":/resources/icons/%1.png").arg(QString::fromLatin1(name).toLower());
-    return QFile::exists(path) ? QIcon(path) : QIcon();
+    return QFile::exists(path) ? OwnIcon(path) : QIcon();
 }
 
 QPixmap BitmapResource(int id) {
-    QString path = BitmapPath(id);
-    return path.isEmpty() ? QPixmap() : QPixmap(path);
+    return BitmapResource(id, 1.0);
 }
 
 QPixmap BitmapResource(int id, qreal devicePixelRatio) {
     const QString path = BitmapPath(id);
-    if (devicePixelRatio > 1.0 && !path.isEmpty()) {
-        const int dot = path.lastIndexOf(QLatin1Char('.'));
-        const QString sharp = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
-        if (QFile::exists(sharp)) {
-            QPixmap pixmap(sharp);
-            pixmap.setDevicePixelRatio(2.0);
-            return pixmap;
-        }
-    }
-    return path.isEmpty() ? QPixmap() : QPixmap(path);
+    return path.isEmpty() ? QPixmap() : ReadOwnImage(path, devicePixelRatio);
 }
 
 QPixmap TreeImage(int index) {
@@ -79,14 +108,14 @@ QPixmap TreeImage(int index) {
 
 QIcon ToolBarGlyph(int bitmapId) {
     QString path = BitmapPath(bitmapId);
-    QIcon own = path.isEmpty() ? QIcon() : QIcon(path);
+    QIcon own = path.isEmpty() ? QIcon() : OwnIcon(path);
     auto theme = kThemeNames.find(bitmapId);
     if (theme == kThemeNames.end() || !DesktopHasIconTheme()) return own;
     return QIcon::fromTheme(QString::fromLatin1(theme->second), own);
 }
 
 QCursor MagnifierCursor() {
-    QPixmap pixmap(QStringLiteral(":/resources/cursors/idc_lupe.png"));
+    const QPixmap pixmap = ReadOwnImage(QStringLiteral(":/resources/cursors/idc_lupe.png"));
     if (pixmap.isNull()) return QCursor(Qt::CrossCursor);
     // The hot spot is the centre of the lens.
     return QCursor(pixmap, 6, 6);

@@ -13,8 +13,7 @@ QIcon NamedIcon(const char* name);
 QPixmap BitmapResource(int id);
 // The same for a screen of devicePixelRatio: above 1 the bitmap's @2x file
 // where there is one, its device pixel ratio set to 2, so that it paints at
-// the same size, sharp. (Icons made from these files pick their @2x file
-// themselves.)
+// the same size, sharp. (The icons below hold both images.)
 QPixmap BitmapResource(int id, qreal devicePixelRatio);
 // One of the tree views' 16x16 images in bitmap 552, numbered as
 // ListingLineKind: 0 a folder, 1 a disc, 2 a document page; null when the
