@@ -3,6 +3,7 @@
 #include <map>
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QString>
 
@@ -37,12 +38,15 @@ QPixmap ReadOwnImage(const QString& path, qreal devicePixelRatio) {
     return ReadOwnImage(path);
 }
 
-// An icon of an image file and its @2x twin.
+// An icon of an image file, with its @2x twin where a screen is that sharp
+// (the rule of Qt's own icons read from files).
 QIcon OwnIcon(const QString& path) {
     QIcon icon;
     icon.addPixmap(ReadOwnImage(path));
-    const QPixmap sharp = ReadOwnImage(path, 2.0);
-    if (sharp.devicePixelRatio() > 1.0) icon.addPixmap(sharp);
+    if (qApp->devicePixelRatio() > 1.0) {
+        const QPixmap sharp = ReadOwnImage(path, 2.0);
+        if (sharp.devicePixelRatio() > 1.0) icon.addPixmap(sharp);
+    }
     return icon;
 }
 
