@@ -11,7 +11,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=${1:-$here/../build/tembroline}
-runs=${2:-21}
+runs=${2:-41}
 [ -x "$program" ] || { echo "no program at $program (build it first)" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -22,14 +22,14 @@ g++ -std=c++17 -O2 -fPIC -I "$here/.." "$here/minimal_qt/minimal_qt_window.cpp" 
 
 cat >"$work/measure.sh" <<'INNER'
 #!/usr/bin/env bash
-# measure.sh RUNS PROGRAM...: prints one wall time in milliseconds per run.
+# measure.sh RUNS PROGRAM...: prints one wall time in microseconds per run.
 set -euo pipefail
 runs=$1; shift
 for _ in $(seq "$runs"); do
     start=$(date +%s%N)
     "$@" >/dev/null 2>&1
     end=$(date +%s%N)
-    echo $(((end - start) / 1000000))
+    echo $(((end - start) / 1000))
 done
 INNER
 chmod +x "$work/measure.sh"
@@ -56,8 +56,8 @@ report() {
     ours=$(median "$work/program.txt")
     ratio=$(awk -v a="$ours" -v b="$minimal" 'BEGIN {printf "%.2f", a / b}')
     echo "start-up to first paint, median of $runs runs ($1):"
-    echo "  minimal Qt window   ${minimal} ms"
-    echo "  tembroline          ${ours} ms"
+    echo "  minimal Qt window   $(awk -v v="$minimal" 'BEGIN {printf "%.1f", v / 1000}') ms"
+    echo "  tembroline          $(awk -v v="$ours" 'BEGIN {printf "%.1f", v / 1000}') ms"
     echo "  ratio               ${ratio}"
     rm -f "$work/minimal.txt" "$work/program.txt"
 }
