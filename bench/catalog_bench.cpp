@@ -69,11 +69,11 @@ public:
         TDatentraegerList list;
         for (int d = 0; d < 10; ++d) {
             SDatentraegerData disc;
-            std::snprintf(disc.Name, sizeof disc.Name, "Disc %d", d);
-            CopyCut(disc.Date, "19971103");
-            CopyCut(disc.Used, "681574400");
-            CopyCut(disc.Free, "0");
-            CopyCut(disc.Id, "no_id");
+            disc.SetName("Disc " + std::to_string(d));
+            disc.SetDate("19971103");
+            disc.SetUsed("681574400");
+            disc.SetFree("0");
+            disc.SetId("no_id");
             disc.SetLabels(defaults);
             disc.Entries = std::make_shared<EntryList>();
             FillEntries(*disc.Entries, entries / 10, static_cast<uint32_t>(d));

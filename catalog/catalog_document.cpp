@@ -50,7 +50,7 @@ bool CatalogDocument::SaveTo(const std::string& path) {
 int CatalogDocument::CheckRename(int32_t slot, const char* name) const {
     if (!name || !name[0]) return StringId::EnterName;
     const SDatentraegerData* disc = catalog_.Disc(slot);
-    bool changed = !disc || std::strcmp(disc->Name, name) != 0;
+    bool changed = !disc || std::strcmp(disc->Name(), name) != 0;
     if (changed && catalog_.NameInUse(name, slot)) return StringId::NameExists;
     return 0;
 }
@@ -58,8 +58,8 @@ int CatalogDocument::CheckRename(int32_t slot, const char* name) const {
 void CatalogDocument::Rename(int32_t slot, const char* name, const char* description) {
     SDatentraegerData* disc = nullptr;
     if (catalog_.GetDiscPtr(slot, disc) < 0) return;
-    CopyCut(disc->Name, name);
-    CopyCut(disc->Description, description);
+    disc->SetName(name);
+    disc->SetDescription(description);
     modified_ = true;
     catalog_.NotifyDiscChanged(slot);
 }

@@ -31,7 +31,7 @@ void CatalogRows::FillList(const TDatentraegerList& catalog, int column, bool as
     sortList_.Clear();
     slots_.clear();
     for (TDatentraegerList::ListedDisc d : catalog.ListedDiscs()) {
-        if (!d.disc.Name[0]) continue;
+        if (!d.disc.Name()[0]) continue;
         sortList_.Add(SortRecord(d.disc, column, d.index));
     }
     sortList_.Sort(ascending);
@@ -69,15 +69,15 @@ std::string CatalogRows::CellText(const TDatentraegerList& catalog, int32_t row,
 std::string CatalogRows::CellText(const SDatentraegerData& disc, int column) {
     switch (column) {
         case NameColumn:
-            return disc.Name;
+            return disc.Name();
         case DescriptionColumn:
-            return disc.Description;
+            return disc.Description();
         case DateColumn:
-            return FormatDisplayDate(disc.Date);
+            return FormatDisplayDate(disc.Date());
         case UsedColumn:
-            return UsedText(disc.Used);
+            return UsedText(disc.Used());
         case FreeColumn:
-            return FreeText(disc.Free);
+            return FreeText(disc.Free());
         default:
             return std::string();
     }
@@ -99,16 +99,16 @@ std::string CatalogRows::SortRecord(const SDatentraegerData& disc, int column, i
     switch (column) {
         case UsedColumn:
         case FreeColumn: {
-            const char* bytes = column == UsedColumn ? disc.Used : disc.Free;
+            const char* bytes = column == UsedColumn ? disc.Used() : disc.Free();
             // An empty count stays empty and so comes before every number.
             if (bytes[0]) AppendNumberKey(record, bytes);
             std::snprintf(index, sizeof index, "%010d", static_cast<int>(slot));
             break;
         }
         default:
-            record = column == DescriptionColumn ? disc.Description
-                     : column == DateColumn      ? disc.Date
-                                                 : disc.Name;
+            record = column == DescriptionColumn ? disc.Description()
+                     : column == DateColumn      ? disc.Date()
+                                                 : disc.Name();
             std::snprintf(index, sizeof index, "%d", static_cast<int>(slot));
             break;
     }

@@ -1,5 +1,10 @@
 #include "catalog/datentraeger_data.h"
 
+// The texts and both flags share the first 16 bytes; a disc without text
+// costs its two pointers beside them.
+static_assert(sizeof(SDatentraegerData) <= 16 + 2 * sizeof(std::shared_ptr<EntryList>),
+              "a record of no text is its flags, its texts and two pointers");
+
 namespace {
 
 // The blocks of a record nobody has given any: kinds set, nothing loaded.

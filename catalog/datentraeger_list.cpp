@@ -1,6 +1,7 @@
 #include "catalog/datentraeger_list.h"
 
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include "catalog/catalog_format.h"
@@ -18,13 +19,6 @@ using namespace CatalogFormat;
 const char kNoFontDataText[] = "Es werden Fontdaten erwartet, die nicht vorliegen.";
 const char kErrorCaption[] = "Fehler:";
 const int32_t kSlotGrowth = 100;
-
-template <size_t N>
-void CopyField(char (&dst)[N], std::string_view src) {
-    size_t len = src.size() < N - 1 ? src.size() : N - 1;
-    std::memcpy(dst, src.data(), len);
-    dst[len] = 0;
-}
 
 // Appends a stored field to a disc line; a byte that would break the record becomes '?'.
 void AppendField(std::string& line, const char* field) {
@@ -82,7 +76,7 @@ void FinishGroup(SDatentraegerData& d, int group, bool read, const LabelSettings
 }
 
 bool WriteGroupBlock(const SDatentraegerData& d, int group, TextSink& out) {
-    std::string section = std::string(kGroupPrefix[group]) + d.Name;
+    std::string section = std::string(kGroupPrefix[group]) + d.Name();
     switch (group) {
         case BookletFormatGroup:
             return WriteFormatBlock(d.BookletFormat(), out, section);
@@ -151,70 +145,69 @@ void TDatentraegerList::NotifyDiscChanged(int32_t i) {
 
 int32_t TDatentraegerList::FindDisc(const char* name) const {
     for (ListedDisc d : ListedDiscs()) {
-        if (std::strcmp(d.disc.Name, name) == 0) return d.index;
+        if (std::strcmp(d.disc.Name(), name) == 0) return d.index;
     }
     return -1;
 }
 
 int32_t TDatentraegerList::AddDisc(const SDatentraegerData& d) {
-    // The slot count grows in steps of a hundred; the array itself grows
-    // geometrically, so that adding many discs stays linear.
-    if (Count() + 1 > capacity_) capacity_ += kSlotGrowth;
-    auto disc = std::make_unique<SDatentraegerData>(d);
-    disc->Modified = 1;
-    disc->Deleted = 0;
-    discs_.push_back(std::move(disc));
-    Notify(&CatalogObserver::DiscAdded, Count() - 1);
-    return Count() - 1;
+    return Append(SDatentraegerData(d));
 }
 
 int32_t TDatentraegerList::AddDiscFromLine(const char* line) {
     SDatentraegerData d;
-    CopyField(d.Name, EntryList::FieldOf(line, 1));
-    CopyField(d.Description, EntryList::FieldOf(line, 2));
-    CopyField(d.Date, EntryList::FieldOf(line, 3));
-    CopyField(d.Used, EntryList::FieldOf(line, 4));
-    CopyField(d.Free, EntryList::FieldOf(line, 5));
-    CopyField(d.Id, EntryList::FieldOf(line, 6));
-    return AddDisc(d);
+    d.SetTexts({EntryList::FieldOf(line, 1), EntryList::FieldOf(line, 2), EntryList::FieldOf(line, 3),
+                EntryList::FieldOf(line, 4), EntryList::FieldOf(line, 5), EntryList::FieldOf(line, 6)});
+    return Append(std::move(d));
+}
+
+int32_t TDatentraegerList::Append(SDatentraegerData&& d) {
+    // The slot count grows in steps of a hundred; the storage itself grows
+    // geometrically, so that adding many discs stays linear.
+    if (Count() + 1 > capacity_) capacity_ += kSlotGrowth;
+    d.Modified = 1;
+    d.Deleted = 0;
+    discs_.push_back(std::move(d));
+    Notify(&CatalogObserver::DiscAdded, Count() - 1);
+    return Count() - 1;
 }
 
 int32_t TDatentraegerList::GetDiscCopy(int32_t i, SDatentraegerData& out) const {
     if (i < 0 || i >= Count()) return -1;
-    out = *discs_[i];
+    out = discs_[i];
     return i;
 }
 
 int32_t TDatentraegerList::GetDiscPtr(int32_t i, SDatentraegerData*& out) {
     if (i < 0 || i >= Count()) return -1;
-    out = discs_[i].get();
+    out = &discs_[i];
     return i;
 }
 
 int32_t TDatentraegerList::PutDisc(int32_t i, const SDatentraegerData& d) {
     if (i < 0 || i >= Count()) return -1;
-    *discs_[i] = d;
+    discs_[i] = d;
     Notify(&CatalogObserver::DiscChanged, i);
     return i;
 }
 
 void TDatentraegerList::ReleaseDisc(int32_t i) {
     if (i < 0 || i >= Count()) return;
-    discs_[i]->Deleted = 1;
-    discs_[i]->Entries.reset();
+    discs_[i].Deleted = 1;
+    discs_[i].Entries.reset();
     Notify(&CatalogObserver::DiscRemoved, i);
 }
 
 bool TDatentraegerList::IsModified() const {
     for (const auto& d : discs_) {
-        if (d->Modified) return true;
+        if (d.Modified) return true;
     }
     return false;
 }
 
 bool TDatentraegerList::NameInUse(const char* name, int32_t exceptIndex) const {
     for (ListedDisc d : ListedDiscs()) {
-        if (d.index != exceptIndex && std::strcmp(d.disc.Name, name) == 0) return true;
+        if (d.index != exceptIndex && std::strcmp(d.disc.Name(), name) == 0) return true;
     }
     return false;
 }
@@ -279,8 +272,8 @@ void TDatentraegerList::Read(CatalogLineReader& reader, const LabelDefaults& def
             entries->AddShared(line);
         }
         wellFormed = wellFormed && ended;
-        disc->Entries = std::move(entries);
-        disc->Modified = 0;
+        disc.Entries = std::move(entries);
+        disc.Modified = 0;
     }
 
     // Every disc starts with one shared copy of the defaults; a disc gets
@@ -292,7 +285,7 @@ void TDatentraegerList::Read(CatalogLineReader& reader, const LabelDefaults& def
         labels.BookletFonts.Loaded = labels.InlayFonts.Loaded = 1;
         filled.SetLabels(labels);
     }
-    for (auto& disc : discs_) disc->ShareLabels(filled);
+    for (auto& disc : discs_) disc.ShareLabels(filled);
     // The groups read for each disc, one bit per group.
     std::vector<uint8_t> groupsRead(discs_.size(), 0);
 
@@ -301,7 +294,7 @@ void TDatentraegerList::Read(CatalogLineReader& reader, const LabelDefaults& def
         bool stop = false;
         for (int group = 0; group < GroupCount && !stop; ++group) {
             for (size_t i = 0; i < discs_.size(); ++i) {
-                BlockRead result = ReadGroupBlock(*discs_[i], group, reader);
+                BlockRead result = ReadGroupBlock(discs_[i], group, reader);
                 if (result != BlockRead::Ok) {
                     // Whatever follows is no longer trustworthy; the defaults fill the rest.
                     if (result == BlockRead::NoFontData) {
@@ -320,7 +313,7 @@ void TDatentraegerList::Read(CatalogLineReader& reader, const LabelDefaults& def
     }
 
     for (size_t i = 0; i < discs_.size(); ++i) {
-        SDatentraegerData& disc = *discs_[i];
+        SDatentraegerData& disc = discs_[i];
         if (groupsRead[i] == 0) {
             disc.ShareLabels(filled);  // also drops what a cut first block left
             continue;
@@ -335,21 +328,21 @@ bool TDatentraegerList::Write(TextSink& out) const {
     bool ok = out.WriteLine(kMagic);
     std::string discLine;
     for (const auto& d : discs_) {
-        if (d->Deleted || !ok) continue;
+        if (d.Deleted || !ok) continue;
         discLine.clear();
-        const char* fields[] = {d->Name, d->Description, d->Date, d->Used, d->Free, d->Id};
-        for (const char* field : fields) {
-            if (field != d->Name) discLine += EntryList::kSeparator;
-            AppendField(discLine, field);
+        const char* fields[] = {d.Name(), d.Description(), d.Date(), d.Used(), d.Free(), d.Id()};
+        for (size_t f = 0; f < std::size(fields); ++f) {
+            if (f > 0) discLine += EntryList::kSeparator;
+            AppendField(discLine, fields[f]);
         }
         ok = WriteCatalogLine(out, discLine.data(), discLine.size(), true);
     }
     ok = ok && out.WriteLine(SectionEnd);
 
     for (const auto& d : discs_) {
-        if (d->Deleted || !ok) continue;
-        if (d->Entries) {
-            const EntryList& entries = *d->Entries;
+        if (d.Deleted || !ok) continue;
+        if (d.Entries) {
+            const EntryList& entries = *d.Entries;
             for (int32_t i = 0; i < entries.Count() && ok; ++i)
                 ok = WriteCatalogLine(out, entries.Get(i), true);
         }
@@ -359,8 +352,8 @@ bool TDatentraegerList::Write(TextSink& out) const {
 
     for (int group = 0; group < GroupCount && ok; ++group) {
         for (const auto& d : discs_) {
-            if (d->Deleted) continue;
-            if (!(ok = WriteGroupBlock(*d, group, out))) break;
+            if (d.Deleted) continue;
+            if (!(ok = WriteGroupBlock(d, group, out))) break;
         }
     }
     return ok;
@@ -377,7 +370,7 @@ int TDatentraegerList::Save(const std::string& path) {
     filePath_ = path;
     fileIdentity_ = IdentityOf(path);
     damaged_ = false;
-    for (auto& d : discs_) d->Modified = 0;
+    for (auto& d : discs_) d.Modified = 0;
     return 0;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +15,8 @@ struct LabelDefaults;
 class TextSink;
 
 // The catalogue: disc records in insertion order. A removed disc stays as a
-// marked slot until the catalogue is saved and loaded again.
+// marked slot until the catalogue is saved and loaded again. A record stays
+// where it is until the content is replaced as a whole (Load, Clear).
 class TDatentraegerList {
 public:
     TDatentraegerList() = default;
@@ -27,7 +28,7 @@ public:
 
     // The stored record of slot i without copying it; null when i is out of range.
     const SDatentraegerData* Disc(int32_t i) const {
-        return (i < 0 || i >= Count()) ? nullptr : discs_[static_cast<size_t>(i)].get();
+        return (i < 0 || i >= Count()) ? nullptr : &discs_[static_cast<size_t>(i)];
     }
 
     // One disc that is not removed, with its slot index.
@@ -102,10 +103,12 @@ private:
     class QuietScope;
 
     void Read(CatalogLineReader& reader, const LabelDefaults& defaults);
+    int32_t Append(SDatentraegerData&& d);
     void Notify(void (CatalogObserver::*event)(int32_t), int32_t index);
     void NotifyReset();
 
-    std::vector<std::unique_ptr<SDatentraegerData>> discs_;
+    // Not moved by growing: callers keep pointers to records.
+    std::deque<SDatentraegerData> discs_;
     int32_t capacity_ = 0;
     std::vector<CatalogObserver*> observers_;
     int quiet_ = 0;

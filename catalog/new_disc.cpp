@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <string>
 
 #include "catalog/datentraeger_list.h"
 #include "catalog/disc_scanner.h"
@@ -20,21 +21,21 @@ int CheckNewDiscName(const TDatentraegerList& catalog, const char* name) {
 
 bool MakeNewDisc(const std::string& folder, const char* name, const char* description,
                  const LabelDefaults& defaults, SDatentraegerData& disc, ScanProgress* progress) {
-    CopyCut(disc.Name, name ? name : "");
-    CopyCut(disc.Description, description ? description : "");
+    disc.SetName(name ? name : "");
+    disc.SetDescription(description ? description : "");
     time_t now = time(nullptr);
     struct tm today;
     if (localtime_r(&now, &today)) {
         char date[40];
         std::snprintf(date, sizeof date, "%04d%02d%02d", today.tm_year + 1900, today.tm_mon + 1,
                       today.tm_mday);
-        CopyCut(disc.Date, date);
+        disc.SetDate(date);
     }
     std::string used, freeBytes;
     GetDiskSpace(folder, used, freeBytes);
-    CopyCut(disc.Used, used.c_str());
-    CopyCut(disc.Free, freeBytes.c_str());
-    CopyCut(disc.Id, "no_id");
+    disc.SetUsed(used);
+    disc.SetFree(freeBytes);
+    disc.SetId("no_id");
     disc.Entries = std::make_shared<EntryList>();
     bool read = ScanDirectory(folder, *disc.Entries, 0, progress);
     CopyLabelDefaults(defaults, disc);
@@ -59,7 +60,9 @@ bool MakeQuickLabelDisc(const std::string& folder, const std::string& volumeLabe
     disc.Entries = std::make_shared<EntryList>();
     bool read = ScanDirectory(folder, *disc.Entries, 0, progress);
     CopyLabelDefaults(defaults, disc);
-    CopyCut(disc.Name, volumeLabel.c_str());
-    NormalizeNameCase(disc.Name);
+    disc.SetName(volumeLabel);
+    std::string name = disc.Name();
+    NormalizeNameCase(name.data());
+    disc.SetName(name);
     return read;
 }

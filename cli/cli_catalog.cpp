@@ -26,7 +26,7 @@ std::string StoredText(const char* utf8) {
 
 std::string StoredDiscName(const char* utf8) {
     std::string name = StoredText(utf8);
-    if (name.size() > sizeof SDatentraegerData::Name - 1) name.resize(sizeof SDatentraegerData::Name - 1);
+    if (name.size() > DiscTexts::kWidth[DiscTexts::Name]) name.resize(DiscTexts::kWidth[DiscTexts::Name]);
     return name;
 }
 

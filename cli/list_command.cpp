@@ -20,8 +20,8 @@ int RunList(int argc, char** argv) {
     CliOutput out;
     for (TDatentraegerList::ListedDisc listed : catalog.ListedDiscs()) {
         const SDatentraegerData& disc = listed.disc;
-        if (!disc.Name[0]) continue;
-        for (const char* field : {disc.Name, disc.Description, disc.Date, disc.Used, disc.Free}) {
+        if (!disc.Name()[0]) continue;
+        for (const char* field : {disc.Name(), disc.Description(), disc.Date(), disc.Used(), disc.Free()}) {
             out.Text(field);
             out.Tab();
         }

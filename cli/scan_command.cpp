@@ -115,7 +115,7 @@ int RunScan(int argc, char** argv) {
     } else {
         name = VolumeLabel(folder);
         NormalizeNameCase(name.data());
-        if (name.size() > sizeof disc.Name - 1) name.resize(sizeof disc.Name - 1);
+        if (name.size() > DiscTexts::kWidth[DiscTexts::Name]) name.resize(DiscTexts::kWidth[DiscTexts::Name]);
     }
     if (int message = CheckNewDiscName(catalog, name.c_str())) {
         PrintMessage(ResourceString(message));

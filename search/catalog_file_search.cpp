@@ -11,9 +11,6 @@
 #include "search/catalog_search.h"
 #include "search/search_hits.h"
 
-static_assert(sizeof SDatentraegerData::Name == CatalogFormat::kDiscNameWidth + 1,
-              "a disc name in the file is as wide as the disc record's");
-
 namespace {
 
 class CountingHits : public SearchHits {

@@ -244,8 +244,8 @@ int32_t CatalogSearch::Run(const TDatentraegerList& catalog, EntryList& results,
     int32_t before = results.Count();
     for (TDatentraegerList::ListedDisc listed : catalog.ListedDiscs()) {
         const SDatentraegerData& disc = listed.disc;
-        if (perDisc) perDisc(disc.Name);
-        if (disc.Entries) SearchDisc(disc.Name, *disc.Entries, results);
+        if (perDisc) perDisc(disc.Name());
+        if (disc.Entries) SearchDisc(disc.Name(), *disc.Entries, results);
     }
     return results.Count() - before;
 }

@@ -11,7 +11,7 @@ SearchRun::SearchRun(const TDatentraegerList& catalog, const char* text, bool fi
     SDatentraegerData disc;
     for (int32_t i = 0; i < catalog.Count(); ++i) {
         if (catalog.GetDiscCopy(i, disc) < 0 || disc.Deleted) continue;
-        discs_.push_back(Disc{disc.Name, disc.Entries});
+        discs_.push_back(Disc{disc.Name(), disc.Entries});
     }
     if (!fileNames && !directoryNames) disc_ = discs_.size();
 }

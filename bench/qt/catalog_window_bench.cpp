@@ -30,12 +30,12 @@ bool WriteCatalog(const std::string& path) {
     char record[160];
     for (int d = 0; d < kDiscs; ++d) {
         SDatentraegerData disc;
-        std::snprintf(disc.Name, sizeof disc.Name, "Disc %02d", d);
-        std::snprintf(disc.Description, sizeof disc.Description, "Backup %d", d);
-        std::snprintf(disc.Date, sizeof disc.Date, "200%d0101", d);
-        std::snprintf(disc.Used, sizeof disc.Used, "%d", 600000000 + d * 1000);
-        std::snprintf(disc.Free, sizeof disc.Free, "%d", 50000000 - d);
-        std::snprintf(disc.Id, sizeof disc.Id, "no_id");
+        disc.SetName("Disc 0" + std::to_string(d));
+        disc.SetDescription("Backup " + std::to_string(d));
+        disc.SetDate("200" + std::to_string(d) + "0101");
+        disc.SetUsed(std::to_string(600000000 + d * 1000));
+        disc.SetFree(std::to_string(50000000 - d));
+        disc.SetId("no_id");
         disc.MutableBookletFormat().Loaded = disc.MutableInlayFormat().Loaded = 1;
         disc.MutableBookletFonts().Loaded = disc.MutableInlayFonts().Loaded = 1;
         disc.Entries = std::make_shared<EntryList>();

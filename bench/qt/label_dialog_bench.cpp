@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     AppContext& context = host.context;
 
     SDatentraegerData disc;
-    CopyCut(disc.Name, "BIG");
+    disc.SetName("BIG");
     disc.Entries = BigDisc();
     CopyCut(disc.MutableBookletFormat().Tiefe, "3");
     TLabelDialog* dialog = TLabelDialog::Open(context, LabelKind::Booklet, &disc, "bench.cat");

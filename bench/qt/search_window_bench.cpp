@@ -38,9 +38,9 @@ void WriteCatalog(const std::string& path) {
     char record[160];
     for (int d = 0; d < 10; ++d) {
         SDatentraegerData disc;
-        std::snprintf(disc.Name, sizeof disc.Name, "Disc %d", d);
-        CopyCut(disc.Date, "20240101");
-        CopyCut(disc.Id, "no_id");
+        disc.SetName("Disc " + std::to_string(d));
+        disc.SetDate("20240101");
+        disc.SetId("no_id");
         disc.SetLabels(defaults);
         disc.Entries = std::make_shared<EntryList>();
         for (int f = 0; f < 1000; ++f) {

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     AppContext& context = host.context;
 
     SDatentraegerData disc;
-    std::snprintf(disc.Name, sizeof disc.Name, "Big disc");
+    disc.SetName("Big disc");
     disc.Entries = BigDisc();
     std::printf("disc of %d entries\n", disc.Entries->Count());
 

@@ -471,8 +471,8 @@ void TCatalogWindow::CmRenameDisc() {
     const SDatentraegerData* disc = doc_.Catalog().Disc(slot);
     if (!disc) return;
     DiscTransfer transfer;
-    CopyCut(transfer.Name, disc->Name);
-    CopyCut(transfer.Description, disc->Description);
+    CopyCut(transfer.Name, disc->Name());
+    CopyCut(transfer.Description, disc->Description());
     for (;;) {
         TDTAendernDialog dialog(Context(), this, transfer);
         if (dialog.exec() != QDialog::Accepted) return;
@@ -491,11 +491,11 @@ void TCatalogWindow::CmRemoveDisc() {
     if (!disc) return;
     if (OpenView(slot)) {
         ShowMessageRes(StringId::DiscInUse, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation,
-                       disc->Name);
+                       disc->Name());
         return;
     }
     if (ShowMessageRes(StringId::RemoveDisc, MessageBoxFlags::YesNo | MessageBoxFlags::IconQuestion,
-                       disc->Name) != IdYes)
+                       disc->Name()) != IdYes)
         return;
     doc_.Remove(slot);
     CommandStatesChanged();

@@ -100,11 +100,11 @@ void TStructWindow::BuildTree() {
     {
         WaitCursor wait;
         treeModel_->BeginRebuild();
-        structure_.Fill(disc_.Entries, disc_.Name);
+        structure_.Fill(disc_.Entries, disc_.Name());
         treeModel_->EndRebuild();
     }
     tree_->expand(treeModel_->IndexOf(0));
-    SetCaptionRes(StringId::StructCaption, disc_.Name, ToCp1252(FromNativePath(fileName_)).c_str());
+    SetCaptionRes(StringId::StructCaption, disc_.Name(), ToCp1252(FromNativePath(fileName_)).c_str());
 }
 
 void TStructWindow::ShowSelectedDirectory() {

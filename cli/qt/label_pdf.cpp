@@ -191,7 +191,7 @@ int RunLabel(int argc, char** argv) {
                        booklet ? disc->BookletFonts() : disc->InlayFonts());
     if (args.filter) design.SetText(LabelControl::Filter, StoredText(args.filter));
     if (args.levels) design.SetText(LabelControl::Levels, StoredText(args.levels));
-    design.RefreshTree(RecordsOf(disc->Entries.get()), disc->Name);
+    design.RefreshTree(RecordsOf(disc->Entries.get()), disc->Name());
     const int32_t printerDpi = QPainterSurface::CapsOf(&printer).logPixelsY;
     const LabelPrintJob job = design.BuildPrintJob(sheet, kScreenDpi, printerDpi, args.offset2);
     TPrintoutZindo printout("Tembroline", job);

@@ -183,7 +183,7 @@ TLabelDialog* TLabelDialog::Open(AppContext& context, LabelKind mode, SDatentrae
     TBaseMDIChild* child = dialog->HostIn(booklet ? QStringLiteral("Booklet") : QStringLiteral("Inlay"));
     child->setAttribute(Qt::WA_DeleteOnClose);
     child->SetChildIcon(booklet ? "ICON_BOOKLET" : "ICON_INLAY");
-    dialog->SetCaptionRes(booklet ? StringId::BookletCaption : StringId::InlayCaption, disc->Name,
+    dialog->SetCaptionRes(booklet ? StringId::BookletCaption : StringId::InlayCaption, disc->Name(),
                           dialog->sourceName_.c_str());
     dialog->setAccessibleName(child->windowTitle());
     child->KeepInsideArea();
@@ -194,7 +194,7 @@ TLabelDialog* TLabelDialog::Open(AppContext& context, LabelKind mode, SDatentrae
 void TLabelDialog::RefreshTree() {
     BringChildToTop();
     WaitCursor wait;
-    const LabelDesign::Refreshed done = design_.RefreshTree(RecordsOf(disc_->Entries.get()), disc_->Name);
+    const LabelDesign::Refreshed done = design_.RefreshTree(RecordsOf(disc_->Entries.get()), disc_->Name());
     if (done.levelsCorrected) controls_->ShowLevels();
     if (done.rebuilt || done.levelsApplied) {
         // A reset view only records expansions until it lays itself out again.
@@ -267,7 +267,7 @@ bool TLabelDialog::CanClose() {
     if (answered_) return true;
     answered_ = true;
     QTimer::singleShot(0, this, [this] { answered_ = false; });
-    if (design_.AsksToSave(disc_->Name)) {
+    if (design_.AsksToSave(disc_->Name())) {
         const QWidget* child = HostingChild();
         const std::string caption = child ? ToCp1252(child->windowTitle()) : std::string();
         if (Context().Prompt().Message(this, kSaveQuestion, caption,

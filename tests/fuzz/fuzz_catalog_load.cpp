@@ -74,7 +74,7 @@ void AddFonts(std::string& out, const FontSet& set) {
 // Everything a save keeps of a disc.
 std::string Describe(const SDatentraegerData& d) {
     std::string out;
-    for (const char* text : {d.Name, d.Description, d.Date, d.Used, d.Free, d.Id}) Add(out, text);
+    for (const char* text : {d.Name(), d.Description(), d.Date(), d.Used(), d.Free(), d.Id()}) Add(out, text);
     if (d.Entries) {
         for (int32_t k = 0; k < d.Entries->Count(); ++k) (out += Saved(d.Entries->Get(k), true)) += '\n';
     }

@@ -51,12 +51,12 @@ struct DiscLine {
 
 SDatentraegerData Disc(const DiscLine& line) {
     SDatentraegerData d;
-    CopyCut(d.Name, line.name);
-    CopyCut(d.Description, "described");
-    CopyCut(d.Date, "19971103");
-    CopyCut(d.Used, line.used);
-    CopyCut(d.Free, line.free);
-    CopyCut(d.Id, "no_id");
+    d.SetName(line.name);
+    d.SetDescription("described");
+    d.SetDate("19971103");
+    d.SetUsed(line.used);
+    d.SetFree(line.free);
+    d.SetId("no_id");
     d.Entries = std::make_shared<EntryList>();
     d.Entries->Add(
         "0\x01"
@@ -382,7 +382,7 @@ private slots:
             QCOMPARE(script.answered, 2);
         }
         QCOMPARE(Texts(), (std::vector<std::string>{"This name already exists !"}));
-        QCOMPARE(QString::fromLatin1(view->Disc().Name), QStringLiteral("Pictures"));
+        QCOMPARE(QString::fromLatin1(view->Disc().Name()), QStringLiteral("Pictures"));
         QCOMPARE(Column(*window, 1), (QStringList{"Music", "Pictures"}));
         QCOMPARE(window->SelectedSlot(), 0);  // the selection stays on the disc
 

@@ -51,7 +51,7 @@ void AddFile(EntryList& entries, const char* depth, const char* name) {
 // Folders A (with sub/deep.txt) and C (with c1.txt) and a few files in the root.
 std::shared_ptr<SDatentraegerData> SampleDisc(const char* filter, const char* levels) {
     auto disc = std::make_shared<SDatentraegerData>();
-    CopyCut(disc->Name, "DISC");
+    disc->SetName("DISC");
     disc->Entries = std::make_shared<EntryList>();
     EntryList& e = *disc->Entries;
     e.AddFields("0", "1", "C");
@@ -381,7 +381,7 @@ private slots:
 
         // A disc without a name never asks.
         prompter_.Clear();
-        CopyCut(disc->Name, "");
+        disc->SetName("");
         dialog = Open(LabelKind::Booklet, disc.get());
         Control<QLineEdit>(*dialog, 230)->setText(QStringLiteral("Changed"));
         QVERIFY(dialog->HostingChild()->close());
@@ -608,7 +608,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!dialog);
         QCOMPARE(inlay->Disc()->Entries->Count(), 3);
-        QCOMPARE(std::string(inlay->Disc()->Name), std::string(normalised.data()));
+        QCOMPARE(std::string(inlay->Disc()->Name()), std::string(normalised.data()));
         prompter_.answerChooser = {};
     }
 

@@ -36,7 +36,7 @@ std::string File(int depth, const char* name, const char* kb, const char* attrib
 
 SDatentraegerData Disc() {
     SDatentraegerData disc;
-    std::snprintf(disc.Name, sizeof disc.Name, "%s", "Backup");
+    disc.SetName("Backup");
     auto entries = std::make_shared<EntryList>();
     entries->Add(
         "0\x01"
@@ -238,7 +238,7 @@ private slots:
         SDatentraegerData disc = Disc();
         TStructWindow* window = Open(disc);
         Select(window, window->Tree()->model()->index(0, 0));
-        std::snprintf(disc.Name, sizeof disc.Name, "%s", "Renamed");
+        disc.SetName("Renamed");
         window->SetDisc(disc);
         QCOMPARE(window->windowTitle(), QStringLiteral("Renamed (/home/me/discs.cat)"));
         QCOMPARE(window->Tree()->model()->index(0, 0).data().toString(), QStringLiteral("Renamed"));
@@ -268,7 +268,7 @@ private slots:
 
     void discWithoutEntriesShowsOnlyItsNode() {
         SDatentraegerData disc;
-        std::snprintf(disc.Name, sizeof disc.Name, "%s", "Empty");
+        disc.SetName("Empty");
         TStructWindow* window = Open(disc);
         QAbstractItemModel* tree = window->Tree()->model();
         QCOMPARE(tree->rowCount(), 1);

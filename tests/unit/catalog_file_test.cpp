@@ -65,12 +65,12 @@ protected:
 
     SDatentraegerData Disc(const char* name, int seed) {
         SDatentraegerData d;
-        CopyCut(d.Name, name);
-        CopyCut(d.Description, ("Description " + std::to_string(seed)).c_str());
-        CopyCut(d.Date, "19971103");
-        CopyCut(d.Used, "52428800000");
-        CopyCut(d.Free, std::to_string(seed).c_str());
-        CopyCut(d.Id, "no_id");
+        d.SetName(name);
+        d.SetDescription("Description " + std::to_string(seed));
+        d.SetDate("19971103");
+        d.SetUsed("52428800000");
+        d.SetFree(std::to_string(seed));
+        d.SetId("no_id");
         for (STPrintDefault* f : {&d.MutableBookletFormat(), &d.MutableInlayFormat()}) {
             CopyCut(f->Titel, (std::string(name) + " title " + std::to_string(f->Kind)).c_str());
             CopyCut(f->Titel2, "Second \xE4");
@@ -97,13 +97,13 @@ protected:
     }
 
     static void ExpectSameDisc(const SDatentraegerData& a, const SDatentraegerData& b) {
-        SCOPED_TRACE(a.Name);
-        EXPECT_STREQ(a.Name, b.Name);
-        EXPECT_STREQ(a.Description, b.Description);
-        EXPECT_STREQ(a.Date, b.Date);
-        EXPECT_STREQ(a.Used, b.Used);
-        EXPECT_STREQ(a.Free, b.Free);
-        EXPECT_STREQ(a.Id, b.Id);
+        SCOPED_TRACE(a.Name());
+        EXPECT_STREQ(a.Name(), b.Name());
+        EXPECT_STREQ(a.Description(), b.Description());
+        EXPECT_STREQ(a.Date(), b.Date());
+        EXPECT_STREQ(a.Used(), b.Used());
+        EXPECT_STREQ(a.Free(), b.Free());
+        EXPECT_STREQ(a.Id(), b.Id());
         ASSERT_TRUE(a.Entries && b.Entries);
         ASSERT_EQ(a.Entries->Count(), b.Entries->Count());
         for (int32_t i = 0; i < a.Entries->Count(); ++i) EXPECT_STREQ(a.Entries->Get(i), b.Entries->Get(i));
@@ -258,7 +258,7 @@ TEST_F(CatalogFile, OldFormatAndMissingBlocksTakeTheSettingsFile) {
     SDatentraegerData d;
     list.GetDiscCopy(0, d);
     EXPECT_EQ(d.Modified, 0);
-    EXPECT_STREQ(d.Name, "Photos");
+    EXPECT_STREQ(d.Name(), "Photos");
     ASSERT_TRUE(d.Entries);
     EXPECT_EQ(d.Entries->Count(), 1);
     EXPECT_STREQ(d.Entries->Get(0), "0" SEP "0" SEP "a.txt" SEP "1" SEP "19971101" SEP "090000" SEP);
@@ -278,7 +278,7 @@ TEST_F(CatalogFile, OldFormatAndMissingBlocksTakeTheSettingsFile) {
     WriteIni("[BOOKLET]\nTitel=Changed meanwhile\n");
     TDatentraegerList fresh;
     SDatentraegerData blank;
-    CopyCut(blank.Name, "Blank");
+    blank.SetName("Blank");
     fresh.AddDisc(blank);
     fresh.AddDisc(Disc("Filled", 3));
     ASSERT_EQ(fresh.Save(CatPath("blank.cat")), 0);
@@ -415,9 +415,9 @@ TEST_F(CatalogFile, OverlongLinesAreCutAndTheirRestSkipped) {
     SDatentraegerData d, empty;
     list.GetDiscCopy(0, d);
     list.GetDiscCopy(1, empty);
-    EXPECT_STREQ(d.Name, std::string(30, 'N').c_str());
-    EXPECT_STREQ(d.Description, std::string(30, 'N').c_str());  // the field after the cut is gone
-    EXPECT_STREQ(empty.Name, "");
+    EXPECT_STREQ(d.Name(), std::string(30, 'N').c_str());
+    EXPECT_STREQ(d.Description(), std::string(30, 'N').c_str());  // the field after the cut is gone
+    EXPECT_STREQ(empty.Name(), "");
     ASSERT_TRUE(d.Entries);
     ASSERT_EQ(d.Entries->Count(), 2);
     EXPECT_EQ(std::strlen(d.Entries->Get(0)), 2048u);
@@ -442,9 +442,9 @@ TEST_F(CatalogFile, RemovedAndRenamedDiscsStayAligned) {
     list.ReleaseDisc(1);
     SDatentraegerData* third = nullptr;
     list.GetDiscPtr(2, third);
-    CopyCut(third->Name, "Renamed");
+    third->SetName("Renamed");
     // Bytes that would break a line or a record are written as '?'.
-    CopyCut(third->Description, "a" SEP "b\r\nc");
+    third->SetDescription("a" SEP "b\r\nc");
     CopyCut(third->MutableBookletFormat().Titel, "line\nbreak");
     third->MutableBookletFonts().Fonts[Title].Style = std::string("x\ry");
     ASSERT_EQ(list.Save(CatPath()), 0);
@@ -460,8 +460,8 @@ TEST_F(CatalogFile, RemovedAndRenamedDiscsStayAligned) {
     loaded.GetDiscCopy(0, a);
     loaded.GetDiscCopy(1, b);
     EXPECT_STREQ(a.BookletFormat().Titel, "First title 2");
-    EXPECT_STREQ(b.Name, "Renamed");
-    EXPECT_STREQ(b.Description, "a?b??c");
+    EXPECT_STREQ(b.Name(), "Renamed");
+    EXPECT_STREQ(b.Description(), "a?b??c");
     EXPECT_STREQ(b.BookletFormat().Titel, "line?break");
     EXPECT_EQ(b.BookletFonts().Fonts[Title].Style, std::string("x?y"));
     EXPECT_STREQ(b.InlayFormat().Spalten, "4");  // Third's own blocks, not Gone's
@@ -476,7 +476,7 @@ TEST_F(CatalogFile, UnreadableFileChangesNothing) {
     ASSERT_EQ(list.Count(), 1);
     SDatentraegerData d;
     list.GetDiscCopy(0, d);
-    EXPECT_STREQ(d.Name, "Kept");
+    EXPECT_STREQ(d.Name(), "Kept");
     EXPECT_TRUE(list.IsModified());
 }
 

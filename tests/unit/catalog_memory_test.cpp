@@ -50,18 +50,24 @@ TEST(CatalogMemory, JunkLinesCostARecordEachNotTheirLabelBlocks) {
     TempDir dir;
     const LabelDefaults defaults;
 
-    // Every line of a file without "EndOfSection" is a disc line.
+    // Every line of a file without "EndOfSection" is a disc line; a line
+    // without separators gives each of the six fields its text.
     const size_t kLines = 100000;
-    const std::string empty = dir.path() + "/empty.cat";
-    WriteWholeFile(empty, std::string(kLines, '\n'));
-    {
+    for (const std::string line : {"", "a"}) {
+        SCOPED_TRACE(line);
+        std::string text;
+        for (size_t i = 0; i < kLines; ++i) text += line + "\n";
+        const std::string path = dir.path() + "/junk.cat";
+        WriteWholeFile(path, text);
         TDatentraegerList list;
-        const size_t held = HeldAfterLoad(list, empty, defaults);
+        const size_t held = HeldAfterLoad(list, path, defaults);
         ASSERT_EQ(list.Count(), static_cast<int32_t>(kLines - 1));  // the first line is the magic
-        // A record of about 200 bytes and its slot; the four label blocks
-        // alone are about 2.4 KB.
+        // A record of 48 bytes whose texts fit inside it, stored in blocks of
+        // ten: about 50 bytes a line. Fixed-width texts would take about 150
+        // more, a pointer and a heap block per record over 20, the four label
+        // blocks alone about 2.4 KB.
         EXPECT_GE(held, list.Count() * sizeof(SDatentraegerData));  // the count sees the records
-        EXPECT_LT(held, kLines * 320);
+        EXPECT_LT(held, kLines * 64);
     }
 
     // A binary file opened by mistake: a small multiple of its size at most.

@@ -11,8 +11,8 @@ namespace {
 
 SDatentraegerData Disc(const char* name) {
     SDatentraegerData d;
-    CopyCut(d.Name, name);
-    CopyCut(d.Id, "no_id");
+    d.SetName(name);
+    d.SetId("no_id");
     return d;
 }
 
@@ -31,7 +31,7 @@ TEST(Catalog, AddDiscCopiesAndMarksTheRecord) {
     ASSERT_EQ(list.GetDiscPtr(0, stored), 0);
     EXPECT_EQ(stored->Modified, 1);
     EXPECT_EQ(stored->Deleted, 0);
-    EXPECT_STREQ(stored->Name, "Photos");
+    EXPECT_STREQ(stored->Name(), "Photos");
     EXPECT_STREQ(stored->BookletFormat().Titel, "Booklet title");
     EXPECT_EQ(stored->InlayFonts().Fonts[Footer].Style, std::string("Bold"));
     EXPECT_EQ(stored->Entries, d.Entries);  // the list is handed over, not copied
@@ -59,11 +59,11 @@ TEST(Catalog, OutOfRangeIndexesLeaveOutputsAlone) {
         EXPECT_EQ(list.PutDisc(i, Disc("X")), -1);
         list.ReleaseDisc(i);
     }
-    EXPECT_STREQ(out.Name, "untouched");
+    EXPECT_STREQ(out.Name(), "untouched");
     EXPECT_EQ(ptr, &out);
     EXPECT_EQ(list.Count(), 1);
     ASSERT_EQ(list.GetDiscCopy(0, out), 0);
-    EXPECT_STREQ(out.Name, "A");
+    EXPECT_STREQ(out.Name(), "A");
     EXPECT_EQ(out.Deleted, 0);
 }
 
@@ -108,12 +108,12 @@ TEST(Catalog, PutDiscStoresEveryField) {
     list.AddDisc(Disc("A"));
     SDatentraegerData d;
     list.GetDiscCopy(0, d);
-    CopyCut(d.Description, "described");
+    d.SetDescription("described");
     d.MutableBookletFonts().Fonts[Title].LogFont.lfWeight = 700;
     EXPECT_EQ(list.PutDisc(0, d), 0);
     SDatentraegerData* p = nullptr;
     list.GetDiscPtr(0, p);
-    EXPECT_STREQ(p->Description, "described");
+    EXPECT_STREQ(p->Description(), "described");
     EXPECT_EQ(p->BookletFonts().Fonts[Title].LogFont.lfWeight, 700);
 }
 
@@ -144,12 +144,12 @@ TEST(Catalog, DiscLineFieldsFollowTheFieldRule) {
         SDatentraegerData d;
         ASSERT_EQ(list.GetDiscCopy(i, d), i);
         SCOPED_TRACE(c.line);
-        EXPECT_STREQ(d.Name, c.name);
-        EXPECT_STREQ(d.Description, c.description);
-        EXPECT_STREQ(d.Date, c.date);
-        EXPECT_STREQ(d.Used, c.used);
-        EXPECT_STREQ(d.Free, c.free);
-        EXPECT_STREQ(d.Id, c.id);
+        EXPECT_STREQ(d.Name(), c.name);
+        EXPECT_STREQ(d.Description(), c.description);
+        EXPECT_STREQ(d.Date(), c.date);
+        EXPECT_STREQ(d.Used(), c.used);
+        EXPECT_STREQ(d.Free(), c.free);
+        EXPECT_STREQ(d.Id(), c.id);
         EXPECT_EQ(d.Entries, nullptr);
         EXPECT_EQ(d.Modified, 1);
     }
@@ -171,7 +171,7 @@ TEST(Catalog, ConstAccessIterationAndLookupSkipRemovedDiscs) {
 
     std::string listed;
     for (TDatentraegerList::ListedDisc d : view.ListedDiscs())
-        listed += std::to_string(d.index) + d.disc.Name + " ";
+        listed += std::to_string(d.index) + d.disc.Name() + " ";
     EXPECT_EQ(listed, "1B 3D 4A ");
 
     EXPECT_EQ(view.FindDisc("A"), 4);
@@ -179,10 +179,10 @@ TEST(Catalog, ConstAccessIterationAndLookupSkipRemovedDiscs) {
     EXPECT_EQ(view.FindDisc("b"), -1);  // case-sensitive
 
     TDatentraegerList empty;
-    for (TDatentraegerList::ListedDisc d : empty.ListedDiscs()) ADD_FAILURE() << d.disc.Name;
+    for (TDatentraegerList::ListedDisc d : empty.ListedDiscs()) ADD_FAILURE() << d.disc.Name();
     empty.AddDisc(Disc("gone"));
     empty.ReleaseDisc(0);
-    for (TDatentraegerList::ListedDisc d : empty.ListedDiscs()) ADD_FAILURE() << d.disc.Name;
+    for (TDatentraegerList::ListedDisc d : empty.ListedDiscs()) ADD_FAILURE() << d.disc.Name();
 }
 
 class EventLog : public CatalogObserver {

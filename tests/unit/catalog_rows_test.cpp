@@ -27,11 +27,11 @@ TEST(DisplayDate, EightOrMoreCharactersBecomeDayMonthYear) {
 SDatentraegerData Disc(const char* name, const char* used = "", const char* free = "",
                        const char* description = "", const char* date = "") {
     SDatentraegerData d;
-    CopyCut(d.Name, name);
-    CopyCut(d.Used, used);
-    CopyCut(d.Free, free);
-    CopyCut(d.Description, description);
-    CopyCut(d.Date, date);
+    d.SetName(name);
+    d.SetUsed(used);
+    d.SetFree(free);
+    d.SetDescription(description);
+    d.SetDate(date);
     return d;
 }
 

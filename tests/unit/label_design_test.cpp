@@ -32,7 +32,7 @@ PrintFormat Stored(const char* fontSize, const char* columns, const char* filter
 
 SDatentraegerData SampleDisc() {
     SDatentraegerData disc;
-    CopyCut(disc.Name, "DISC");
+    disc.SetName("DISC");
     disc.Entries = std::make_shared<EntryList>();
     disc.Entries->AddFields("0", "1", "C");
     disc.Entries->AddFields("1", "0", "c1.txt", "1", "20240101", "120000", "");
@@ -131,7 +131,7 @@ TEST(LabelDesign, ChangesAreCutToTheControlsAndMarkTheDesign) {
     // Building the tree or a job is no change.
     SDatentraegerData disc = SampleDisc();
     LabelDesign untouched = Design(disc);
-    untouched.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name);
+    untouched.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name());
     untouched.BuildPrintJob(SheetSettings(), 96, 600, false);
     untouched.StructureFontForChooser(96);
     EXPECT_FALSE(untouched.Modified());
@@ -158,7 +158,7 @@ TEST(LabelDesign, RefreshTreeKeepsHandChangesUntilTheLevelsChange) {
     CopyCut(disc.MutableBookletFormat().Tiefe, "1");
     LabelDesign design = Design(disc);
     EXPECT_STREQ(design.Text(LabelControl::Levels), "1");  // "1" opens as "1", not "10"
-    LabelDesign::Refreshed done = design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name);
+    LabelDesign::Refreshed done = design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name());
     EXPECT_TRUE(done.rebuilt && done.levelsApplied && !done.levelsCorrected);
     SheetSettings sheet;
     // Levels 1: the root's entries, directories with content collapsed; B.TXT between A and C.
@@ -167,14 +167,14 @@ TEST(LabelDesign, RefreshTreeKeepsHandChangesUntilTheLevelsChange) {
                                         "1 2 README 0", "1 2 REPORT.V2.TXT 0"}));
 
     design.SetText(LabelControl::Levels, "3");
-    design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name);
-    design.SetExpanded(FindNode(design.Tree(), "A"), false);              // closed by hand
-    done = design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name);  // nothing changed: kept
+    design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name());
+    design.SetExpanded(FindNode(design.Tree(), "A"), false);                // closed by hand
+    done = design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name());  // nothing changed: kept
     EXPECT_FALSE(done.rebuilt || done.levelsApplied);
     EXPECT_EQ(ListingText(design.BuildPrintJob(sheet, 96, 96, false).Listing)[1], "1 0 A +");
 
     design.SetText(LabelControl::Levels, "2");  // new levels: hand changes go
-    design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name);
+    design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name());
     EXPECT_EQ(ListingText(design.BuildPrintJob(sheet, 96, 96, false).Listing)[1], "1 0 A -");
 }
 
@@ -198,17 +198,17 @@ TEST(LabelDesign, FilterTexts) {
     for (const Case& c : cases) {
         CopyCut(disc.MutableBookletFormat().Dateien, c.filter);
         LabelDesign design = Design(disc);
-        design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name);
+        design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name());
         EXPECT_EQ(ListingText(design.BuildPrintJob(SheetSettings(), 96, 96, false).Listing), c.lines)
             << c.filter;
     }
     // The empty default filter leaves the tree empty until a filter is applied.
     CopyCut(disc.MutableBookletFormat().Dateien, "");
     LabelDesign design = Design(disc);
-    design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name);
+    design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name());
     EXPECT_TRUE(design.Tree().Empty());
     design.SetText(LabelControl::Filter, "*.exe");
-    design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name);
+    design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name());
     EXPECT_EQ(design.Tree().NodeCount(), 4);  // the disc and its three directories
 }
 
@@ -218,7 +218,7 @@ TEST(LabelDesign, LevelsBelowOneShowOne) {
     CopyCut(disc.MutableBookletFormat().Tiefe, "0");  // no entry: the box opens empty
     LabelDesign design = Design(disc);
     EXPECT_STREQ(design.Text(LabelControl::Levels), "");
-    EXPECT_TRUE(design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name).levelsCorrected);
+    EXPECT_TRUE(design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name()).levelsCorrected);
     EXPECT_STREQ(design.Text(LabelControl::Levels), "1");
     EXPECT_EQ(design.Selection(LabelControl::Levels), 0);
     EXPECT_FALSE(design.Modified());
@@ -226,11 +226,11 @@ TEST(LabelDesign, LevelsBelowOneShowOne) {
 
 TEST(LabelDesign, DiscWithoutEntriesShowsOnlyTheDiscItem) {
     SDatentraegerData disc;
-    CopyCut(disc.Name, "EMPTY");
+    disc.SetName("EMPTY");
     CopyCut(disc.MutableInlayFormat().Dateien, "*.*");
     CopyCut(disc.MutableInlayFormat().Tiefe, "3");
     LabelDesign design = Design(disc, LabelKind::Inlay);
-    design.RefreshTree(RecordView{}, disc.Name);
+    design.RefreshTree(RecordView{}, disc.Name());
     EXPECT_EQ(design.Tree().NodeCount(), 1);
     EXPECT_EQ(ListingText(design.BuildPrintJob(SheetSettings(), 96, 96, false).Listing),
               (std::vector<std::string>{"0 1 EMPTY 0"}));

@@ -21,9 +21,9 @@
 TEST(NewDisc, NameCheck) {
     TDatentraegerList catalog;
     SDatentraegerData disc;
-    CopyCut(disc.Name, "Photos");
+    disc.SetName("Photos");
     catalog.AddDisc(disc);
-    CopyCut(disc.Name, "Old");
+    disc.SetName("Old");
     catalog.AddDisc(disc);
     catalog.ReleaseDisc(1);
 
@@ -53,20 +53,21 @@ TEST(NewDisc, BuildsTheWholeRecord) {
     time_t before = time(nullptr);
     ASSERT_TRUE(MakeNewDisc(dir.path(), "A name that is much longer than thirty characters", "Holiday",
                             defaults, disc));
-    EXPECT_STREQ(disc.Name, "A name that is much longer tha");
-    EXPECT_STREQ(disc.Description, "Holiday");
+    EXPECT_STREQ(disc.Name(), "A name that is much longer tha");
+    EXPECT_STREQ(disc.Description(), "Holiday");
     char today[40];
     struct tm tm;
     localtime_r(&before, &tm);
     std::snprintf(today, sizeof today, "%04d%02d%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
-    EXPECT_STREQ(disc.Date, today);
+    EXPECT_STREQ(disc.Date(), today);
     std::string used, freeBytes;
     ASSERT_TRUE(GetDiskSpace(dir.path(), used, freeBytes));
     // Others may write to the same file system meanwhile.
-    EXPECT_LT(std::llabs(ParseDecimal(disc.Used) - ParseDecimal(used.c_str())), 64ll << 20) << disc.Used;
-    EXPECT_LT(std::llabs(ParseDecimal(disc.Free) - ParseDecimal(freeBytes.c_str())), 64ll << 20) << disc.Free;
-    EXPECT_GT(ParseDecimal(disc.Free), 0);
-    EXPECT_STREQ(disc.Id, "no_id");
+    EXPECT_LT(std::llabs(ParseDecimal(disc.Used()) - ParseDecimal(used.c_str())), 64ll << 20) << disc.Used();
+    EXPECT_LT(std::llabs(ParseDecimal(disc.Free()) - ParseDecimal(freeBytes.c_str())), 64ll << 20)
+        << disc.Free();
+    EXPECT_GT(ParseDecimal(disc.Free()), 0);
+    EXPECT_STREQ(disc.Id(), "no_id");
     ASSERT_TRUE(disc.Entries);
     ASSERT_EQ(disc.Entries->Count(), 3);
     EXPECT_EQ(disc.Entries->Field(0, 3), "sub");
@@ -84,8 +85,8 @@ TEST(NewDisc, BuildsTheWholeRecord) {
 
     SDatentraegerData missing;
     EXPECT_FALSE(MakeNewDisc(dir.path() + "/nope", "X", "", defaults, missing));
-    EXPECT_STREQ(missing.Used, "");  // no space figures for a folder that is not there
-    EXPECT_STREQ(missing.Free, "");
+    EXPECT_STREQ(missing.Used(), "");  // no space figures for a folder that is not there
+    EXPECT_STREQ(missing.Free(), "");
     ASSERT_TRUE(missing.Entries);
     EXPECT_EQ(missing.Entries->Count(), 0);
     unsetenv("XDG_CONFIG_HOME");
@@ -102,14 +103,14 @@ TEST(NewDisc, QuickLabelDiscHoldsOnlyTheTreeTheDefaultsAndTheVolumeName) {
     } cases[] = {{"MYDISC", "Mydisc"}, {"MyDisc", "MyDisc"}, {"", ""}, {"\xC4PFEL", "\xC4pfel"}};
     for (const Case& c : cases) {
         SDatentraegerData disc;
-        CopyCut(disc.Description, "left over");
+        disc.SetDescription("left over");
         disc.Modified = 1;
         ASSERT_TRUE(MakeQuickLabelDisc(dir.path(), c.label, defaults, disc));
-        EXPECT_STREQ(disc.Name, c.name);
-        EXPECT_STREQ(disc.Description, "");
-        EXPECT_STREQ(disc.Date, "");
-        EXPECT_STREQ(disc.Used, "");
-        EXPECT_STREQ(disc.Id, "");
+        EXPECT_STREQ(disc.Name(), c.name);
+        EXPECT_STREQ(disc.Description(), "");
+        EXPECT_STREQ(disc.Date(), "");
+        EXPECT_STREQ(disc.Used(), "");
+        EXPECT_STREQ(disc.Id(), "");
         EXPECT_EQ(disc.Modified, 0);
         ASSERT_TRUE(disc.Entries);
         EXPECT_EQ(disc.Entries->Count(), 1);

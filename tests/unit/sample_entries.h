@@ -32,7 +32,7 @@ inline std::shared_ptr<EntryList> SampleEntries(std::initializer_list<const char
 // Adds a disc of that name holding entries.
 inline void AddSampleDisc(TDatentraegerList& catalog, const char* name, std::shared_ptr<EntryList> entries) {
     SDatentraegerData disc;
-    std::snprintf(disc.Name, sizeof disc.Name, "%s", name);
+    disc.SetName(name);
     disc.Entries = std::move(entries);
     catalog.AddDisc(disc);
 }
