@@ -44,7 +44,9 @@ struct TKeyIndicators::X11Keyboard {
         return keyboard;
     }
 
-    ~X11Keyboard() { dlclose(library); }
+    ~X11Keyboard() {
+        dlclose(library);
+    }
 
     bool State(unsigned long atom, bool fallback) const {
         int index = 0, state = 0, real = 0;
