@@ -3,6 +3,9 @@
 # Widgets window measured the same way in the same run. Both end right after
 # their first paint (TEMBROLINE_QUIT_AFTER_FIRST_PAINT); the figure is the
 # median wall time of whole runs. Target: at most 1.2 times the minimal window.
+# For comparison it also measures a window with the same kinds of widgets as
+# the frame and nothing of the program (minimal_qt/frame_widgets_window.cpp):
+# what Qt itself takes for such a frame.
 #
 #   bench/startup_bench.sh [path/to/tembroline] [runs]
 #
@@ -18,6 +21,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # shellcheck disable=SC2046
 g++ -std=c++17 -O2 -fPIC -I "$here/.." "$here/minimal_qt/minimal_qt_window.cpp" -o "$work/minimal_qt_window" \
+    $(pkg-config --cflags --libs Qt6Widgets)
+# shellcheck disable=SC2046
+g++ -std=c++17 -O2 -fPIC -I "$here/.." "$here/minimal_qt/frame_widgets_window.cpp" -o "$work/frame_widgets_window" \
     $(pkg-config --cflags --libs Qt6Widgets)
 
 cat >"$work/measure.sh" <<'INNER'
@@ -41,9 +47,11 @@ cat >"$work/both.sh" <<INNER
 set -euo pipefail
 # One warm-up run each so that both start from a warm file cache.
 "$work/minimal_qt_window" >/dev/null 2>&1
+"$work/frame_widgets_window" >/dev/null 2>&1
 "$program" >/dev/null 2>&1
 for _ in \$(seq $runs); do
     "$work/measure.sh" 1 "$work/minimal_qt_window" >>"$work/minimal.txt"
+    "$work/measure.sh" 1 "$work/frame_widgets_window" >>"$work/widgets.txt"
     "$work/measure.sh" 1 "$program" >>"$work/program.txt"
 done
 INNER
@@ -53,21 +61,23 @@ median() { sort -n "$1" | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : in
 # report LABEL: prints the medians of one measurement; sets ratio.
 report() {
     minimal=$(median "$work/minimal.txt")
+    widgets=$(median "$work/widgets.txt")
     ours=$(median "$work/program.txt")
     ratio=$(awk -v a="$ours" -v b="$minimal" 'BEGIN {printf "%.2f", a / b}')
+    ms() { awk -v v="$1" 'BEGIN {printf "%.1f", v / 1000}'; }
     echo "start-up to first paint, median of $runs runs ($1):"
-    echo "  minimal Qt window   $(awk -v v="$minimal" 'BEGIN {printf "%.1f", v / 1000}') ms"
-    echo "  tembroline          $(awk -v v="$ours" 'BEGIN {printf "%.1f", v / 1000}') ms"
+    echo "  minimal Qt window   $(ms "$minimal") ms"
+    echo "  frame widgets only  $(ms "$widgets") ms ($(awk -v a="$widgets" -v b="$minimal" 'BEGIN {printf "%.2f", a / b}') of the minimal window)"
+    echo "  tembroline          $(ms "$ours") ms"
     echo "  ratio               ${ratio}"
-    rm -f "$work/minimal.txt" "$work/program.txt"
+    rm -f "$work/minimal.txt" "$work/widgets.txt" "$work/program.txt"
 }
 
 if command -v xvfb-run >/dev/null; then
-    # A desktop session has a D-Bus session bus. Without one, the first
-    # connection (Qt's accessibility bridge and native menu bar make it as soon
-    # as a window has text; the blank yardstick never does) makes libdbus start
-    # a bus daemon of its own, which costs more than the rest of the frame.
-    # Both are shown; the target holds for the desktop case.
+    # A desktop session has a D-Bus session bus. Without one, each program's
+    # first bus connection (Qt's accessibility bridge) has libdbus run
+    # dbus-launch to find or start a bus. Both cases are shown; the pass or
+    # fail is that of the desktop case.
     xvfb-run -a -s "-screen 0 1280x800x24" "$work/both.sh"
     report "xcb under xvfb-run, no session bus"
     if command -v dbus-run-session >/dev/null; then
