@@ -77,8 +77,9 @@ void TKeyIndicators::AddTo(QStatusBar* bar) {
     capsLabel_ = makeLabel("CAPS", "Caps Lock");
     numLabel_ = makeLabel("NUM", "Num Lock");
     overtypeLabel_ = makeLabel("OVR", "Overtype");
-    // Reading the indicators waits for the X server; do it once the status
-    // bar has been painted rather than before the frame first shows.
+    // Reading the indicators waits for the X server (four round trips); do it
+    // a moment after the status bar has been painted, so that it is not part
+    // of showing the frame.
     capsLabel_->installEventFilter(this);
     Show();
 }
@@ -86,7 +87,8 @@ void TKeyIndicators::AddTo(QStatusBar* bar) {
 bool TKeyIndicators::eventFilter(QObject* watched, QEvent* event) {
     if (watched == capsLabel_ && event->type() == QEvent::Paint && !x11Tried_) {
         x11Tried_ = true;
-        QTimer::singleShot(0, this, [this] {
+        constexpr int kReadDelayMs = 100;
+        QTimer::singleShot(kReadDelayMs, this, [this] {
             x11_ = X11Keyboard::Open();
             Refresh();
         });

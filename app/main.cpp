@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "app/font_warm_up.h"
 #include "app/main_frame.h"
 #include "app/my_app.h"
 #include "app/palette_colors.h"
@@ -23,7 +24,9 @@ int main(int argc, char** argv) {
         }
     }
 
+    FontWarmUp fontWarmUp;           // while Qt connects to the display
     QApplication qtApp(argc, argv);  // takes its own options out of argv
+    fontWarmUp.Wait();
     QApplication::setApplicationName(QString());
 
     StartOptions options;

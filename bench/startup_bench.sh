@@ -3,6 +3,10 @@
 # Widgets window measured the same way in the same run. Both end right after
 # their first paint (TEMBROLINE_QUIT_AFTER_FIRST_PAINT); the figure is the
 # median wall time of whole runs. Target: at most 1.2 times the minimal window.
+# The runs take turns, with a pause after each: the X server and the bus are
+# still releasing a client for some milliseconds after it exits, and a run
+# started at once would pay for its predecessor (back to back, whichever
+# program runs after the heaviest one looks slowest).
 # For comparison it also measures a window with the same kinds of widgets as
 # the frame and nothing of the program (minimal_qt/frame_widgets_window.cpp):
 # what Qt itself takes for such a frame.
@@ -51,8 +55,11 @@ set -euo pipefail
 "$program" >/dev/null 2>&1
 for _ in \$(seq $runs); do
     "$work/measure.sh" 1 "$work/minimal_qt_window" >>"$work/minimal.txt"
+    sleep 0.2
     "$work/measure.sh" 1 "$work/frame_widgets_window" >>"$work/widgets.txt"
+    sleep 0.2
     "$work/measure.sh" 1 "$program" >>"$work/program.txt"
+    sleep 0.2
 done
 INNER
 chmod +x "$work/both.sh"
