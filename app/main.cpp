@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
 
     FontWarmUp fontWarmUp;           // while Qt connects to the display
     QApplication qtApp(argc, argv);  // takes its own options out of argv
+    TMainFrame::PrefetchImages();    // while the frame is set up
     fontWarmUp.Wait();
     QApplication::setApplicationName(QString());
 

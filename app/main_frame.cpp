@@ -78,6 +78,8 @@ const std::map<int, int> kButtonBitmaps = {
     {CommandId::ClosePageView, 558},
 };
 
+const char* const kWindowIcon = "ICON_APP";
+
 const char* MenuText(int id) {
     for (const MenuItem& item : kMenuTexts)
         if (item.id == id) return item.text;
@@ -96,7 +98,6 @@ QString PlainText(const char* text) {
 
 TMainFrame::TMainFrame(TMainWin* client) : client_(client) {
     setWindowTitle(FromCp1252(ResourceString(StringId::ProgramTitle)));
-    setWindowIcon(NamedIcon("ICON_APP"));
     resize(640, 480);
     setCentralWidget(client_);
 
@@ -121,6 +122,7 @@ TMainFrame::TMainFrame(TMainWin* client) : client_(client) {
     BuildMenu();
     RestoreStandardToolBar();
     BuildStatusBar();
+    setWindowIcon(NamedIcon(kWindowIcon));
 
     connect(client_, &QMdiArea::subWindowActivated, this, [this] { UpdateCommandStates(); });
     UpdateCommandStates();
@@ -203,6 +205,15 @@ const std::vector<int>& TMainFrame::StandardToolBarLayout() {
         PrintPreview, Print, 0, Cut,        Copy, Paste, 0, Search,  0,        Help,
     };
     return layout;
+}
+
+void TMainFrame::PrefetchImages() {
+    std::vector<int> glyphs;
+    for (int id : StandardToolBarLayout()) {
+        auto bitmap = kButtonBitmaps.find(id);
+        if (bitmap != kButtonBitmaps.end()) glyphs.push_back(bitmap->second);
+    }
+    ::PrefetchImages(glyphs, {kWindowIcon});
 }
 
 void TMainFrame::SetToolBarLayout(const std::vector<int>& layout) {

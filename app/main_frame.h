@@ -36,6 +36,9 @@ public:
     // Tool bar buttons by command id, 0 for a 6-pixel gap. Child windows with a
     // tool bar of their own swap it in and restore the standard one.
     static const std::vector<int>& StandardToolBarLayout();
+    // Starts decoding the window icon and the standard tool bar's glyphs on a
+    // thread of their own, to be ready when a frame is built.
+    static void PrefetchImages();
     void SetToolBarLayout(const std::vector<int>& layout) override;
     void RestoreStandardToolBar() override { SetToolBarLayout(StandardToolBarLayout()); }
     QStatusBar* StatusBar() override { return statusBar(); }

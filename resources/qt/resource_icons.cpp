@@ -1,21 +1,21 @@
 #include "resources/qt/resource_icons.h"
 
 #include <map>
+#include <utility>
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QString>
+
+#include "resources/qt/own_image_prefetch.h"
 
 namespace {
 
-// Reads one of the program's own image files as the format its name gives.
-// Left to find the format itself, Qt would first load every image plugin
-// it has (and their libraries) to ask each whether it reads the file.
+// One of the program's own image files, decoded ahead where it was prefetched.
 QPixmap ReadOwnImage(const QString& path) {
-    QImageReader reader(path, path.section(QLatin1Char('.'), -1).toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    QImage image = OwnImagePrefetch::Take(path);
+    if (image.isNull()) image = ReadOwnImageFile(path);
+    return QPixmap::fromImage(std::move(image));
 }
 
 // The name of the sharp twin of an image file: "x.png" -> "x@2x.png".
@@ -86,11 +86,29 @@ bool DesktopHasIconTheme() {
     return !theme.isEmpty() && theme != QLatin1String("hicolor");
 }
 
+QString NamedIconPath(const char* name) {
+    return QStringLiteral(":/resources/icons/%1.png").arg(QString::fromLatin1(name).toLower());
+}
+
 }  // namespace
 
 QIcon NamedIcon(const char* name) {
-    const QString path = QStringLiteral(":/resources/icons/%1.png").arg(QString::fromLatin1(name).toLower());
+    const QString path = NamedIconPath(name);
     return QFile::exists(path) ? OwnIcon(path) : QIcon();
+}
+
+void PrefetchImages(const std::vector<int>& bitmapIds, const std::vector<const char*>& iconNames) {
+    std::vector<QString> paths;
+    auto add = [&paths](const QString& path) {
+        if (path.isEmpty() || !QFile::exists(path)) return;
+        paths.push_back(path);
+        // The sharp twin too, where OwnIcon will read it.
+        if (qApp->devicePixelRatio() > 1.0 && QFile::exists(SharpTwin(path)))
+            paths.push_back(SharpTwin(path));
+    };
+    for (int id : bitmapIds) add(BitmapPath(id));
+    for (const char* name : iconNames) add(NamedIconPath(name));
+    OwnImagePrefetch::Start(std::move(paths));
 }
 
 QPixmap BitmapResource(int id) {

@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <vector>
+
 // Icons, bitmaps and cursors of the program, by their resource names and ids.
 
 // "ICON_APP", "ICON_MDIWIN", "ICON_SEARCH", "ICON_PREVIEW", "ICON_BOOKLET", "ICON_INLAY".
@@ -22,5 +24,8 @@ QPixmap TreeImage(int index);
 // The glyph of a tool bar bitmap id: the desktop theme's standard icon where
 // there is one, else our own.
 QIcon ToolBarGlyph(int bitmapId);
+// Starts decoding the glyphs of bitmapIds and the icons of iconNames on a
+// thread of their own, for NamedIcon and ToolBarGlyph to find them decoded.
+void PrefetchImages(const std::vector<int>& bitmapIds, const std::vector<const char*>& iconNames);
 // "IDC_LUPE", the magnifier of the page preview.
 QCursor MagnifierCursor();

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QtTest>
 
+#include "resources/qt/own_image_prefetch.h"
 #include "resources/qt/resource_icons.h"
 #include "ui/qt/info_dialog.h"
 
@@ -48,6 +49,25 @@ private slots:
         const QImage sharp(QStringLiteral(":/resources/bitmaps/bitmap_%1@2x.png").arg(bitmap));
         QCOMPARE(glyph.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                  sharp.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+
+    // Decoded ahead on their own thread, the glyphs and icons are the same
+    // images, both sizes of them, and each prefetched image is used once.
+    void prefetchedImagesAreTheStoredOnes() {
+        PrefetchImages({513, 512}, {"ICON_APP"});
+        const QPixmap glyph = ToolBarGlyph(513).pixmap(QSize(20, 20), 2.0);
+        const QPixmap icon = NamedIcon("ICON_APP").pixmap(QSize(32, 32), 1.0);
+        const QString glyphFile = QStringLiteral(":/resources/bitmaps/bitmap_513@2x.png");
+        const QString iconFile = QStringLiteral(":/resources/icons/icon_app.png");
+        QVERIFY(OwnImagePrefetch::Take(glyphFile).isNull());  // taken by the glyph
+        QVERIFY(OwnImagePrefetch::Take(iconFile).isNull());
+        for (const char* waiting :
+             {":/resources/bitmaps/bitmap_512.png", ":/resources/bitmaps/bitmap_512@2x.png"})
+            QVERIFY(!OwnImagePrefetch::Take(QString::fromLatin1(waiting)).isNull());
+        QCOMPARE(glyph.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 QImage(glyphFile).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QCOMPARE(icon.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 QImage(iconFile).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 
     void childIconsAreSharp() {
