@@ -36,8 +36,11 @@ private:
     }
     void Drain();
 
+    // Half a pipe's capacity (64 KiB on Linux): a bigger write returns only
+    // once the reader has taken nearly all of it, so that writer and reader
+    // take turns instead of running side by side.
+    static constexpr size_t kSize = 32 << 10;
     // Room behind kSize for the widest piece one step of Text may write.
-    static constexpr size_t kSize = 1 << 20;
     static constexpr size_t kSlack = 128;
     std::unique_ptr<char[]> buffer_;
     size_t used_ = 0;
