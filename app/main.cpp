@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "app/font_warm_up.h"
+#include "app/frame_style.h"
 #include "app/main_frame.h"
 #include "app/my_app.h"
 #include "app/palette_colors.h"
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
 
     FontWarmUp fontWarmUp;           // while Qt connects to the display
     QApplication qtApp(argc, argv);  // takes its own options out of argv
-    TMainFrame::PrefetchImages();    // while the frame is set up
+    QApplication::setStyle(new FrameStyle(QApplication::style()->name()));
+    TMainFrame::PrefetchImages();  // while the frame is set up
     fontWarmUp.Wait();
     QApplication::setApplicationName(QString());
 

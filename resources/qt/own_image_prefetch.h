@@ -5,9 +5,10 @@
 #include <QImage>
 #include <QString>
 
-// Reads one of the program's own image files as the format its name gives.
-// Left to find the format itself, Qt would first load every image plugin it
-// has (and their libraries) to ask each whether it reads the file.
+// Reads one of the program's own image files (or one of Qt's) as the format
+// its name gives. Left to find the format itself, Qt would first load every
+// image plugin it has (and their libraries) to ask each whether it reads the
+// file.
 QImage ReadOwnImageFile(const QString& path);
 
 // Decodes some of the program's own image files on a thread of its own ahead
