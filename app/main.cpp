@@ -27,7 +27,10 @@ int main(int argc, char** argv) {
 
     FontWarmUp fontWarmUp;           // while Qt connects to the display
     QApplication qtApp(argc, argv);  // takes its own options out of argv
-    QApplication::setStyle(new FrameStyle(QApplication::style()->name()));
+    // The style Qt picked (or -style named), wrapped; one without a name
+    // could not be made again and stays as it is.
+    if (const QString style = QApplication::style()->name(); !style.isEmpty())
+        QApplication::setStyle(new FrameStyle(style));
     TMainFrame::PrefetchImages();  // while the frame is set up
     fontWarmUp.Wait();
     QApplication::setApplicationName(QString());
