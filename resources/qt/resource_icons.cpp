@@ -24,18 +24,22 @@ QString SharpTwin(const QString& path) {
     return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
 }
 
+// The file a screen of devicePixelRatio takes for path: above 1 its @2x
+// twin where there is one; empty when path itself is the one.
+QString SharpFile(const QString& path, qreal devicePixelRatio) {
+    if (devicePixelRatio <= 1.0) return QString();
+    const QString sharp = SharpTwin(path);
+    return QFile::exists(sharp) ? sharp : QString();
+}
+
 // The image of path for a screen of devicePixelRatio: above 1 its @2x twin
 // where there is one, with its device pixel ratio set to 2.
 QPixmap ReadOwnImage(const QString& path, qreal devicePixelRatio) {
-    if (devicePixelRatio > 1.0) {
-        const QString sharp = SharpTwin(path);
-        if (QFile::exists(sharp)) {
-            QPixmap pixmap = ReadOwnImage(sharp);
-            pixmap.setDevicePixelRatio(2.0);
-            return pixmap;
-        }
-    }
-    return ReadOwnImage(path);
+    const QString sharp = SharpFile(path, devicePixelRatio);
+    if (sharp.isEmpty()) return ReadOwnImage(path);
+    QPixmap pixmap = ReadOwnImage(sharp);
+    pixmap.setDevicePixelRatio(2.0);
+    return pixmap;
 }
 
 // An icon of an image file, with its @2x twin where a screen is that sharp
@@ -103,8 +107,8 @@ void PrefetchImages(const std::vector<int>& bitmapIds, const std::vector<const c
         if (path.isEmpty() || !QFile::exists(path)) return;
         paths.push_back(path);
         // The sharp twin too, where OwnIcon will read it.
-        if (qApp->devicePixelRatio() > 1.0 && QFile::exists(SharpTwin(path)))
-            paths.push_back(SharpTwin(path));
+        const QString sharp = SharpFile(path, qApp->devicePixelRatio());
+        if (!sharp.isEmpty()) paths.push_back(sharp);
     };
     for (int id : bitmapIds) add(BitmapPath(id));
     for (const char* name : iconNames) add(NamedIconPath(name));

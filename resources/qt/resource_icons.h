@@ -1,10 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include <QCursor>
 #include <QIcon>
 #include <QPixmap>
-
-#include <vector>
 
 // Icons, bitmaps and cursors of the program, by their resource names and ids.
 
