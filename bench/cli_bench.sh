@@ -135,8 +135,20 @@ if have mawk; then
             "mawk '{print}' $big > $work/copy.cat" >/dev/null
         tail -n +2 "$work/h.csv" | awk -F, '{ printf "add#%d,%s\n", NR, $2 }' >>"$results"
     else
-        timeit add "cp $big $work/add.cat; sync; $cli scan $work/one -o $work/add.cat --name Added" \
-            "mawk '{print}' $big > $work/copy.cat"
+        # Each run is timed on its own, the copy and its sync outside the clock.
+        i=0
+        for cmd in "$cli scan $work/one -o $work/add.cat --name Added" "mawk '{print}' $big > $work/copy.cat"; do
+            i=$((i + 1))
+            total=0
+            for run in 0 1 2 3 4 5; do
+                cp "$big" "$work/add.cat" && sync
+                start=$(date +%s%N)
+                bash -c "$cmd" >/dev/null 2>&1 || true
+                end=$(date +%s%N)
+                [ "$run" = 0 ] || total=$((total + end - start))
+            done
+            awk -v l="add#$i" -v t="$total" 'BEGIN { printf "%s,%.6f\n", l, t / 5e9 }' >>"$results"
+        done
     fi
 else
     note "mawk not found: adding a disc not compared"
