@@ -78,22 +78,28 @@ note "catalogue: $entries entry records, $size bytes"
 results=$work/results.csv
 : >"$results"
 # Prints the mean seconds of each command and appends "label,mean" lines.
-timeit() {  # label command...
+# --prepare CMD runs before every run of every command, outside the clock.
+timeit() {  # [--prepare CMD] label command...
+    local prepare=
+    if [ "$1" = --prepare ]; then prepare=$2; shift 2; fi
     local label=$1
     shift
     if have hyperfine; then
-        hyperfine $hf_opts "$@" >/dev/null
+        # shellcheck disable=SC2086
+        hyperfine $hf_opts ${prepare:+--prepare "$prepare"} "$@" >/dev/null
         tail -n +2 "$work/h.csv" | awk -F, -v l="$label" '{ printf "%s#%d,%s\n", l, NR, $2 }' >>"$results"
     else
-        local i=0 cmd
+        local i=0 cmd run start total
         for cmd in "$@"; do
             i=$((i + 1))
-            bash -c "$cmd" 2>/dev/null | cat >/dev/null || true
-            local start end
-            start=$(date +%s.%N)
-            for _ in 1 2 3 4 5; do bash -c "$cmd" 2>/dev/null | cat >/dev/null || true; done
-            end=$(date +%s.%N)
-            awk -v l="$label#$i" -v s="$start" -v e="$end" 'BEGIN { printf "%s,%.6f\n", l, (e - s) / 5 }' >>"$results"
+            total=0
+            for run in 0 1 2 3 4 5; do  # run 0 warms up
+                if [ -n "$prepare" ]; then bash -c "$prepare" >/dev/null 2>&1; fi
+                start=${EPOCHREALTIME//[!0-9]/}
+                bash -c "$cmd" 2>/dev/null | cat >/dev/null || true
+                [ "$run" = 0 ] || total=$((total + ${EPOCHREALTIME//[!0-9]/} - start))
+            done
+            awk -v l="$label#$i" -v t="$total" 'BEGIN { printf "%s,%.6f\n", l, t / 5e6 }' >>"$results"
         done
     fi
 }
@@ -105,18 +111,13 @@ ratio() {  # name ours theirs target
 
 # Output goes through a pipe: grep stops at the first match when it sees /dev/null.
 hf_opts="--warmup 1 --runs 10 --output=pipe --export-csv $work/h.csv --style none"
-have hyperfine || note "hyperfine not found: timing with a date loop instead"
+have hyperfine || note "hyperfine not found: timing with a shell loop instead"
 
 note "timing scan ..."
 scan_cmds=("$cli scan $tree -o $work/scan.cat --name Bench" "find $tree -printf '%s %T@ %m %p\n'")
 if have fdfind; then scan_cmds+=("fdfind -u . $tree"); else note "fdfind not found: skipped"; fi
 # Each scan writes a fresh catalogue: remove it before every run.
-if have hyperfine; then
-    hyperfine $hf_opts --prepare "rm -f $work/scan.cat" "${scan_cmds[@]}" >/dev/null
-    tail -n +2 "$work/h.csv" | awk -F, '{ printf "scan#%d,%s\n", NR, $2 }' >>"$results"
-else
-    timeit scan "rm -f $work/scan.cat; ${scan_cmds[0]}" "${scan_cmds[@]:1}"
-fi
+timeit --prepare "rm -f $work/scan.cat" scan "${scan_cmds[@]}"
 
 note "timing search ..."
 # Every hit is printed into a pipe by both, so each case times reading and
@@ -126,30 +127,10 @@ timeit search_some "$cli search $big readme" "grep -i readme $big" "grep -ci rea
 timeit search_many "$cli search $big _" "grep -i _ $big"
 
 note "timing adding a disc ..."
-cp "$big" "$work/add.cat"
 if have mawk; then
-    if have hyperfine; then
-        # The fresh copy is synced first, so neither command pays for writing it back.
-        hyperfine $hf_opts --prepare "cp $big $work/add.cat && sync" \
-            "$cli scan $work/one -o $work/add.cat --name Added" \
-            "mawk '{print}' $big > $work/copy.cat" >/dev/null
-        tail -n +2 "$work/h.csv" | awk -F, '{ printf "add#%d,%s\n", NR, $2 }' >>"$results"
-    else
-        # Each run is timed on its own, the copy and its sync outside the clock.
-        i=0
-        for cmd in "$cli scan $work/one -o $work/add.cat --name Added" "mawk '{print}' $big > $work/copy.cat"; do
-            i=$((i + 1))
-            total=0
-            for run in 0 1 2 3 4 5; do
-                cp "$big" "$work/add.cat" && sync
-                start=$(date +%s%N)
-                bash -c "$cmd" >/dev/null 2>&1 || true
-                end=$(date +%s%N)
-                [ "$run" = 0 ] || total=$((total + end - start))
-            done
-            awk -v l="add#$i" -v t="$total" 'BEGIN { printf "%s,%.6f\n", l, t / 5e9 }' >>"$results"
-        done
-    fi
+    # The fresh copy is synced first, so neither command pays for writing it back.
+    timeit --prepare "cp $big $work/add.cat && sync" add \
+        "$cli scan $work/one -o $work/add.cat --name Added" "mawk '{print}' $big > $work/copy.cat"
 else
     note "mawk not found: adding a disc not compared"
 fi
