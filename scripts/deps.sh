@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev googletest
           libbenchmark-dev libblkid-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core)
 if [ "${1:-}" = test ]; then
-    packages+=(clang-14 libclang-rt-14-dev clang-format clang-tidy-14 poppler-utils git desktop-file-utils libglib2.0-bin shared-mime-info)
+    packages+=(clang-14 libclang-rt-14-dev clang-format clang-tidy-14 poppler-utils git desktop-file-utils libglib2.0-bin shared-mime-info
+              man-db bsdextrautils appstream)
 fi
 if [ "${1:-}" = run ]; then
     packages+=(qt6-qpa-plugins)

@@ -19,7 +19,8 @@ fail() {
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log"; exit 1; }
 
 for f in bin/tembroline bin/tembroline-cli share/applications/tembroline.desktop \
-         share/mime/packages/tembroline.xml; do
+         share/mime/packages/tembroline.xml share/metainfo/org.tembroline.Tembroline.metainfo.xml \
+         share/man/man1/tembroline.1.gz share/man/man1/tembroline-cli.1.gz; do
     [ -e "$prefix/$f" ] || fail "$f not installed"
 done
 [ -n "$(find "$prefix" -name libtembroline_label_pdf.so -path '*/tembroline/*')" ] || fail "drawing module not installed"
