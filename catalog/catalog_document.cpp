@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "catalog/disc_name.h"
 #include "platform/winstr.h"
 #include "resources/string_table.h"
 
@@ -48,11 +49,7 @@ bool CatalogDocument::SaveTo(const std::string& path) {
 }
 
 int CatalogDocument::CheckRename(int32_t slot, const char* name) const {
-    if (!name || !name[0]) return StringId::EnterName;
-    const SDatentraegerData* disc = catalog_.Disc(slot);
-    bool changed = !disc || std::strcmp(disc->Name(), name) != 0;
-    if (changed && catalog_.NameInUse(name, slot)) return StringId::NameExists;
-    return 0;
+    return CheckDiscName(catalog_, name, slot);
 }
 
 void CatalogDocument::Rename(int32_t slot, const char* name, const char* description) {

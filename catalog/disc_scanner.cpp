@@ -133,6 +133,7 @@ public:
     // False, with errno set, when folder cannot be read or the walk could not
     // read every readable folder below it.
     bool Run(const std::string& folder, int depth);
+    uint64_t FileBytes() const { return fileBytes_; }
 
 private:
     enum class Opened { Ok, Skip, Fail };
@@ -167,6 +168,7 @@ private:
     size_t maxHeldFds_ = kMaxHeldFds;
     size_t busy_ = SIZE_MAX;  // the frame whose fd an open works from
     size_t stride_ = 1;
+    uint64_t fileBytes_ = 0;
 };
 
 bool Walker::SameMount(const DirListEntry& entry, const char* raw) {
@@ -195,6 +197,7 @@ void Walker::AddEntry(Frame& frame, const DirListEntry& entry) {
     char tail[80];
     char* t = tail;
     if (!entry.IsDirectory) {
+        fileBytes_ += entry.Size;
         *t++ = kSep;
         t = PutUnsigned(t, entry.Size / 1024 + 1);
         *t++ = kSep;
@@ -490,7 +493,8 @@ bool Walker::Run(const std::string& folder, int depth) {
 
 }  // namespace
 
-bool ScanDirectory(const std::string& folder, EntryList& out, int depth, ScanProgress* progress) {
+bool ScanDirectory(const std::string& folder, EntryList& out, int depth, ScanProgress* progress,
+                   uint64_t* fileBytes) {
     // A walk that fails adds nothing: records go straight into an empty list,
     // otherwise into one of their own first.
     EntryList own;
@@ -499,6 +503,7 @@ bool ScanDirectory(const std::string& folder, EntryList& out, int depth, ScanPro
     {
         Walker walker(into, progress);
         read = walker.Run(folder, depth);
+        if (fileBytes) *fileBytes = read ? walker.FileBytes() : 0;
     }
     int error = errno;
     if (!read) {

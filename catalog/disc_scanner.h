@@ -31,6 +31,7 @@ public:
 // Returns false, with errno set and nothing added to out, when folder itself
 // cannot be read or when the walk could not read every readable folder (the
 // process ran out of fds). A walk stopped through progress->Cancelled()
-// returns true with part of the tree written.
-bool ScanDirectory(const std::string& folder, EntryList& out, int depth = 0,
-                   ScanProgress* progress = nullptr);
+// returns true with part of the tree written. fileBytes, when given, gets
+// the sum of the sizes of the files recorded.
+bool ScanDirectory(const std::string& folder, EntryList& out, int depth = 0, ScanProgress* progress = nullptr,
+                   uint64_t* fileBytes = nullptr);

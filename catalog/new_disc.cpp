@@ -5,19 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "catalog/datentraeger_list.h"
+#include "catalog/datentraeger_data.h"
 #include "catalog/disc_scanner.h"
-#include "catalog/name_case.h"
 #include "platform/disk_space.h"
 #include "platform/winstr.h"
-#include "resources/string_table.h"
 #include "label/label_defaults.h"
-
-int CheckNewDiscName(const TDatentraegerList& catalog, const char* name) {
-    if (!name || !name[0]) return StringId::EnterName;
-    if (catalog.NameInUse(name)) return StringId::NameExists;
-    return 0;
-}
 
 bool MakeNewDisc(const std::string& folder, const char* name, const char* description,
                  const LabelDefaults& defaults, SDatentraegerData& disc, ScanProgress* progress) {
@@ -33,11 +25,14 @@ bool MakeNewDisc(const std::string& folder, const char* name, const char* descri
     }
     std::string used, freeBytes;
     GetDiskSpace(folder, used, freeBytes);
-    disc.SetUsed(used);
-    disc.SetFree(freeBytes);
     disc.SetId("no_id");
     disc.Entries = std::make_shared<EntryList>();
-    bool read = ScanDirectory(folder, *disc.Entries, 0, progress);
+    uint64_t fileBytes = 0;
+    bool read = ScanDirectory(folder, *disc.Entries, 0, progress, &fileBytes);
+    // The file system's figure says nothing about a folder inside it.
+    if (read && !used.empty() && !IsMountRoot(folder)) used = std::to_string(fileBytes);
+    disc.SetUsed(used);
+    disc.SetFree(freeBytes);
     CopyLabelDefaults(defaults, disc);
     disc.Modified = 1;
     return read;
@@ -54,15 +49,12 @@ void CopyLabelDefaults(const LabelDefaults& defaults, SDatentraegerData& disc) {
     disc.SetLabels(labels);
 }
 
-bool MakeQuickLabelDisc(const std::string& folder, const std::string& volumeLabel,
-                        const LabelDefaults& defaults, SDatentraegerData& disc, ScanProgress* progress) {
+bool MakeQuickLabelDisc(const std::string& folder, const std::string& name, const LabelDefaults& defaults,
+                        SDatentraegerData& disc, ScanProgress* progress) {
     disc = SDatentraegerData();
     disc.Entries = std::make_shared<EntryList>();
     bool read = ScanDirectory(folder, *disc.Entries, 0, progress);
     CopyLabelDefaults(defaults, disc);
-    disc.SetName(volumeLabel);
-    std::string name = disc.Name();
-    NormalizeNameCase(name.data());
     disc.SetName(name);
     return read;
 }

@@ -3,16 +3,13 @@
 #include <string>
 
 class ScanProgress;
-class TDatentraegerList;
 struct LabelDefaults;
 struct SDatentraegerData;
 
-// The name check of a new disc: 0 when name may be used, otherwise the id of
-// the message to show (an empty name, or the name of a disc already listed).
-int CheckNewDiscName(const TDatentraegerList& catalog, const char* name);
-
 // Builds the record of a disc read from folder: name and description (CP1252,
-// cut to their fields), today's date, the folder's used and free bytes, id
+// cut to their fields), today's date, used and free bytes (a mount root: the
+// file system's figures; any other folder: the sizes of the files read as
+// used, with the file system's free bytes), id
 // "no_id", the entries of the whole tree below folder and a copy of the
 // default label settings. Returns false when folder cannot be read as a
 // directory; disc is filled either way.
@@ -24,10 +21,8 @@ bool MakeNewDisc(const std::string& folder, const char* name, const char* descri
 void CopyLabelDefaults(const LabelDefaults& defaults, SDatentraegerData& disc);
 
 // The record of a folder read for a label only (QuickLabel): every field
-// empty, the entries of the whole tree below folder, the default label
-// settings, and as name the volume label with its case normalised (empty
-// when the folder has none). Returns false when folder cannot be read as a
-// directory; disc is filled either way.
-bool MakeQuickLabelDisc(const std::string& folder, const std::string& volumeLabel,
-                        const LabelDefaults& defaults, SDatentraegerData& disc,
-                        ScanProgress* progress = nullptr);
+// empty but the name (CP1252, see ProposedDiscName), the entries of the whole
+// tree below folder and the default label settings. Returns false when
+// folder cannot be read as a directory; disc is filled either way.
+bool MakeQuickLabelDisc(const std::string& folder, const std::string& name, const LabelDefaults& defaults,
+                        SDatentraegerData& disc, ScanProgress* progress = nullptr);

@@ -9,7 +9,7 @@
 
 #include "catalog/datentraeger_list.h"
 #include "catalog/disc_scanner.h"
-#include "catalog/name_case.h"
+#include "catalog/disc_name.h"
 #include "catalog/new_disc.h"
 #include "cli/cli_catalog.h"
 #include "cli/cli_command.h"
@@ -113,11 +113,9 @@ int RunScan(int argc, char** argv) {
     if (nameArg) {
         name = StoredDiscName(nameArg);
     } else {
-        name = VolumeLabel(folder);
-        NormalizeNameCase(name.data());
-        if (name.size() > DiscTexts::kWidth[DiscTexts::Name]) name.resize(DiscTexts::kWidth[DiscTexts::Name]);
+        name = ProposedDiscName(VolumeLabel(folder), folder);
     }
-    if (int message = CheckNewDiscName(catalog, name.c_str())) {
+    if (int message = CheckDiscName(catalog, name.c_str())) {
         PrintMessage(ResourceString(message));
         return 1;
     }

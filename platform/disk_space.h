@@ -7,3 +7,6 @@
 // unprivileged users x fragment size. On failure both are empty and false is
 // returned.
 bool GetDiskSpace(const std::string& folder, std::string& used, std::string& freeBytes);
+
+// True when folder is the root of a mounted file system ("/" included).
+bool IsMountRoot(const std::string& folder);

@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTreeView>
 
+#include "catalog/disc_name.h"
 #include "catalog/new_disc.h"
 #include "catalog/qt/catalog_item_model.h"
 #include "catalog/qt/scan_status_line.h"
@@ -417,7 +418,7 @@ void TCatalogWindow::CmNewDisc() {
     for (;;) {
         TDTNeuDialog dialog(Context(), this, folder, transfer);
         if (dialog.exec() != QDialog::Accepted) return;
-        int message = CheckNewDiscName(doc_.Catalog(), transfer.Name);
+        int message = CheckDiscName(doc_.Catalog(), transfer.Name);
         if (!message) break;
         ShowMessageRes(message, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
     }

@@ -6,6 +6,7 @@
 #include <QStatusBar>
 
 #include "catalog/datentraeger_data.h"
+#include "catalog/disc_name.h"
 #include "catalog/new_disc.h"
 #include "catalog/qt/scan_status_line.h"
 #include "label/qt/label_dialog.h"
@@ -33,7 +34,8 @@ TLabelDialog* QuickLabel(AppContext& context, QWidget* owner, LabelKind kind) {
     {
         WaitCursor wait;
         ScanStatusLine status(context.StatusBar());
-        read = MakeQuickLabelDisc(folder, VolumeLabel(folder), context.Defaults(), *disc, &status);
+        read = MakeQuickLabelDisc(folder, ProposedDiscName(VolumeLabel(folder), folder), context.Defaults(),
+                                  *disc, &status);
         cancelled = status.Cancelled();
         if (QStatusBar* bar = context.StatusBar()) bar->clearMessage();
     }

@@ -55,10 +55,18 @@ run 2 search "$cat"
 run 2 search "$cat" text --what
 [ -e "$cat" ] && fail "a usage error created the catalogue"
 
-# A folder without a volume label and no --name: no disc, no file.
-run 1 scan "$disc" -o "$cat"
+# An empty name: no disc, no file.
+run 1 scan "$disc" -o "$cat" --name ''
 expect_eq "empty name message" "$err" "Please enter a name for the disc !"
 [ -e "$cat" ] && fail "the catalogue was created without a name"
+
+# A folder without a volume label and no --name is named after itself (an
+# all-uppercase name in the case rule of labels); Used of a folder inside a
+# file system is the size of the files read (RECYCLED is not read).
+cp -r "$disc" "$work/MY_DISC"
+run 0 scan "$work/MY_DISC" -o "$work/proposed.cat"
+run 0 list "$work/proposed.cat"
+expect_eq "proposed name and used" "$(cut -f1,4 <<<"$out")" "My_disc${tab}5006"
 
 # The label settings of a new disc are the defaults of the settings file.
 mkdir -p "$XDG_CONFIG_HOME/tembroline"

@@ -45,20 +45,20 @@ private slots:
         });
     }
 
-    void newDiscProposesTheNormalisedVolumeLabel_data() {
+    void newDiscProposesTheVolumeLabelOrTheFolderName_data() {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("name");
         QTest::newRow("upper case") << "PHOTOS_2"
                                     << "Photos_2";
         QTest::newRow("mixed case kept") << "MyDisc"
                                          << "MyDisc";
-        QTest::newRow("no label") << ""
-                                  << "";
+        QTest::newRow("no label: the folder's name") << ""
+                                                     << "photos";
         QTest::newRow("cut to 30") << "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
                                    << "Abcdefghijklmnopqrstuvwxyz0123";
     }
 
-    void newDiscProposesTheNormalisedVolumeLabel() {
+    void newDiscProposesTheVolumeLabelOrTheFolderName() {
         QFETCH(QString, label);
         QFETCH(QString, name);
         label_ = label.toStdString();

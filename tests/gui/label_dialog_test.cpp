@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -30,7 +31,8 @@
 #include "label/qt/label_dialog.h"
 #include "label/qt/label_tree_model.h"
 #include "label/qt/quick_label.h"
-#include "catalog/name_case.h"
+#include "catalog/disc_name.h"
+#include "platform/qt/qt_text.h"
 #include "platform/volume_label.h"
 #include "platform/winstr.h"
 #include "render/printout_zindo.h"
@@ -588,13 +590,13 @@ private slots:
         };
         QPointer<TLabelDialog> dialog = QuickLabel(*context_, area_.get(), LabelKind::Booklet);
         QVERIFY(dialog);
-        std::string name = VolumeLabel(folder.path().toStdString());
-        std::vector<char> normalised(name.begin(), name.end());
-        normalised.push_back(0);
-        NormalizeNameCase(normalised.data());
-        QCOMPARE(
-            dialog->HostingChild()->windowTitle(),
-            QStringLiteral("Booklet '%1' (%2)").arg(QString::fromLatin1(normalised.data()), folder.path()));
+        // Without a volume label the folder's own name.
+        const std::string path = folder.path().toStdString();
+        const std::string label = VolumeLabel(path);
+        const QString name =
+            label.empty() ? QFileInfo(folder.path()).fileName() : FromCp1252(ProposedDiscName(label, path));
+        QCOMPARE(dialog->HostingChild()->windowTitle(),
+                 QStringLiteral("Booklet '%1' (%2)").arg(name, folder.path()));
         QCOMPARE(Control<QLineEdit>(*dialog, 230)->text(), QStringLiteral("Quick"));
         QCOMPARE(Shown(Control<QTreeView>(*dialog, 222)).mid(1),
                  (QStringList{"  b.doc", "  Docs", "    a.txt"}));
@@ -608,7 +610,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!dialog);
         QCOMPARE(inlay->Disc()->Entries->Count(), 3);
-        QCOMPARE(std::string(inlay->Disc()->Name()), std::string(normalised.data()));
+        QCOMPARE(std::string(inlay->Disc()->Name()), ToCp1252(name));
         prompter_.answerChooser = {};
     }
 

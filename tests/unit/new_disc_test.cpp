@@ -10,6 +10,7 @@
 #include <string>
 
 #include "catalog/datentraeger_list.h"
+#include "catalog/disc_name.h"
 #include "catalog/new_disc.h"
 #include "platform/disk_space.h"
 #include "platform/winstr.h"
@@ -17,23 +18,65 @@
 #include "label/label_defaults.h"
 #include "tests/unit/record_compare.h"
 #include "tests/unit/temp_dir.h"
+#include "tests/unit/whole_file.h"
 
-TEST(NewDisc, NameCheck) {
+TEST(NewDisc, OneNameCheckForNewAndRenamedDiscs) {
     TDatentraegerList catalog;
     SDatentraegerData disc;
-    disc.SetName("Photos");
-    catalog.AddDisc(disc);
-    disc.SetName("Old");
-    catalog.AddDisc(disc);
+    for (const char* name : {"Photos", "Old", "Twin", "Twin"}) {
+        disc.SetName(name);
+        catalog.AddDisc(disc);
+    }
     catalog.ReleaseDisc(1);
-
-    EXPECT_EQ(CheckNewDiscName(catalog, ""), StringId::EnterName);
-    EXPECT_EQ(CheckNewDiscName(catalog, nullptr), StringId::EnterName);
-    EXPECT_EQ(CheckNewDiscName(catalog, "Photos"), StringId::NameExists);
-    EXPECT_EQ(CheckNewDiscName(catalog, "photos"), 0);  // case counts
-    EXPECT_EQ(CheckNewDiscName(catalog, "Old"), 0);     // a removed disc frees its name
+    struct Case {
+        const char* name;
+        int32_t slot;
+        int message;
+    } cases[] = {
+        {"", -1, StringId::EnterName},
+        {nullptr, -1, StringId::EnterName},
+        {"Photos", -1, StringId::NameExists},
+        {"photos", -1, 0},  // case counts
+        {"Old", -1, 0},     // a removed disc frees its name
+        {"", 0, StringId::EnterName},
+        {"Photos", 0, 0},  // a disc keeps its own name
+        {"Twin", 0, StringId::NameExists},
+        {"Twin", 2, 0},  // even where an older catalogue has it twice
+        {"Photos", 2, StringId::NameExists},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckDiscName(catalog, c.name, c.slot), c.message)
+            << (c.name ? c.name : "null") << " slot " << c.slot;
     EXPECT_STREQ(ResourceString(StringId::EnterName), "Please enter a name for the disc !");
     EXPECT_STREQ(ResourceString(StringId::NameExists), "This name already exists !");
+}
+
+TEST(NewDisc, ProposedNameIsTheLabelElseTheFolderOrImageName) {
+    struct Case {
+        const char* label;
+        const char* path;
+        bool image;
+        const char* name;
+    } cases[] = {
+        {"MYDISC", "/media/x", false, "Mydisc"},
+        {"MyDisc", "/media/x", false, "MyDisc"},
+        {"\xC4PFEL", "/media/x", false, "\xC4pfel"},
+        {"", "/home/me/Holiday 2024", false, "Holiday 2024"},
+        {"", "/home/me/BACKUP/", false, "Backup"},
+        {"",
+         "/home/me/\xC3\x9c"
+         "BUNG",
+         false,
+         "\xDC"
+         "bung"},  // UTF-8 folder name, CP1252 text
+        {"", "/", false, ""},
+        {"", "/a/A folder name that is much longer than thirty", false, "A folder name that is much lon"},
+        {"", "/isos/Backup.2024.iso", true, "Backup.2024"},
+        {"", "/isos/DVD_VIDEO.ISO", true, "Dvd_video"},
+        {"CDROM", "/isos/other.iso", true, "Cdrom"},
+        {"", "/isos/line\nbreak", false, "line?break"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ProposedDiscName(c.label, c.path, c.image), c.name) << c.path;
 }
 
 TEST(NewDisc, BuildsTheWholeRecord) {
@@ -41,8 +84,8 @@ TEST(NewDisc, BuildsTheWholeRecord) {
     TempDir config;
     setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
     ASSERT_EQ(mkdir((dir.path() + "/sub").c_str(), 0755), 0);
-    close(open((dir.path() + "/sub/a.txt").c_str(), O_CREAT | O_WRONLY, 0644));
-    close(open((dir.path() + "/b.txt").c_str(), O_CREAT | O_WRONLY, 0644));
+    WriteWholeFile(dir.path() + "/sub/a.txt", std::string(5, 'a'));
+    WriteWholeFile(dir.path() + "/b.txt", std::string(3000, 'b'));
 
     LabelDefaults defaults = SettingsDefaults();
     CopyCut(defaults.BookletFormat.Titel, "booklet title");
@@ -62,8 +105,10 @@ TEST(NewDisc, BuildsTheWholeRecord) {
     EXPECT_STREQ(disc.Date(), today);
     std::string used, freeBytes;
     ASSERT_TRUE(GetDiskSpace(dir.path(), used, freeBytes));
-    // Others may write to the same file system meanwhile.
-    EXPECT_LT(std::llabs(ParseDecimal(disc.Used()) - ParseDecimal(used.c_str())), 64ll << 20) << disc.Used();
+    // A folder inside a file system: Used is what was read, Free the file
+    // system's (others may write to it meanwhile).
+    ASSERT_FALSE(IsMountRoot(dir.path()));
+    EXPECT_STREQ(disc.Used(), "3005");
     EXPECT_LT(std::llabs(ParseDecimal(disc.Free()) - ParseDecimal(freeBytes.c_str())), 64ll << 20)
         << disc.Free();
     EXPECT_GT(ParseDecimal(disc.Free()), 0);
@@ -92,20 +137,20 @@ TEST(NewDisc, BuildsTheWholeRecord) {
     unsetenv("XDG_CONFIG_HOME");
 }
 
-TEST(NewDisc, QuickLabelDiscHoldsOnlyTheTreeTheDefaultsAndTheVolumeName) {
+TEST(NewDisc, QuickLabelDiscHoldsOnlyTheTreeTheDefaultsAndTheName) {
     TempDir dir;
     close(open((dir.path() + "/b.txt").c_str(), O_CREAT | O_WRONLY, 0644));
     LabelDefaults defaults;
     CopyCut(defaults.InlayFormat.Titel, "inlay title");
     struct Case {
-        const char* label;
+        const char* given;
         const char* name;
-    } cases[] = {{"MYDISC", "Mydisc"}, {"MyDisc", "MyDisc"}, {"", ""}, {"\xC4PFEL", "\xC4pfel"}};
+    } cases[] = {{"Mydisc", "Mydisc"}, {"", ""}};
     for (const Case& c : cases) {
         SDatentraegerData disc;
         disc.SetDescription("left over");
         disc.Modified = 1;
-        ASSERT_TRUE(MakeQuickLabelDisc(dir.path(), c.label, defaults, disc));
+        ASSERT_TRUE(MakeQuickLabelDisc(dir.path(), c.given, defaults, disc));
         EXPECT_STREQ(disc.Name(), c.name);
         EXPECT_STREQ(disc.Description(), "");
         EXPECT_STREQ(disc.Date(), "");
@@ -120,4 +165,13 @@ TEST(NewDisc, QuickLabelDiscHoldsOnlyTheTreeTheDefaultsAndTheVolumeName) {
     }
     SDatentraegerData missing;
     EXPECT_FALSE(MakeQuickLabelDisc(dir.path() + "/nope", "", defaults, missing));
+}
+
+TEST(NewDisc, MountRoots) {
+    TempDir dir;
+    EXPECT_TRUE(IsMountRoot("/"));
+    EXPECT_TRUE(IsMountRoot("/proc"));
+    EXPECT_FALSE(IsMountRoot("/proc/self"));
+    EXPECT_FALSE(IsMountRoot(dir.path()));
+    EXPECT_FALSE(IsMountRoot(dir.path() + "/missing"));
 }

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "catalog/name_case.h"
+#include "catalog/disc_name.h"
 #include "platform/qt/qt_text.h"
 #include "platform/volume_label.h"
 #include "platform/winstr.h"
@@ -27,12 +27,9 @@ TDTNeuDialog::TDTNeuDialog(AppContext& context, QWidget* parent, const std::stri
     setWindowTitle(FromCp1252(ResourceString(StringId::NewDiscCaption)) + FromNativePath(rootPath_));
     // The name is proposed anew each time the dialog comes up; the description stays.
     NameEdit()->clear();
-    char label[DiscTransfer::kMaxLength + 1];
-    CopyCut(label, Reader()(rootPath_).c_str());
-    if (label[0]) {
-        NormalizeNameCase(label);
-        NameEdit()->setText(FromCp1252(label));
-    }
+    char name[DiscTransfer::kMaxLength + 1];
+    CopyCut(name, ProposedDiscName(Reader()(rootPath_), rootPath_).c_str());
+    NameEdit()->setText(FromCp1252(name));
 }
 
 void TDTNeuDialog::showEvent(QShowEvent* event) {

@@ -6,7 +6,8 @@
 #include "ui/qt/disc_dialog.h"
 
 // The disc dialog for a new disc read from rootPath: captioned "New: " and the
-// path, the name proposed from the volume label of the path's device.
+// path, the name proposed from the volume label of the path's device or
+// the folder's own name.
 class TDTNeuDialog : public TDiscDialog {
     Q_OBJECT
 

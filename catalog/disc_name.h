@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class TDatentraegerList;
+
+// The name proposed for a disc read from path (a folder or a disc image):
+// volumeLabel (CP1252) when there is one, else the folder's own name, or for
+// an image its file name without the extension. An all-uppercase name keeps
+// only its first letter upper case; the result is CP1252, cut to the name's
+// width. The root folder without a label proposes nothing.
+std::string ProposedDiscName(std::string_view volumeLabel, const std::string& path, bool isImage = false);
+
+// The name check of a new disc (slot -1) or of disc slot renamed: 0 when name
+// may be used, else the id of the message to show (an empty name, or a name
+// another listed disc has). A renamed disc may keep the name it has.
+int CheckDiscName(const TDatentraegerList& catalog, const char* name, int32_t slot = -1);
