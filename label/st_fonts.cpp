@@ -119,6 +119,11 @@ std::string FontKeys::ValueText(const FontSpec& font, int key) {
     return text;
 }
 
+std::string FontKeys::ProfileValueText(const FontSpec& font, int key) {
+    if (key == KeyStyle && font.Style && font.Style->empty()) return std::string();
+    return ValueText(font, key);
+}
+
 void STFonts::AppendSectionName(std::string& text) const {
     assert(Kind == 1 || Kind == 2);
     text += Kind == 1 ? "INLAY_FONT_" : "BOOKLET_FONT_";

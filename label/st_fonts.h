@@ -18,6 +18,9 @@ const char* Default(int key);
 // face name, the style or "NULL" when there is none or it is empty, and the
 // colour resolved to a plain RGB value.
 std::string ValueText(const FontSpec& font, int key);
+// The text of key in the settings file: as ValueText, except that an empty
+// style is written as an empty value (only no style at all is "NULL").
+std::string ProfileValueText(const FontSpec& font, int key);
 // Takes a stored value: 32-bit fields saturate at the int32 range, byte fields
 // take the low 8 bits and FontType the low 16, "NULL" is no style.
 void SetValue(FontSpec& font, int key, const char* text);

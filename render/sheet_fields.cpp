@@ -53,15 +53,46 @@ bool SheetSizeRange(int controlId, double& minimum, double& maximum) {
     return true;
 }
 
+namespace {
+
+// Field i's value, clamped into its range.
+double ClampedValue(const std::string& text, int i) {
+    double value = ReadNumber(text);
+    double minimum, maximum;
+    if (SheetSizeRange(SheetSettings::kFirstControl + i, minimum, maximum)) {
+        if (value < minimum) value = minimum;
+        if (value > maximum) value = maximum;
+    }
+    return value;
+}
+
+// Digits with at most one point and an optional minus in front.
+bool IsPlainDecimal(const std::string& text) {
+    size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+    bool digits = false, point = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9')
+            digits = true;
+        else if (text[i] == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits && text.size() <= kReadLimit;
+}
+
+}  // namespace
+
 void NormalizeSheetFields(SheetFieldTexts& textsByControl) {
+    for (int i = 0; i < SheetSettings::kTextCount; ++i)
+        textsByControl[i] = FormatOneDecimal(ClampedValue(textsByControl[i], i));
+}
+
+void NormalizeChangedSheetFields(SheetFieldTexts& textsByControl, const SheetFieldTexts& shown) {
     for (int i = 0; i < SheetSettings::kTextCount; ++i) {
-        double value = ReadNumber(textsByControl[i]);
-        double minimum, maximum;
-        if (SheetSizeRange(SheetSettings::kFirstControl + i, minimum, maximum)) {
-            if (value < minimum) value = minimum;
-            if (value > maximum) value = maximum;
-        }
-        textsByControl[i] = FormatOneDecimal(value);
+        const std::string& text = textsByControl[i];
+        if (text == shown[i] && IsPlainDecimal(text) && ClampedValue(text, i) == ReadNumber(text)) continue;
+        textsByControl[i] = FormatOneDecimal(ClampedValue(text, i));
     }
 }
 

@@ -18,6 +18,10 @@ std::string FormatOneDecimal(double v);
 // their ranges (text without a number becomes the minimum) and puts back the
 // number with one decimal.
 void NormalizeSheetFields(SheetFieldTexts& textsByControl);
+// The same for the fields the user changed from what was shown: a field still
+// as shown keeps its text (118.75 read from the settings stays 118.75) when it
+// is a plain number within its range.
+void NormalizeChangedSheetFields(SheetFieldTexts& textsByControl, const SheetFieldTexts& shown);
 
 // Range of size control 236..240; false for any other id.
 bool SheetSizeRange(int controlId, double& minimum, double& maximum);

@@ -119,7 +119,7 @@ bool SettingsStore::SaveLabelDefaults(LabelKind kind, const STPrintDefault& form
         const std::string section = std::string(base) + FontSectionSuffix(e);
         profile_.SetString(section.c_str(), FontKeys::kValidKey, "1");
         for (int key = 0; key < FontKeys::kCount; ++key) {
-            std::string value = FontKeys::ValueText(fonts.Fonts[e], key);
+            std::string value = FontKeys::ProfileValueText(fonts.Fonts[e], key);
             ReplaceRecordBreakers(value);
             profile_.SetString(section.c_str(), FontKeys::Name(key), value.c_str());
         }

@@ -129,7 +129,8 @@ TOptDialog::TOptDialog(AppContext& context, QWidget* parent, SheetSettings& sett
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    ShowTexts(SheetTextsByControl(settings_));
+    shownTexts_ = SheetTextsByControl(settings_);
+    ShowTexts(shownTexts_);
     printFrame_->setChecked(settings_.PrintFrame == 1);
     twoPages_->setChecked(settings_.BookletTwoPages == 1);
 }
@@ -146,7 +147,7 @@ void TOptDialog::ShowTexts(const SheetFieldTexts& texts) {
 
 void TOptDialog::NormalizeSheetFields() {
     SheetFieldTexts texts = CurrentTexts();
-    ::NormalizeSheetFields(texts);
+    NormalizeChangedSheetFields(texts, shownTexts_);
     ShowTexts(texts);
 }
 

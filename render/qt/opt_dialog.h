@@ -19,7 +19,7 @@ public:
     // Edits settings (the transfer record); test sheets go to the context's printer.
     TOptDialog(AppContext& context, QWidget* parent, SheetSettings& settings);
 
-    // Normalises the eleven edits in place.
+    // Normalises the edits the user changed in place.
     void NormalizeSheetFields();
     // Test sheet 210, 211 or 212 on the current (not saved) texts.
     void PrintTestSheet(TestSheet sheet);
@@ -34,6 +34,7 @@ private:
     AppContext& context_;
     SheetSettings& settings_;
     QLineEdit* edits_[SheetSettings::kTextCount] = {};  // by control id - 230
+    SheetFieldTexts shownTexts_;                        // as the dialog opened
     QCheckBox* printFrame_ = nullptr;
     QCheckBox* twoPages_ = nullptr;
 };

@@ -49,6 +49,7 @@ private slots:
     void okNormalises_data();
     void okNormalises();
     void okWritesWhatTheCallerSaves();
+    void okKeepsUnchangedFieldsAsRead();
     void cancelChangesNothing();
     void helpNormalisesAndOpensContext107();
     void controlsAreNamedAndReachedInLayoutOrder();
@@ -165,6 +166,28 @@ void OptDialogTest::okWritesWhatTheCallerSaves() {
     again.accept();
     QCOMPARE(settings.BookletTwoPages, 1);
     QCOMPARE(settings.PrintFrame, 1);
+}
+
+// A field the user left alone keeps the text read from the settings when it is
+// a number in range; a changed field, and one that is no number or out of
+// range, takes one decimal.
+void OptDialogTest::okKeepsUnchangedFieldsAsRead() {
+    SheetSettings settings;
+    std::strcpy(settings.Booklet_W, "118.75");
+    std::strcpy(settings.BookletX, "17.25");
+    std::strcpy(settings.Inlay_H, "130");
+    std::strcpy(settings.InlayY, "abc");
+    ScriptedPrompter prompter;
+    AppContext context(prompter);
+    TOptDialog dialog(context, nullptr, settings);
+    Type(dialog, 231, QStringLiteral("36.04"));
+    Type(dialog, 237, QStringLiteral("119.25"));
+    dialog.accept();
+    const std::pair<const char*, const char*> expected[] = {
+        {settings.Booklet_W, "118.75"}, {settings.BookletX, "17.25"}, {settings.Inlay_H, "120.0"},
+        {settings.InlayY, "0.0"},       {settings.BookletY, "36.0"},  {settings.Booklet_H, "119.3"},
+        {settings.Inlay_W, "151.0"}};
+    for (const auto& [field, text] : expected) QCOMPARE(std::string(field), std::string(text));
 }
 
 void OptDialogTest::cancelChangesNothing() {

@@ -226,13 +226,18 @@ TEST_F(SettingsStoreTest, SavedDefaultsReadBackFieldForField) {
     ASSERT_TRUE(Loaded().SaveLabelDefaults(LabelKind::Inlay, format, fonts));
 
     const LabelDefaults d = Loaded().Defaults();
-    STFonts expected = fonts;
-    expected.Fonts[Footer].Style.reset();  // an empty style is stored as none
-    ExpectSameFonts(d.InlayFonts, expected, "inlay");
+    ExpectSameFonts(d.InlayFonts, fonts, "inlay");
     ExpectSameFormat(d.InlayFormat, format, "inlay");
     std::string ini = ReadWholeFile(IniPath());
     EXPECT_NE(ini.find("[INLAY_FOOTER]\r\nValidFontData=1\r\nlfHeight=-15\r\n"), std::string::npos) << ini;
-    EXPECT_EQ(ini.find("Style=\r\n"), std::string::npos) << "an empty style is written as NULL";
+    // An empty style is an empty value here (the catalogue keeps "NULL"); no style is "NULL".
+    auto section = [&ini](const std::string& header) {
+        const size_t begin = ini.find(header);
+        return begin == std::string::npos ? std::string()
+                                          : ini.substr(begin, ini.find('[', begin + 1) - begin);
+    };
+    EXPECT_NE(section("[INLAY_FOOTER]").find("\r\nStyle=\r\n"), std::string::npos) << ini;
+    EXPECT_NE(section("[INLAY_TITLE2]").find("\r\nStyle=NULL\r\n"), std::string::npos) << ini;
     EXPECT_NE(ini.find("Linien=1\r\n"), std::string::npos);
 }
 
