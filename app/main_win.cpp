@@ -23,6 +23,15 @@
 #include "ui/qt/info_dialog.h"
 #include "ui/qt/prompter.h"
 
+namespace {
+
+const char kSettingsUnreadText[] =
+    "The settings could not be read. The program works with its own defaults and leaves the file as it is.";
+const char kReplaceSettingsText[] =
+    "The settings file holds no settings that could be read. Replace it with the settings just confirmed?";
+
+}  // namespace
+
 TMainWin::TMainWin(AppContext& context) : context_(context) {
     setObjectName("MainWin");
     setFocusPolicy(Qt::StrongFocus);
@@ -31,7 +40,9 @@ TMainWin::TMainWin(AppContext& context) : context_(context) {
 TMainWin::~TMainWin() = default;
 
 void TMainWin::SetupWindow(bool postAboutBox) {
-    if (!context_.LoadSettings()) ReportSettingsProblem();
+    if (!context_.LoadSettings())
+        context_.ShowMessage(this, FileProblemMessage(kSettingsUnreadText, context_.SettingsProblem()),
+                             MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
     if (postAboutBox) {
         aboutBoxPending_ = true;
         window()->installEventFilter(this);
@@ -172,7 +183,16 @@ void TMainWin::CmPageSetup() {
 
 // The settings keep their new values for the run even when the file could not
 // be written; the user is told so.
-void TMainWin::ReportUnsavedSettings() {
+void TMainWin::SaveSettings(const std::function<bool()>& save) {
+    if (save()) return;
+    if (context_.SettingsWaitForConsent()) {
+        const int answer =
+            context_.ShowMessage(this, FileProblemMessage(kReplaceSettingsText, context_.SettingsProblem()),
+                                 MessageBoxFlags::YesNo | MessageBoxFlags::IconQuestion);
+        if (answer != IdYes) return;
+        context_.AgreeToReplaceSettings();
+        if (save()) return;
+    }
     ReportSettingsProblem();
 }
 
@@ -185,7 +205,7 @@ void TMainWin::ReportSettingsProblem() {
 
 void TMainWin::CmFormSetup() {
     TOptDialog dialog(context_, this, context_.Sheet());
-    if (dialog.exec() == QDialog::Accepted && !context_.SaveSheet()) ReportUnsavedSettings();
+    if (dialog.exec() == QDialog::Accepted) SaveSettings([this] { return context_.SaveSheet(); });
 }
 
 void TMainWin::EditLabelDefaults(LabelKind kind) {
@@ -194,7 +214,8 @@ void TMainWin::EditLabelDefaults(LabelKind kind) {
     STPrintDefault& format = booklet ? defaults.BookletFormat : defaults.InlayFormat;
     STFonts& fonts = booklet ? defaults.BookletFonts : defaults.InlayFonts;
     TDefaultDialog dialog(context_, this, kind, &fonts, format);
-    if (dialog.exec() == QDialog::Accepted && !context_.SaveLabelDefaults(kind)) ReportUnsavedSettings();
+    if (dialog.exec() == QDialog::Accepted)
+        SaveSettings([this, kind] { return context_.SaveLabelDefaults(kind); });
 }
 
 void TMainWin::CmQuickBooklet() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QMdiArea>
 
 #include "label/label_kind.h"
@@ -52,7 +54,9 @@ private:
     void CmInlayProperties();
     void CmBookletProperties();
     void EditLabelDefaults(LabelKind kind);
-    void ReportUnsavedSettings();
+    // Saves with save; a settings file that holds no settings text is
+    // replaced only once the user agreed, any other failure is reported.
+    void SaveSettings(const std::function<bool()>& save);
     void ReportSettingsProblem();
     void CmVersionInfo();
     void CmAbout();

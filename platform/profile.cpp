@@ -12,8 +12,21 @@
 
 namespace {
 
-// A settings file larger than this is taken for something else.
-const size_t kSizeLimit = size_t(256) << 20;
+// A settings file larger than this is taken for something else: a real one
+// holds a few kilobytes.
+const size_t kSizeLimit = size_t(4) << 20;
+const char kTooLargeText[] = "larger than 4 MB, too large for a settings file";
+const char kUtf16Text[] = "UTF-16 text, not a Windows-1252 settings file";
+const char kBinaryText[] = "binary content (NUL bytes), not a settings file";
+
+// Why content cannot be a settings text, or null when it can.
+const char* NotTextReason(const std::string& content) {
+    if (content.size() >= 2 &&
+        ((content[0] == '\xFF' && content[1] == '\xFE') || (content[0] == '\xFE' && content[1] == '\xFF')))
+        return kUtf16Text;
+    if (content.find('\0') != std::string::npos) return kBinaryText;
+    return nullptr;
+}
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -82,17 +95,27 @@ bool Profile::Load(const std::string& path) {
     sectionIndex_.clear();
     problem_.clear();
     unreadable_ = false;
+    notText_ = false;
     identity_ = FileIdentity{};
     std::string content;
     if (!ReadRegularFile(path, kSizeLimit, content, problem_, &identity_)) {
         struct stat st;
-        if (stat(path.c_str(), &st) != 0 && errno == ENOENT) {
+        const bool exists = stat(path.c_str(), &st) == 0;
+        if (!exists && errno == ENOENT) {
             // No file yet, not even a dangling link's target: an empty profile.
             problem_.clear();
             return true;
         }
+        if (exists && S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) > kSizeLimit)
+            problem_ = FileProblemText(path, kTooLargeText);
         unreadable_ = true;
         identity_ = IdentityOf(path);
+        return false;
+    }
+    if (const char* reason = NotTextReason(content)) {
+        problem_ = FileProblemText(path, reason);
+        unreadable_ = true;
+        notText_ = true;
         return false;
     }
     size_t start = 0;
@@ -195,6 +218,12 @@ bool Profile::Save(const std::string& path) {
     unreadable_ = false;
     identity_ = IdentityOf(path);
     return true;
+}
+
+void Profile::AgreeToReplace() {
+    if (!notText_) return;
+    notText_ = false;
+    unreadable_ = false;
 }
 
 std::string ProfilePath(const char* name) {

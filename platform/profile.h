@@ -20,11 +20,17 @@
 class Profile {
 public:
     // Reads path whole (a missing file is an empty profile). False when the
-    // file exists but is no regular file or cannot be read: the profile is then
-    // empty, Problem() says why, and Save refuses to write over that file.
+    // file exists but is no regular file, cannot be read, is larger than a
+    // settings file ever is (4 MB), or holds no text (UTF-16, NUL bytes): the
+    // profile is then empty, Problem() says why, and Save refuses to write
+    // over that file.
     bool Load(const std::string& path);
     const std::string& Problem() const { return problem_; }
     bool Unreadable() const { return unreadable_; }
+    // The file was read but holds no settings text; the user may agree to
+    // replace it, after which Save writes over it.
+    bool NotText() const { return notText_; }
+    void AgreeToReplace();
     // The file as it was when loaded or last saved.
     const FileIdentity& Identity() const { return identity_; }
 
@@ -55,6 +61,7 @@ private:
     std::unordered_map<std::string, size_t> sectionIndex_;  // folded name -> first section
     std::string problem_;
     bool unreadable_ = false;
+    bool notText_ = false;
     FileIdentity identity_;
 };
 

@@ -20,6 +20,10 @@ public:
     // file: everything then reads as the defaults, Problem() says why, and the
     // file is never written over.
     bool Load();
+    // The file read holds no settings text (UTF-16, binary): a save is refused
+    // until the user agreed to replace it.
+    bool WaitsForConsentToReplace() const { return profile_.NotText(); }
+    void AgreeToReplace() { profile_.AgreeToReplace(); }
     const std::string& Path() const { return path_; }
     // Why the last Load or save failed: "path: reason".
     const std::string& Problem() const { return problem_; }

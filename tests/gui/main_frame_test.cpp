@@ -214,20 +214,97 @@ private slots:
         QFile::remove(IniPath() + ".before");
     }
 
-    // A settings file that exists but cannot be read is reported once, when
-    // the program starts, which then runs with its own defaults.
+    // A settings file that exists but cannot be read (a folder in its place,
+    // too large, UTF-16, binary) is reported once, when the program starts,
+    // which then runs with its own defaults and leaves the file as it is.
+    void unreadableSettingsFileIsReportedAtStartUp_data() {
+        QTest::addColumn<QByteArray>("content");  // empty: a folder in its place
+        QTest::addColumn<qint64>("size");         // grown to this size with NUL bytes
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder") << QByteArray() << qint64(0) << "not a regular file";
+        QTest::newRow("too large") << QByteArray("[ZINDO]\r\nBookletX=1.0\r\n") << qint64(5 << 20)
+                                   << "larger than 4 MB, too large for a settings file";
+        QTest::newRow("UTF-16") << QByteArray("\xFF\xFE[\0Z\0I\0N\0D\0O\0]\0\r\0\n\0", 20) << qint64(0)
+                                << "UTF-16 text, not a Windows-1252 settings file";
+        QTest::newRow("binary") << QByteArray("[ZINDO]\r\nBookletX=1.0\0\x7F\x45LF", 27) << qint64(0)
+                                << "binary content (NUL bytes), not a settings file";
+    }
+
     void unreadableSettingsFileIsReportedAtStartUp() {
+        QFETCH(QByteArray, content);
+        QFETCH(qint64, size);
+        QFETCH(QString, reason);
         app_.reset();
         QFile::remove(IniPath());
-        QVERIFY(QDir().mkpath(IniPath()));  // a folder where the file should be
+        if (content.isEmpty()) {
+            QVERIFY(QDir().mkpath(IniPath()));
+        } else {
+            QDir().mkpath(config_.path() + "/tembroline");
+            QFile file(IniPath());
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+            if (size) QVERIFY(file.resize(size));
+        }
         prompter_.Clear();
         app_ = std::make_unique<TMyApp>(&prompter_);
         app_->InitMainWindow(StartOptions{false, false});
-        QCOMPARE(Messages(), std::vector<std::string>{"Unable to save file !\n\n" + IniPath().toStdString() +
-                                                      ": not a regular file"});
+        QCOMPARE(Messages(),
+                 std::vector<std::string>{"The settings could not be read. The program works with its "
+                                          "own defaults and leaves the file as it is.\n\n" +
+                                          IniPath().toStdString() + ": " + reason.toStdString()});
         QCOMPARE(std::string(Context().Sheet().BookletX), std::string("17.0"));
         QCOMPARE(std::string(Context().Defaults().BookletFormat.Spalten), std::string("3"));
-        QVERIFY(QDir().rmdir(IniPath()));
+        if (content.isEmpty()) {
+            QVERIFY(QDir().rmdir(IniPath()));
+            return;
+        }
+        // A confirmed form setup does not write over it.
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdNo); };
+        QString title;
+        AnswerNextDialog(1, "-3", &title);
+        QVERIFY(Frame().DispatchCommand(CommandId::FormSetup));
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdOk); };
+        QFile file(IniPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray now = file.readAll();
+        QCOMPARE(now.left(content.size()), content);
+        QCOMPARE(now.size(), size ? size : content.size());
+        QFile::remove(IniPath());
+    }
+
+    // A settings file without settings text is replaced only after the user
+    // agreed, asked when a dialog's settings are to be saved.
+    void settingsFileWithoutTextIsReplacedOnlyWhenAgreed() {
+        app_.reset();
+        QDir().mkpath(config_.path() + "/tembroline");
+        const QByteArray binary("\0\x01\x02[ZINDO]", 10);
+        {
+            QFile file(IniPath());
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(binary) == binary.size());
+        }
+        app_ = std::make_unique<TMyApp>(&prompter_);
+        app_->InitMainWindow(StartOptions{false, false});
+        const std::string question =
+            "The settings file holds no settings that could be read. Replace it with "
+            "the settings just confirmed?\n\n" +
+            IniPath().toStdString() + ": binary content (NUL bytes), not a settings file";
+        int answer = IdNo;
+        prompter_.answerMessage = [&answer](const PromptedMessage&) { return answer; };
+        for (int round = 0; round < 2; ++round) {
+            prompter_.Clear();
+            QString title;
+            AnswerNextDialog(1, "-3", &title);
+            QVERIFY(Frame().DispatchCommand(CommandId::FormSetup));
+            QCOMPARE(Messages(), std::vector<std::string>{question});
+            QCOMPARE(prompter_.messages[0].flags,
+                     unsigned(MessageBoxFlags::YesNo | MessageBoxFlags::IconQuestion));
+            QFile file(IniPath());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            if (round == 0) QCOMPARE(file.readAll(), binary);
+            answer = IdYes;
+        }
+        QCOMPARE(IniSections(), QStringList{"[ZINDO]"});
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdOk); };
+        QFile::remove(IniPath());
     }
 
     void programRunWritesNoSettingsFile() {

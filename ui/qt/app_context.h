@@ -59,6 +59,9 @@ public:
     bool SaveLabelDefaults(LabelKind kind);
     // "path: reason" of the last failed load or save of ZINDO.INI.
     const std::string& SettingsProblem() const { return settings_.Problem(); }
+    // ZINDO.INI holds no settings text: it is written only once the user agreed.
+    bool SettingsWaitForConsent() const { return settings_.WaitsForConsentToReplace(); }
+    void AgreeToReplaceSettings() { settings_.AgreeToReplace(); }
 
     SearchSettings& Search() { return search_; }
 
