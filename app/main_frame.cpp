@@ -1,7 +1,11 @@
 #include "app/main_frame.h"
 
+#include <set>
+#include <utility>
+
 #include <QAction>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -13,6 +17,7 @@
 
 #include "catalog/qt/catalog_window.h"
 #include "ui/qt/command_ids.h"
+#include "ui/qt/mnemonics.h"
 #include "app/key_indicators.h"
 #include "app/main_win.h"
 #include "platform/qt/qt_text.h"
@@ -78,6 +83,19 @@ const std::map<int, int> kButtonBitmaps = {
     {CommandId::ClosePageView, 558},
 };
 
+// Standard keys of the commands, beside the texts of the menu.
+const std::pair<int, QKeySequence> kStandardKeys[] = {
+    {CommandId::NewCatalog, QKeySequence(Qt::CTRL | Qt::Key_N)},
+    {CommandId::Open, QKeySequence(Qt::CTRL | Qt::Key_O)},
+    {CommandId::Save, QKeySequence(Qt::CTRL | Qt::Key_S)},
+    {CommandId::Print, QKeySequence(Qt::CTRL | Qt::Key_P)},
+    {CommandId::Exit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+    {CommandId::RenameDisc, QKeySequence(Qt::Key_F2)},
+    {CommandId::RemoveDisc, QKeySequence(Qt::Key_Delete)},
+    {CommandId::Cascade, QKeySequence(Qt::SHIFT | Qt::Key_F4)},
+    {CommandId::Tile, QKeySequence(Qt::SHIFT | Qt::Key_F5)},
+};
+
 const char* const kWindowIcon = "ICON_APP";
 
 const char* MenuText(int id) {
@@ -124,7 +142,10 @@ TMainFrame::TMainFrame(TMainWin* client) : client_(client) {
     BuildStatusBar();
     setWindowIcon(NamedIcon(kWindowIcon));
 
-    connect(client_, &QMdiArea::subWindowActivated, this, [this] { UpdateCommandStates(); });
+    connect(client_, &QMdiArea::subWindowActivated, this, [this] {
+        ShareMenuMnemonics();
+        UpdateCommandStates();
+    });
     UpdateCommandStates();
 }
 
@@ -167,13 +188,59 @@ void TMainFrame::BuildMenu() {
     AddPopup("&File", {Booklet, Inlay, 0, NewCatalog, Open, Save, SaveAs, 0, FormSetup, PageSetup,
                        PrintPreview, Print, 0, Exit});
     AddPopup("&Edit", {NewDisc, OpenDisc, RenameDisc, RemoveDisc, 0, Cut, Copy, Paste});
-    AddPopup("&Extras", {Search, 0, BookletProperties, InlayProperties});
+    // X, not E: "&Edit" has the E.
+    AddPopup("E&xtras", {Search, 0, BookletProperties, InlayProperties});
     windowMenu_ = AddPopup("&Window", {Cascade, Tile, ArrangeIcons, CloseAll});
     connect(windowMenu_, &QMenu::aboutToShow, this, &TMainFrame::RefreshWindowList);
     AddPopup("&Help", {Help, 0, VersionInfo, About});
-    // The shortcut texts of the menu are fixed; these two are the real keys.
-    Action(Cascade)->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F4));
-    Action(Tile)->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
+    // The shortcut texts written into the menu texts are fixed; the keys are these.
+    for (const auto& [id, key] : kStandardKeys) Action(id)->setShortcut(key);
+    for (QAction* action : menuBar()->actions()) menuTitles_.push_back(action->text());
+    BuildWindowKeys();
+}
+
+void TMainFrame::BuildWindowKeys() {
+    struct WindowKey {
+        const char* name;
+        QKeySequence key;
+        void (TMainFrame::*run)();
+    };
+    const WindowKey keys[] = {
+        {"Next window", QKeySequence(Qt::CTRL | Qt::Key_F6), &TMainFrame::ActivateNextChild},
+        {"Previous window", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6),
+         &TMainFrame::ActivatePreviousChild},
+    };
+    for (const WindowKey& key : keys) {
+        auto* action = new QAction(QString::fromLatin1(key.name), this);
+        action->setShortcut(key.key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, key.run);
+        addAction(action);
+    }
+}
+
+void TMainFrame::ActivateNextChild() {
+    client_->activateNextSubWindow();
+}
+
+void TMainFrame::ActivatePreviousChild() {
+    client_->activatePreviousSubWindow();
+}
+
+void TMainFrame::ShareMenuMnemonics() {
+    // A dialog living in the active child owns its Alt-letters: a menu title
+    // with the same letter loses its mnemonic while the child is active.
+    std::set<int> claimed;
+    if (QMdiSubWindow* child = client_->activeSubWindow())
+        if (auto* dialog = qobject_cast<QDialog*>(child->widget())) {
+            const std::vector<int> keys = MnemonicKeys(dialog);
+            claimed.insert(keys.begin(), keys.end());
+        }
+    const QList<QAction*> titles = menuBar()->actions();
+    for (int i = 0; i < titles.size() && i < static_cast<int>(menuTitles_.size()); ++i) {
+        const QString& title = menuTitles_[static_cast<size_t>(i)];
+        titles[i]->setText(claimed.count(MnemonicKey(title)) ? WithoutMnemonic(title) : title);
+    }
 }
 
 void TMainFrame::RefreshWindowList() {

@@ -3,6 +3,8 @@
 #include <map>
 #include <vector>
 
+#include <QString>
+
 #include <QMainWindow>
 
 #include "ui/qt/command_table.h"
@@ -65,6 +67,13 @@ private:
     QMenu* AddPopup(const char* title, const std::vector<int>& items);  // 0 = separator
     // Lists the open children below the Window commands, the active one checked.
     void RefreshWindowList();
+    // Ctrl+F6 and Ctrl+Shift+F6, which have no menu item (a child's own
+    // system menu has Ctrl+F4 and Ctrl+W).
+    void BuildWindowKeys();
+    void ActivateNextChild();
+    void ActivatePreviousChild();
+    // Drops a menu title's mnemonic while the active child's dialog has the letter.
+    void ShareMenuMnemonics();
 
     bool HasChildren() const;
     void CmExit();
@@ -80,4 +89,5 @@ private:
     std::map<int, QAction*> actions_;
     QMenu* windowMenu_ = nullptr;
     std::vector<QAction*> windowListActions_;
+    std::vector<QString> menuTitles_;  // as built, with their mnemonics
 };

@@ -26,8 +26,8 @@ QRect ToQRect(const DeviceRect& r) {
 TPreviewView::TPreviewView(QPrinter& printer, QWidget* parent)
     : QAbstractScrollArea(parent), printer_(printer) {
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(MagnifierCursor());
     viewport()->setAutoFillBackground(false);
@@ -228,6 +228,10 @@ void TPreviewView::keyPressEvent(QKeyEvent* event) {
         PreviousPage();
     } else if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_PageDown) {
         NextPage();
+    } else if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Home) {
+        FirstPage();
+    } else if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_End) {
+        LastPage();
     } else {
         QAbstractScrollArea::keyPressEvent(event);
         return;

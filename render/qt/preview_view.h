@@ -16,7 +16,8 @@ class QPrinter;
 // sheet that the window shows is drawn.
 //
 // Left click zooms in and right click out around the mouse, Ctrl+wheel zooms
-// around the mouse, the wheel scrolls, Page Up and Page Down turn the page.
+// around the mouse, the wheel scrolls, Page Up and Page Down turn the page,
+// Home and End go to the first and the last page.
 class TPreviewView : public QAbstractScrollArea {
     Q_OBJECT
 

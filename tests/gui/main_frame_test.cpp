@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProcess>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -67,6 +68,18 @@ private:
             {CommandId::VersionInfo, &TTestChild::CmVersion, &TTestChild::Never},
         };
         return table;
+    }
+};
+
+// A child that takes every command and notes it.
+class TRecordingChild : public TBaseMDIChild {
+public:
+    using TBaseMDIChild::TBaseMDIChild;
+    std::vector<int> ran;
+    CommandState QueryCommand(int) override { return CommandState::Enabled; }
+    bool ExecuteCommand(int id) override {
+        ran.push_back(id);
+        return true;
     }
 };
 
@@ -434,7 +447,7 @@ private slots:
             {"&Cascade\tUmschalt+F4", "&Tile\tUmschalt+F5", "Arrange &icons", "Close &all"},
             {"&Help\tF1", "", "&Version info...", "&About Tembroline..."},
         };
-        const QStringList titles = {"&File", "&Edit", "&Extras", "&Window", "&Help"};
+        const QStringList titles = {"&File", "&Edit", "E&xtras", "&Window", "&Help"};
         QList<QAction*> popups = Frame().menuBar()->actions();
         QCOMPARE(popups.size(), titles.size());
         for (int p = 0; p < popups.size(); ++p) {
@@ -699,6 +712,60 @@ private slots:
         int entries = 0;
         for (QAction* item : window->actions()) entries += item->isCheckable() ? 1 : 0;
         QCOMPARE(entries, 2);
+    }
+
+    // The standard keys reach their commands through the route, beside the
+    // menu's own texts.
+    void standardKeysSendTheirCommands_data() {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<int>("command");
+        QTest::newRow("Ctrl+N") << QKeySequence(Qt::CTRL | Qt::Key_N) << int(CommandId::NewCatalog);
+        QTest::newRow("Ctrl+O") << QKeySequence(Qt::CTRL | Qt::Key_O) << int(CommandId::Open);
+        QTest::newRow("Ctrl+S") << QKeySequence(Qt::CTRL | Qt::Key_S) << int(CommandId::Save);
+        QTest::newRow("Ctrl+P") << QKeySequence(Qt::CTRL | Qt::Key_P) << int(CommandId::Print);
+        QTest::newRow("Ctrl+Q") << QKeySequence(Qt::CTRL | Qt::Key_Q) << int(CommandId::Exit);
+        QTest::newRow("F2") << QKeySequence(Qt::Key_F2) << int(CommandId::RenameDisc);
+        QTest::newRow("Delete") << QKeySequence(Qt::Key_Delete) << int(CommandId::RemoveDisc);
+        QTest::newRow("Shift+F4") << QKeySequence(Qt::SHIFT | Qt::Key_F4) << int(CommandId::Cascade);
+    }
+
+    void standardKeysSendTheirCommands() {
+        QFETCH(QKeySequence, key);
+        QFETCH(int, command);
+        auto* child = new TRecordingChild(Context(), "recording", new QWidget);
+        child->show();
+        Client().setActiveSubWindow(child);
+        Frame().UpdateCommandStates();
+        QApplication::setActiveWindow(&Frame());
+        QVERIFY(QTest::qWaitForWindowActive(&Frame()));
+        QTest::keySequence(&Frame(), key);
+        QCOMPARE(child->ran, std::vector<int>{command});
+    }
+
+    // Ctrl+F6 and Ctrl+Shift+F6 go round the children, Ctrl+F4 closes the
+    // active one (asking it, as Ctrl+W does).
+    void windowKeysActivateAndCloseChildren() {
+        TTestChild* first = AddChild("first");
+        TTestChild* second = AddChild("second");
+        TTestChild* third = AddChild("third");
+        QApplication::setActiveWindow(&Frame());
+        QVERIFY(QTest::qWaitForWindowActive(&Frame()));
+        QTest::keySequence(&Frame(), QKeySequence(Qt::CTRL | Qt::Key_F6));
+        QCOMPARE(Client().activeSubWindow(), first);
+        QTest::keySequence(&Frame(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6));
+        QCOMPARE(Client().activeSubWindow(), third);
+        QTest::keySequence(&Frame(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6));
+        QCOMPARE(Client().activeSubWindow(), second);
+
+        second->mayClose = false;
+        QTest::keySequence(&Frame(), QKeySequence(Qt::CTRL | Qt::Key_F4));
+        QVERIFY(second->isVisible());
+        second->mayClose = true;
+        QPointer<TTestChild> closing(second);
+        QTest::keySequence(&Frame(), QKeySequence(Qt::CTRL | Qt::Key_F4));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!closing);
+        QCOMPARE(Client().subWindowList().size(), 2);
     }
 
     void frameCloseIsRefusedWhenOneChildRefuses() {

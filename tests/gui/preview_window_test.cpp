@@ -196,14 +196,17 @@ void PreviewWindowTest::zoomLimitsAndTheMouse() {
     TPreviewWindow* preview = Open(&printout);
     TPreviewView* view = preview->View();
     QCOMPARE(preview->Zoom(), 3);
-    // At the fit nothing scrolls.
+    // At the fit nothing scrolls, and no scroll bar shows.
     QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
     QCOMPARE(view->verticalScrollBar()->maximum(), 0);
+    QVERIFY(!view->horizontalScrollBar()->isVisible());
+    QVERIFY(!view->verticalScrollBar()->isVisible());
     for (int i = 0; i < 17; ++i) QVERIFY(preview->ExecuteCommand(CommandId::ZoomIn));
     QCOMPARE(preview->Zoom(), 20);
     QVERIFY(!preview->ExecuteCommand(CommandId::ZoomIn));
     QCOMPARE(preview->Zoom(), 20);
     QVERIFY(view->verticalScrollBar()->maximum() > 0);
+    QTRY_VERIFY(view->horizontalScrollBar()->isVisible() && view->verticalScrollBar()->isVisible());
 
     // The mouse: right clicks out to zoom 1, where a right click does nothing.
     const QPoint middle = view->viewport()->rect().center();
@@ -305,6 +308,11 @@ void PreviewWindowTest::wheelAndKeys() {
     QCOMPARE(preview->Page(), 2);
     QTest::keyClick(view, Qt::Key_PageUp);
     QTest::keyClick(view, Qt::Key_PageUp);
+    QCOMPARE(preview->Page(), 1);
+    // End and Home: the last and the first page.
+    QTest::keyClick(view, Qt::Key_End);
+    QCOMPARE(preview->Page(), preview->PageCount());
+    QTest::keyClick(view, Qt::Key_Home);
     QCOMPARE(preview->Page(), 1);
 }
 
