@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a build needs when they are missing.
-# Usage: scripts/deps.sh run|test
+# Usage: scripts/deps.sh run|test|package
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev googletest
@@ -9,6 +9,9 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev g
 if [ "${1:-}" = test ]; then
     packages+=(clang-14 libclang-rt-14-dev clang-format clang-tidy-14 poppler-utils git desktop-file-utils libglib2.0-bin shared-mime-info
               man-db bsdextrautils appstream)
+fi
+if [ "${1:-}" = package ]; then
+    packages+=(dpkg-dev file lintian qt6-qpa-plugins)
 fi
 if [ "${1:-}" = run ]; then
     packages+=(qt6-qpa-plugins)
