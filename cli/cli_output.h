@@ -24,6 +24,10 @@ public:
         Text(cp1252);
         EndLine();
     }
+    // Bytes written as they are (a text already made safe for the terminal).
+    void Raw(std::string_view bytes) {
+        for (char c : bytes) Byte(c);
+    }
     void Tab() { Byte('\t'); }
     void EndLine() { Byte('\n'); }
     // False when writing failed at some point.
