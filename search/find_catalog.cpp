@@ -2,14 +2,14 @@
 
 #include "catalog/datentraeger_list.h"
 #include "label/label_defaults.h"
-#include "search/find_fold.h"
+#include "platform/utf8_text.h"
 #include "search/name_index_cache.h"
 
 FindCatalog::FindCatalog(std::string path, const TDatentraegerList& catalog, NameIndexCache& indexes)
     : path_(std::move(path)) {
     for (TDatentraegerList::ListedDisc listed : catalog.ListedDiscs()) {
         Disc disc{listed.index, listed.disc.Name(), {}, listed.disc.Entries, nullptr};
-        AppendFindFolded(disc.foldedName, disc.name);
+        AppendFoldedCase(disc.foldedName, disc.name);
         disc.names = indexes.IndexOf(disc.entries);
         discs_.push_back(std::move(disc));
     }

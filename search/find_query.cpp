@@ -6,18 +6,12 @@
 #include <limits>
 
 #include "catalog/entry_list.h"
-#include "search/find_fold.h"
+#include "platform/utf8_text.h"
 #include "search/find_regex.h"
 
 namespace {
 
 constexpr int64_t kNoLimit = std::numeric_limits<int64_t>::max();
-
-std::string Folded(std::string_view text) {
-    std::string out;
-    AppendFindFolded(out, text);
-    return out;
-}
 
 bool HasWildcards(std::string_view text) {
     return text.find_first_of("*?") != std::string_view::npos;
@@ -162,7 +156,7 @@ bool ParseSize(std::string_view text, int64_t& first, int64_t& last) {
         }
     }
     if (!digits) return false;
-    std::string unit = Folded(text.substr(i));
+    std::string unit = FoldCase(text.substr(i));
     double factor = 1;
     if (unit == "" || unit == "b")
         factor = 1;
@@ -279,7 +273,7 @@ bool FindQuery::AddToken(std::string_view raw, size_t position, std::string& err
     std::string prefix;
     size_t colon = body.find(':');
     if (colon != std::string_view::npos && body.substr(0, colon).find('"') == std::string_view::npos) {
-        std::string name = Folded(body.substr(0, colon));
+        std::string name = FoldCase(body.substr(0, colon));
         for (const char* known : kPrefixes)
             if (name == known) prefix = name;
     }
@@ -305,7 +299,7 @@ bool FindQuery::AddToken(std::string_view raw, size_t position, std::string& err
     }
     if (prefix.empty()) {
         if (value.empty()) return true;
-        term.text = Folded(value);
+        term.text = FoldCase(value);
         term.type = !quoted && HasWildcards(term.text) ? Pattern : Word;
     } else if (prefix == "ext") {
         term.type = Extension;
@@ -314,7 +308,7 @@ bool FindQuery::AddToken(std::string_view raw, size_t position, std::string& err
             size_t comma = std::min(value.find(',', from), value.size());
             std::string one = value.substr(from, comma - from);
             while (!one.empty() && one[0] == '.') one.erase(0, 1);
-            if (!one.empty()) term.values.push_back(Folded(one));
+            if (!one.empty()) term.values.push_back(FoldCase(one));
             from = comma + 1;
         }
         if (term.values.empty()) return needsValue("ext:mp3,flac");
@@ -334,7 +328,7 @@ bool FindQuery::AddToken(std::string_view raw, size_t position, std::string& err
                         "date:2003-01-15 or date:2003-01..2005-06.");
     } else if (prefix == "disc" || prefix == "path") {
         if (value.empty()) return needsValue(prefix == "disc" ? "disc:Backup" : "path:music");
-        term.text = Folded(value);
+        term.text = FoldCase(value);
         bool pattern = !quoted && HasWildcards(term.text);
         term.type = prefix == "disc" ? (pattern ? DiscPattern : Disc) : (pattern ? PathPattern : Path);
     } else {

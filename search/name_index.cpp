@@ -4,7 +4,7 @@
 
 #include "catalog/entry_list.h"
 #include "platform/winstr.h"
-#include "search/find_fold.h"
+#include "platform/utf8_text.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ NameIndex::NameIndex(const EntryList& entries) {
         const char* record = entries.Get(i);
         starts_.push_back(static_cast<uint32_t>(names_.size()));
         bool directory = FieldNumber(EntryList::FieldOf(record, 2)) == 1;
-        AppendFindFolded(names_, EntryList::FieldOf(record, 3));
+        AppendFoldedCase(names_, EntryList::FieldOf(record, 3));
         names_.push_back(directory ? kDirectoryEnd : kFileEnd);
         if (directory) {
             int64_t depth = DepthOf(record);
