@@ -148,7 +148,7 @@ void LabelDesign::SetFont(FontElement element, const FontSpec& font) {
 }
 
 FontSpec LabelDesign::StructureFontForChooser(int32_t screenDpi) {
-    fonts_.Fonts[Structure].LogFont.lfHeight = PointsToHeight(ParseDecimal32(values_.Schriftgrad), screenDpi);
+    fonts_.Fonts[Structure].LogFont.lfHeight = PointsToHeight(FontPointsOf(values_.Schriftgrad), screenDpi);
     return fonts_.Fonts[Structure];
 }
 
@@ -166,7 +166,7 @@ LabelDesign::Refreshed LabelDesign::RefreshTree(RecordView entries, const char* 
 
 LabelPrintJob LabelDesign::BuildPrintJob(const SheetSettings& sheet, int32_t screenDpi, int32_t printerDpi,
                                          bool offset2) {
-    fonts_.Fonts[Structure].LogFont.lfHeight = PointsToHeight(ParseDecimal32(values_.Schriftgrad), screenDpi);
+    fonts_.Fonts[Structure].LogFont.lfHeight = PointsToHeight(FontPointsOf(values_.Schriftgrad), screenDpi);
     return BuildLabelPrintJob(values_, fonts_, kind_, sheet, tree_.ExportTree(), screenDpi, printerDpi,
                               kind_ == LabelKind::Inlay && offset2);
 }

@@ -1,9 +1,11 @@
 #include "label/st_fonts.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdio>
 #include <cstring>
 
+#include "label/font_height.h"
 #include "platform/system_colors.h"
 #include "platform/winstr.h"
 
@@ -73,8 +75,14 @@ const char* FontKeys::Default(int key) {
 
 void FontKeys::SetValue(FontSpec& font, int key, const char* value) {
     const int64_t number = ParseDecimal(value);
-    if (key <= KeyWeight) {
-        *IntField(font.LogFont, key) = SaturateToInt32(number);
+    if (key == KeyEscapement || key == KeyOrientation) {
+        // An angle: whole turns add nothing.
+        *IntField(font.LogFont, key) = static_cast<int32_t>(number % kFullTurn);
+    } else if (key == KeyWeight) {
+        font.LogFont.lfWeight = static_cast<int32_t>(std::clamp<int64_t>(number, 0, kFontWeightLimit));
+    } else if (key <= KeyWidth) {
+        *IntField(font.LogFont, key) =
+            static_cast<int32_t>(std::clamp<int64_t>(number, -kFontHeightLimit, kFontHeightLimit));
     } else if (key <= KeyPitchAndFamily) {
         *ByteField(font.LogFont, key) = static_cast<uint8_t>(number);
     } else if (key == KeyFaceName) {
@@ -84,7 +92,7 @@ void FontKeys::SetValue(FontSpec& font, int key, const char* value) {
     } else if (key == KeyFontType) {
         font.FontType = static_cast<uint16_t>(number);
     } else if (key == KeyPointSize) {
-        font.PointSize = SaturateToInt32(number);
+        font.PointSize = static_cast<int32_t>(std::clamp<int64_t>(number, 0, int64_t{kFontPointsLimit} * 10));
     } else if (key == KeyStyle) {
         if (std::strcmp(value, kNoStyle) == 0)
             font.Style.reset();

@@ -21,8 +21,11 @@ std::string ValueText(const FontSpec& font, int key);
 // The text of key in the settings file: as ValueText, except that an empty
 // style is written as an empty value (only no style at all is "NULL").
 std::string ProfileValueText(const FontSpec& font, int key);
-// Takes a stored value: 32-bit fields saturate at the int32 range, byte fields
-// take the low 8 bits and FontType the low 16, "NULL" is no style.
+// Takes a stored value, each number within its range once here: heights and
+// widths within kFontHeightLimit, escapement and orientation within one turn,
+// weight 0 to 1000, PointSize 0 to ten times kFontPointsLimit, Flags and Color
+// saturate at the int32 range; byte fields take the low 8 bits and FontType
+// the low 16; "NULL" is no style.
 void SetValue(FontSpec& font, int key, const char* text);
 }  // namespace FontKeys
 

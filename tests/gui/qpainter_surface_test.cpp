@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "label/label_job_builder.h"
+#include "label/st_fonts.h"
+#include "label/st_print_default.h"
 #include "render/device_scale.h"
 #include "label/label_print_job.h"
 #include "render/printout.h"
@@ -114,6 +117,7 @@ private slots:
     void labelPrintoutLaysOutAgainAfterPrinting();
     void bitmapsGoIntoPdfLosslessly();
     void onlyTheVisiblePartIsDrawn();
+    void hostileFontBlocksAreReadWithinRangeAndDrawn();
 };
 
 void QPainterSurfaceTest::facesAndHeightsResolve() {
@@ -601,3 +605,43 @@ void QPainterSurfaceTest::onlyTheVisiblePartIsDrawn() {
 
 TEMBROLINE_GUI_TEST_MAIN(QPainterSurfaceTest)
 #include "qpainter_surface_test.moc"
+
+// Font values as a settings file or a catalogue holds them, at the ends of
+// what the text can say: read, each lands within its range, and a label
+// printed with them is drawn (the sanitizer build checks the arithmetic).
+void QPainterSurfaceTest::hostileFontBlocksAreReadWithinRangeAndDrawn() {
+    const char* const extremes[] = {"-2147483648", "2147483647", "-99999999999999999999", "99999999999"};
+    STFonts fonts;
+    for (int e = 0; e < FontElementCount; ++e) {
+        FontSpec& font = fonts.Fonts[e];
+        for (const char* key :
+             {"lfHeight", "lfWidth", "lfEscapement", "lfOrientation", "lfWeight", "PointSize"})
+            for (int k = 0; k < FontKeys::kCount; ++k)
+                if (std::strcmp(FontKeys::Name(k), key) == 0) FontKeys::SetValue(font, k, extremes[e]);
+        const LogFont& lf = font.LogFont;
+        QVERIFY(std::abs(lf.lfHeight) <= 16384 && std::abs(lf.lfWidth) <= 16384);
+        QVERIFY(std::abs(lf.lfEscapement) < 3600 && std::abs(lf.lfOrientation) < 3600);
+        QVERIFY(lf.lfWeight >= 0 && lf.lfWeight <= 1000);
+        QVERIFY(font.PointSize >= 0 && font.PointSize <= 40960);
+    }
+    STPrintDefault format;
+    std::strcpy(format.Titel, "Title");
+    std::strcpy(format.Titel2, "Spine");
+    std::strcpy(format.Fusszeile, "Footer");
+    std::vector<ListingLine> listing = {{0, ListingLineKind::Disc, "DISC", ListingMarker::Expanded},
+                                        {1, ListingLineKind::File, "file.txt", ListingMarker::NoChildren}};
+    for (LabelKind kind : {LabelKind::Booklet, LabelKind::Inlay}) {
+        LabelPrintJob job = BuildLabelPrintJob(format, fonts, kind, SheetSettings(), listing, 96, 96, false);
+        TPrintoutZindo printout("Tembroline", job);
+        QImage image = WhiteImage(400, 600);
+        QPainter painter(&image);
+        DeviceCaps caps;
+        caps.horzRes = 400;
+        caps.horzSizeMm = 200;
+        caps.vertRes = 600;
+        caps.vertSizeMm = 300;
+        QPainterSurface surface(painter, caps, &image);
+        QVERIFY(printout.PageExists(surface, 1));
+        printout.DrawPage(surface, 1, DeviceRect{0, 0, 400, 600}, Printout::kFlags);
+    }
+}

@@ -193,14 +193,14 @@ TEST_F(SettingsStoreTest, FontValuesTakeTheirLowBitsSaturateAndFollowTheStyleRul
     EXPECT_STREQ(a.LogFont.lfFaceName, "A face name that is far longer ");
     EXPECT_FALSE(a.Style.has_value());
     EXPECT_EQ(b.Style, std::string());
-    EXPECT_EQ(b.LogFont.lfWeight, -700);
+    EXPECT_EQ(b.LogFont.lfWeight, 0);
     EXPECT_EQ(b.Color, 0xFF0000u);
     EXPECT_EQ(c.Style, std::string("Bold Italic"));
-    // 32-bit fields saturate instead of wrapping.
-    EXPECT_EQ(c.LogFont.lfHeight, INT32_MAX);
-    EXPECT_EQ(c.LogFont.lfWidth, INT32_MAX);
-    EXPECT_EQ(c.LogFont.lfEscapement, INT32_MIN);
-    EXPECT_EQ(c.PointSize, INT32_MAX);
+    // Sizes stop at their limits, angles stay within one turn, bit fields saturate.
+    EXPECT_EQ(c.LogFont.lfHeight, 16384);
+    EXPECT_EQ(c.LogFont.lfWidth, 16384);
+    EXPECT_EQ(c.LogFont.lfEscapement, -99999999999 % 3600);
+    EXPECT_EQ(c.PointSize, 40960);
     EXPECT_EQ(c.Flags, static_cast<uint32_t>(INT32_MAX));
     EXPECT_EQ(c.Color, static_cast<uint32_t>(INT32_MIN));
     EXPECT_FALSE(missing.Style.has_value());
