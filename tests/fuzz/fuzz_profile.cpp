@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fclose(f);
 
     SettingsStore store(workspace.path);
-    Check(store.Load(), "a regular file is read");
+    // A file without settings text is refused and read as the defaults.
+    Check(store.Load() || store.WaitsForConsentToReplace(), "a regular file is read");
     const LabelDefaults defaults = store.Defaults();
     for (const STPrintDefault* format : {&defaults.InlayFormat, &defaults.BookletFormat}) {
         CheckText(format->Titel, "Titel");
