@@ -333,14 +333,18 @@ int TCatalogWindow::SaveCatalogAs() {
     return 0;
 }
 
+// The program's line, then the file and the system's reason.
+void TCatalogWindow::ReportSaveProblem() {
+    ShowMessage(FileProblemMessage(ResourceString(StringId::UnableToSave), doc_.Catalog().Problem()),
+                MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
+}
+
 void TCatalogWindow::CmSave() {
-    if (SaveCatalog() == 1)
-        ShowMessageRes(StringId::UnableToSave, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
+    if (SaveCatalog() == 1) ReportSaveProblem();
 }
 
 void TCatalogWindow::CmSaveAs() {
-    if (SaveCatalogAs() == 1)
-        ShowMessageRes(StringId::UnableToSave, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
+    if (SaveCatalogAs() == 1) ReportSaveProblem();
 }
 
 // ---- closing
@@ -356,8 +360,7 @@ bool TCatalogWindow::CanClose() {
     if (answer == IdNo) return true;
     if (answer != IdYes) return false;
     int result = SaveCatalog();
-    if (result == 1)
-        ShowMessageRes(StringId::UnableToSave, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
+    if (result == 1) ReportSaveProblem();
     return result == 0;
 }
 

@@ -75,6 +75,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void ReportSaveProblem();
     void CmSave();
     void CmSaveAs();
     void CmNewDisc();

@@ -438,7 +438,7 @@ private slots:
                                                                                                 : int(IdOk);
         };
         QVERIFY(!window->close());
-        QCOMPARE(Texts().back(), std::string("Unable to save file !"));
+        QCOMPARE(Texts().back(), "Unable to save file !\n\n" + path + ": No such file or directory");
         QVERIFY(guard);
 
         std::filesystem::create_directories(folder);
@@ -446,6 +446,43 @@ private slots:
         TDatentraegerList reread;
         QCOMPARE(reread.Load(path, LabelDefaults()), 0);
         QCOMPARE(reread.Count(), 0);
+    }
+
+    // Save, Save as and the close question name the file and the system's
+    // reason under the program's line when the file cannot be written.
+    void failedSavesNameTheFileAndTheReason_data() {
+        QTest::addColumn<int>("command");  // 0: closing the window
+        QTest::newRow("save") << int(CommandId::Save);
+        QTest::newRow("save as") << int(CommandId::SaveAs);
+        QTest::newRow("close") << 0;
+    }
+
+    void failedSavesNameTheFileAndTheReason() {
+        QFETCH(int, command);
+        const std::string folder = Path("vanishing");
+        std::filesystem::create_directories(folder);
+        const std::string path = folder + "/kept.cat";
+        {
+            TDatentraegerList list;
+            list.AddDisc(Disc({"Photos", "1", "1"}));
+            list.AddDisc(Disc({"Music", "1", "1"}));
+            QCOMPARE(list.Save(path), 0);
+        }
+        TCatalogWindow* window = OpenShown(path);
+        window->Document().Remove(0);
+        std::filesystem::remove_all(folder);
+        AnswerChoosers(std::string(), folder + "/other.cat");
+        prompter_.messages.clear();
+        if (command)
+            QVERIFY(window->ExecuteCommand(command));
+        else
+            QVERIFY(!window->close());
+        const std::string written = command == CommandId::SaveAs ? folder + "/other.cat" : path;
+        QCOMPARE(Texts().back(), "Unable to save file !\n\n" + written + ": No such file or directory");
+        QCOMPARE(prompter_.messages.back().flags,
+                 unsigned(MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation));
+        QVERIFY(window->isVisible());
+        QVERIFY(window->Document().CountsAsModified());
     }
 
     void unreadableFileOpensAnEmptyCatalogAndSaysWhy() {
