@@ -29,6 +29,7 @@
 #include "platform/winstr.h"
 #include "resources/string_table.h"
 #include "search/qt/run_catalog_search.h"
+#include "search/qt/search_window.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/command_ids.h"
 #include "ui/qt/help_ids.h"
@@ -49,11 +50,6 @@ const char kDamagedText[] =
 const char kDamagedReason[] = "not a complete catalog file";
 const char kChangedOnDiskText[] =
     "Catalog '%s' has been changed on disc since it was read.\nOverwrite it with this window's catalog?";
-
-// A native path as message and caption texts hold it.
-std::string Shown(const std::string& path) {
-    return ToCp1252(FromNativePath(path));
-}
 
 bool SameFile(const std::string& a, const std::string& b) {
     struct stat sa, sb;
@@ -231,7 +227,7 @@ TStructWindow* TCatalogWindow::OpenView(int32_t slot) const {
 }
 
 void TCatalogWindow::UpdateCaption() {
-    std::string shown = Shown(FileName());
+    std::string shown = ShownPath(FileName());
     SetCaptionRes(StringId::CatalogCaption, shown.c_str());
 }
 
@@ -300,7 +296,7 @@ int TCatalogWindow::SaveCatalog() {
     if (doc_.SaveNeedsName()) return SaveCatalogAs();
     if (doc_.ChangedOnDisk()) {
         char text[1024];
-        std::snprintf(text, sizeof text, kChangedOnDiskText, Shown(FileName()).c_str());
+        std::snprintf(text, sizeof text, kChangedOnDiskText, ShownPath(FileName()).c_str());
         if (ShowMessage(text, MessageBoxFlags::YesNo | MessageBoxFlags::IconQuestion) != IdYes) return 2;
     }
     WaitCursor wait;
@@ -327,8 +323,10 @@ int TCatalogWindow::SaveCatalogAs() {
         ShowMessage(kSaveAsFailedText, MessageBoxFlags::Ok | MessageBoxFlags::IconStop);
     if (chosen != ChooserResult::Ok) return 2;
     WaitCursor wait;
+    const std::string before = FileName();
     if (!doc_.SaveTo(path)) return 1;
     UpdateCaption();
+    if (FileName() != before) emit fileNameChanged(FileName());
     CommandStatesChanged();
     return 0;
 }
@@ -353,7 +351,7 @@ bool TCatalogWindow::CanClose() {
     // A Yes in a design window writes into the catalogue before it asks.
     CloseLabels();
     if (!doc_.CountsAsModified()) return true;
-    std::string shown = Shown(FileName());
+    std::string shown = ShownPath(FileName());
     int answer =
         ShowMessageRes(StringId::CatalogModified,
                        MessageBoxFlags::YesNoCancel | MessageBoxFlags::IconExclamation, shown.c_str());
@@ -392,12 +390,14 @@ void TCatalogWindow::OpenLabel(LabelKind kind) {
         self->doc_.Catalog().NotifyDiscChanged(slot);
         self->CommandStatesChanged();
     };
-    TrackLabel(TLabelDialog::Open(Context(), kind, disc, Shown(FileName()), stored));
+    TrackLabel(TLabelDialog::Open(Context(), kind, disc, ShownPath(FileName()), stored));
 }
 
 void TCatalogWindow::TrackLabel(TLabelDialog* label) {
     labels_.erase(std::remove(labels_.begin(), labels_.end(), nullptr), labels_.end());
     labels_.push_back(label);
+    connect(this, &TCatalogWindow::fileNameChanged, label,
+            [label](const std::string& fileName) { label->SetSourceName(ShownPath(fileName)); });
     connect(label, &TLabelDialog::siblingOpened, this, &TCatalogWindow::TrackLabel);
 }
 
@@ -439,7 +439,7 @@ void TCatalogWindow::CmNewDisc() {
     list_->setFocus();
     if (cancelled) return;
     if (!read) {
-        ShowMessage("The folder '" + Shown(folder) + "' cannot be read.",
+        ShowMessage("The folder '" + ShownPath(folder) + "' cannot be read.",
                     MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
         return;
     }
@@ -467,6 +467,7 @@ void TCatalogWindow::CmOpenDisc() {
         if (auto open = registry.lock()) open->erase(slot);
     });
     (*views_)[slot] = view;
+    connect(this, &TCatalogWindow::fileNameChanged, view, &TStructWindow::SetCatalogName);
     view->show();
 }
 
@@ -506,5 +507,6 @@ void TCatalogWindow::CmRemoveDisc() {
 }
 
 void TCatalogWindow::CmSearch() {
-    RunCatalogSearch(Context(), doc_.Catalog(), FileName(), this);
+    if (TSearchWindow* search = RunCatalogSearch(Context(), doc_.Catalog(), FileName(), this))
+        connect(this, &TCatalogWindow::fileNameChanged, search, &TSearchWindow::SetCatalogName);
 }

@@ -68,6 +68,10 @@ public:
     CommandState QueryCommand(int id) override;
     bool ExecuteCommand(int id) override;
 
+signals:
+    // Saved under another name: the windows opened from this one show it.
+    void fileNameChanged(const std::string& fileName);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

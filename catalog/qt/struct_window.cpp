@@ -104,7 +104,16 @@ void TStructWindow::BuildTree() {
         treeModel_->EndRebuild();
     }
     tree_->expand(treeModel_->IndexOf(0));
-    SetCaptionRes(StringId::StructCaption, disc_.Name(), ToCp1252(FromNativePath(fileName_)).c_str());
+    UpdateCaption();
+}
+
+void TStructWindow::SetCatalogName(const std::string& fileName) {
+    fileName_ = fileName;
+    UpdateCaption();
+}
+
+void TStructWindow::UpdateCaption() {
+    SetCaptionRes(StringId::StructCaption, disc_.Name(), ShownPath(fileName_).c_str());
 }
 
 void TStructWindow::ShowSelectedDirectory() {

@@ -37,6 +37,8 @@ public:
     // The disc after a rename: the tree is built again and the caption set
     // anew; the file list keeps its rows until the next selection.
     void SetDisc(const SDatentraegerData& disc);
+    // The catalogue saved under another name: the caption shows it.
+    void SetCatalogName(const std::string& fileName);
 
     const SDatentraegerData& Disc() const { return disc_; }
     const DiscStructure& Structure() const { return structure_; }
@@ -57,6 +59,7 @@ protected:
 
 private:
     void BuildTree();
+    void UpdateCaption();
     void ShowSelectedDirectory();
     void ColumnClicked(int section);
     void LayoutClient();

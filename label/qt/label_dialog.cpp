@@ -183,12 +183,21 @@ TLabelDialog* TLabelDialog::Open(AppContext& context, LabelKind mode, SDatentrae
     TBaseMDIChild* child = dialog->HostIn(booklet ? QStringLiteral("Booklet") : QStringLiteral("Inlay"));
     child->setAttribute(Qt::WA_DeleteOnClose);
     child->SetChildIcon(booklet ? "ICON_BOOKLET" : "ICON_INLAY");
-    dialog->SetCaptionRes(booklet ? StringId::BookletCaption : StringId::InlayCaption, disc->Name(),
-                          dialog->sourceName_.c_str());
-    dialog->setAccessibleName(child->windowTitle());
+    dialog->UpdateCaption();
     child->KeepInsideArea();
     dialog->controls_->title->setFocus();
     return dialog;
+}
+
+void TLabelDialog::SetSourceName(const std::string& sourceName) {
+    sourceName_ = sourceName;
+    UpdateCaption();
+}
+
+void TLabelDialog::UpdateCaption() {
+    SetCaptionRes(Mode() == LabelKind::Booklet ? StringId::BookletCaption : StringId::InlayCaption,
+                  disc_->Name(), sourceName_.c_str());
+    if (QWidget* child = HostingChild()) setAccessibleName(child->windowTitle());
 }
 
 void TLabelDialog::RefreshTree() {

@@ -51,6 +51,8 @@ public:
     bool Modified() const { return design_.Modified(); }
     QTreeView* Tree() const { return tree_; }
 
+    // The catalogue saved under another name (CP1252, as the caption shows it).
+    void SetSourceName(const std::string& sourceName);
     void RefreshTree();
     // Preview or print the design as the controls and the tree show it.
     void PrintOrPreview(bool print);
@@ -84,6 +86,7 @@ private:
     void CmPrint() { PrintOrPreview(true); }
     void CmBooklet() { OpenSibling(LabelKind::Booklet); }
     void CmInlay() { OpenSibling(LabelKind::Inlay); }
+    void UpdateCaption();
     static const CommandTable<TLabelDialog>& Commands();
 
     SDatentraegerData* disc_;

@@ -28,7 +28,7 @@ TLabelDialog* QuickLabel(AppContext& context, QWidget* owner, LabelKind kind) {
     if (folder.empty()) return nullptr;
 
     auto disc = std::make_shared<SDatentraegerData>();
-    const std::string shownFolder = ToCp1252(FromNativePath(folder));
+    const std::string shownFolder = ShownPath(folder);
     bool read;
     bool cancelled;
     {

@@ -17,3 +17,7 @@ QString FromNativePath(const std::string& path) {
 std::string ToNativePath(const QString& path) {
     return path.toStdString();
 }
+
+std::string ShownPath(const std::string& path) {
+    return ToCp1252(FromNativePath(path));
+}

@@ -12,3 +12,5 @@ std::string ToCp1252(const QString& text);
 // Native file paths are UTF-8.
 QString FromNativePath(const std::string& path);
 std::string ToNativePath(const QString& path);
+// A native path as the texts of captions and messages hold it.
+std::string ShownPath(const std::string& path);

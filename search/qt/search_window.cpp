@@ -41,7 +41,7 @@ TSearchWindow::TSearchWindow(AppContext& context, const TDatentraegerList& catal
 
     SetChildIcon("ICON_SEARCH");
     SetHelpContext(HelpTopic::Search);
-    SetCaptionRes(StringId::SearchCaption, run_.Text(), ToCp1252(FromNativePath(catalogFileName)).c_str());
+    SetCatalogName(catalogFileName);
     resize(640, 360);
 
     QApplication::setOverrideCursor(Qt::BusyCursor);
@@ -52,6 +52,10 @@ TSearchWindow::TSearchWindow(AppContext& context, const TDatentraegerList& catal
 
 TSearchWindow::~TSearchWindow() {
     if (busy_) QApplication::restoreOverrideCursor();
+}
+
+void TSearchWindow::SetCatalogName(const std::string& fileName) {
+    SetCaptionRes(StringId::SearchCaption, run_.Text(), ShownPath(fileName).c_str());
 }
 
 // Searches for one repaint interval, then shows what was found and lets the

@@ -31,6 +31,8 @@ public:
     // What the window last wrote into the status bar.
     const std::string& StatusText() const { return statusText_; }
     QTreeView* List() const { return list_; }  // id 221
+    // The catalogue saved under another name: the caption shows it.
+    void SetCatalogName(const std::string& fileName);
 
     // The least time between two updates of the list while the search runs.
     static constexpr int kRepaintMs = 50;

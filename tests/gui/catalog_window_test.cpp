@@ -660,6 +660,47 @@ private slots:
         init();
     }
 
+    // The windows opened on a new catalogue take its name once it is saved
+    // under one: structure, search and design windows.
+    void captionsFollowTheCatalogSavedUnderANewName() {
+        QVERIFY(app_->GetFrame()->DispatchCommand(CommandId::NewCatalog));
+        auto* window = qobject_cast<TCatalogWindow*>(Client().activeSubWindow());
+        window->Document().AddDisc(Disc({"Photos", "1", "1"}));
+        window->SelectSlot(0);
+        QVERIFY(window->ExecuteCommand(CommandId::OpenDisc));
+        Client().setActiveSubWindow(window);
+        QVERIFY(window->ExecuteCommand(CommandId::Booklet));
+        auto* booklet = qobject_cast<TLabelDialog*>(Client().activeSubWindow()->widget());
+        Client().setActiveSubWindow(window);
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) qFatal("no search dialog");
+            dialog->findChild<QComboBox*>()->setEditText(QStringLiteral("read"));
+            dialog->accept();
+        });
+        QVERIFY(window->ExecuteCommand(CommandId::Search));
+        QMdiSubWindow* search = Client().activeSubWindow();
+        QCOMPARE(search->windowTitle(), QStringLiteral("Search for 'read' (new.cat)"));
+
+        const std::string saved = Path("named.cat");
+        AnswerChoosers(std::string(), saved);
+        QVERIFY(window->ExecuteCommand(CommandId::SaveAs));
+        const QString name = QString::fromStdString(saved);
+        QCOMPARE(window->windowTitle(), "Catalog: " + name);
+        QCOMPARE(window->OpenView(0)->windowTitle(), "Photos (" + name + ")");
+        QCOMPARE(search->windowTitle(), "Search for 'read' (" + name + ")");
+        QCOMPARE(booklet->HostingChild()->windowTitle(), "Booklet 'Photos' (" + name + ")");
+        QCOMPARE(booklet->accessibleName(), booklet->HostingChild()->windowTitle());
+        // A design window opened from that one carries the new name too.
+        QVERIFY(booklet->ExecuteCommand(CommandId::Inlay));
+        QCOMPARE(Client().activeSubWindow()->windowTitle(), "Inlay 'Photos' (" + name + ")");
+        const std::string again = Path("renamed.cat");
+        AnswerChoosers(std::string(), again);
+        QVERIFY(window->ExecuteCommand(CommandId::SaveAs));
+        QCOMPARE(Client().activeSubWindow()->windowTitle(),
+                 "Inlay 'Photos' (" + QString::fromStdString(again) + ")");
+    }
+
     // A catalogue with a structure window, a design window with its preview
     // and a search window: closed in every order, each goes cleanly.
     void windowsCloseInAnyOrder() {
