@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include "catalog/qt/catalog_window.h"
@@ -23,6 +24,8 @@
 #include "platform/qt/qt_text.h"
 #include "resources/qt/resource_icons.h"
 #include "resources/string_table.h"
+#include "ui/qt/app_context.h"
+#include "ui/qt/busy_state.h"
 
 namespace {
 
@@ -146,6 +149,9 @@ TMainFrame::TMainFrame(TMainWin* client) : client_(client) {
         ShareMenuMnemonics();
         UpdateCommandStates();
     });
+    BusyState& busy = client_->Context().Busy();
+    connect(&busy, &BusyState::started, this, &TMainFrame::UpdateCommandStates);
+    connect(&busy, &BusyState::ended, this, &TMainFrame::BusyEnded);
     UpdateCommandStates();
 }
 
@@ -315,15 +321,34 @@ std::vector<CommandTarget*> TMainFrame::Route() const {
     return route;
 }
 
+bool TMainFrame::Busy() const {
+    return client_->Context().Busy().Running();
+}
+
+void TMainFrame::BusyEnded() {
+    UpdateCommandStates();
+    if (heldDrops_.empty()) return;
+    // Out of the job's own stack before anything opens.
+    QTimer::singleShot(0, this, [this] {
+        if (Busy()) return;
+        std::vector<std::string> paths;
+        paths.swap(heldDrops_);
+        for (const std::string& path : paths) TCatalogWindow::OpenFile(client_->Context(), path);
+    });
+}
+
 bool TMainFrame::DispatchCommand(int id) {
+    if (Busy()) return false;
     bool ran = ExecuteRoute(Route(), id);
     UpdateCommandStates();
     return ran;
 }
 
 void TMainFrame::UpdateCommandStates() {
+    const bool busy = Busy();
     std::vector<CommandTarget*> route = Route();
-    for (auto& [id, action] : actions_) action->setEnabled(QueryRoute(route, id) == CommandState::Enabled);
+    for (auto& [id, action] : actions_)
+        action->setEnabled(!busy && QueryRoute(route, id) == CommandState::Enabled);
 }
 
 const CommandTable<TMainFrame>& TMainFrame::Commands() {
@@ -371,7 +396,8 @@ void TMainFrame::CmCloseAll() {
 }
 
 void TMainFrame::closeEvent(QCloseEvent* event) {
-    if (!client_->CloseChildren()) {
+    // A long job finishes (or is cancelled) before the program may end.
+    if (Busy() || !client_->CloseChildren()) {
         event->ignore();
         return;
     }
@@ -386,6 +412,10 @@ void TMainFrame::dropEvent(QDropEvent* event) {
     std::vector<std::string> paths = TCatalogWindow::DroppedCatalogs(event->mimeData());
     if (paths.empty()) return;
     event->acceptProposedAction();
+    if (Busy()) {
+        heldDrops_.insert(heldDrops_.end(), paths.begin(), paths.end());
+        return;
+    }
     for (const std::string& path : paths) TCatalogWindow::OpenFile(client_->Context(), path);
 }
 

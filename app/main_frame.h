@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include <QString>
@@ -48,6 +49,7 @@ public:
     // The targets a command visits, in order.
     std::vector<CommandTarget*> Route() const;
     // Sends id along the route, then brings every action's state up to date.
+    // While the program is busy every command is refused.
     bool DispatchCommand(int id);
     void UpdateCommandStates() override;
 
@@ -56,7 +58,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Catalogue files dropped on the frame open as with Open.
+    // Catalogue files dropped on the frame open as with Open; while the
+    // program is busy they wait until it is done.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -75,6 +78,8 @@ private:
     // Drops a menu title's mnemonic while the active child's dialog has the letter.
     void ShareMenuMnemonics();
 
+    bool Busy() const;
+    void BusyEnded();
     bool HasChildren() const;
     void CmExit();
     void CmCascade();
@@ -89,5 +94,6 @@ private:
     std::map<int, QAction*> actions_;
     QMenu* windowMenu_ = nullptr;
     std::vector<QAction*> windowListActions_;
-    std::vector<QString> menuTitles_;  // as built, with their mnemonics
+    std::vector<QString> menuTitles_;     // as built, with their mnemonics
+    std::vector<std::string> heldDrops_;  // dropped while busy
 };

@@ -7,7 +7,9 @@
 #include "app/desktop_prompter.h"
 #include "app/main_frame.h"
 #include "app/main_win.h"
+#include "platform/message_box.h"
 #include "ui/qt/app_context.h"
+#include "ui/qt/busy_state.h"
 
 TMyApp::TMyApp(Prompter* prompter) {
     if (!prompter) {
@@ -38,12 +40,24 @@ void TMyApp::InitMainWindow(const StartOptions& options) {
     client->SetupWindow(options.showAboutBox);
     // Logging out asks every changed catalogue, as closing the frame does;
     // Cancel keeps the session and the program running.
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, client, [client](QSessionManager& manager) {
-        if (!manager.allowsInteraction()) return;
-        bool closed = client->CloseChildren();
-        manager.release();
-        if (!closed) manager.cancel();
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, client, [this](QSessionManager& manager) {
+        const bool mayAsk = manager.allowsInteraction();
+        const bool mayEnd = SessionMayEnd(mayAsk);
+        if (mayAsk) manager.release();
+        if (!mayEnd) manager.cancel();
     });
+}
+
+bool TMyApp::SessionMayEnd(bool mayAsk) {
+    const BusyState& busy = context_->Busy();
+    if (busy.Running()) {
+        if (mayAsk)
+            context_->ShowMessage(frame_.get(),
+                                  busy.What() + "\nLet it finish or cancel it, then log out again.",
+                                  MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
+        return false;
+    }
+    return !mayAsk || GetMainWin()->CloseChildren();
 }
 
 void TMyApp::ShowMainWindow() {

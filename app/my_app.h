@@ -29,6 +29,11 @@ public:
     // Shows the frame maximised, or minimised when so started.
     void ShowMainWindow();
 
+    // The session is ending (logout): asks, where it may, every window as
+    // closing the frame does. False keeps the session (a long job runs, or a
+    // window refused).
+    bool SessionMayEnd(bool mayAsk);
+
     AppContext& Context() const { return *context_; }
     QToolBar* GetControlBar() const;
     QStatusBar* GetStatusBar() const;

@@ -17,7 +17,7 @@
 #include "catalog/disc_name.h"
 #include "catalog/new_disc.h"
 #include "catalog/qt/catalog_item_model.h"
-#include "catalog/qt/scan_status_line.h"
+#include "catalog/qt/folder_scan.h"
 #include "catalog/qt/struct_window.h"
 #include "label/qt/label_dialog.h"
 #include "platform/file_problem.h"
@@ -427,22 +427,11 @@ void TCatalogWindow::CmNewDisc() {
     }
 
     SDatentraegerData disc;
-    bool read;
-    bool cancelled;
-    {
-        WaitCursor wait;
-        ScanStatusLine status(Context().StatusBar());
-        read = MakeNewDisc(folder, transfer.Name, transfer.Description, Context().Defaults(), disc, &status);
-        cancelled = status.Cancelled();
-        if (QStatusBar* bar = Context().StatusBar()) bar->clearMessage();
-    }
+    const bool read = RunFolderScan(Context(), this, folder, [&](ScanProgress* progress) {
+        return MakeNewDisc(folder, transfer.Name, transfer.Description, Context().Defaults(), disc, progress);
+    });
     list_->setFocus();
-    if (cancelled) return;
-    if (!read) {
-        ShowMessage("The folder '" + ShownPath(folder) + "' cannot be read.",
-                    MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
-        return;
-    }
+    if (!read) return;
     int32_t slot = doc_.AddDisc(disc);
     SelectSlot(slot);
     CommandStatesChanged();

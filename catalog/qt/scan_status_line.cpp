@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QStatusBar>
+#include <QWidget>
+#include <QWindow>
 
 #include "platform/qt/qt_text.h"
 
@@ -12,7 +14,10 @@ const qint64 kRepaintMs = 50;
 const qint64 kEventsMs = 10;
 }  // namespace
 
-ScanStatusLine::ScanStatusLine(QStatusBar* statusBar) : statusBar_(statusBar) {
+ScanStatusLine::ScanStatusLine(QStatusBar* statusBar, QWidget* owner)
+    : statusBar_(statusBar), owner_(owner ? owner->window() : nullptr) {
+    // The owner's widgets, its window and its actions all need watching; the
+    // filter lets everything of other windows pass.
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -20,8 +25,16 @@ ScanStatusLine::~ScanStatusLine() {
     QCoreApplication::instance()->removeEventFilter(this);
 }
 
-void ScanStatusLine::Reading(const std::string& folder, int32_t) {
-    pending_ = FromNativePath(folder);
+QString ScanStatusLine::ReadingText(const QString& folder, int32_t entries) {
+    return QStringLiteral("Reading %1 - %2 entries so far (Esc cancels)").arg(folder).arg(entries);
+}
+
+QString ScanStatusLine::CancelledText() {
+    return QStringLiteral("Reading the folder was cancelled; nothing was added.");
+}
+
+void ScanStatusLine::Reading(const std::string& folder, int32_t entries) {
+    pending_ = ReadingText(FromNativePath(folder), entries);
     hasPending_ = true;
     ProcessPendingEvents();
 }
@@ -41,6 +54,23 @@ void ScanStatusLine::ProcessPendingEvents() {
     }
 }
 
+void ScanStatusLine::Finish() {
+    if (!statusBar_) return;
+    if (cancelled_)
+        statusBar_->showMessage(CancelledText());
+    else
+        statusBar_->clearMessage();
+}
+
+bool ScanStatusLine::Owns(QObject* watched) const {
+    if (!owner_) return false;
+    if (auto* window = qobject_cast<QWindow*>(watched)) return window == owner_->windowHandle();
+    // A widget, or an action or shortcut that belongs to one.
+    for (QObject* object = watched; object; object = object->parent())
+        if (auto* widget = qobject_cast<QWidget*>(object)) return widget->window() == owner_;
+    return false;
+}
+
 void ScanStatusLine::Show(const QString& text) {
     hasPending_ = false;
     sincePaint_.start();
@@ -51,6 +81,7 @@ void ScanStatusLine::Show(const QString& text) {
 }
 
 bool ScanStatusLine::eventFilter(QObject* watched, QEvent* event) {
+    if (!Owns(watched)) return QObject::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::KeyPress:
             if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) cancelled_ = true;

@@ -3,17 +3,14 @@
 #include <memory>
 #include <string>
 
-#include <QStatusBar>
-
 #include "catalog/datentraeger_data.h"
 #include "catalog/disc_name.h"
 #include "catalog/new_disc.h"
-#include "catalog/qt/scan_status_line.h"
+#include "catalog/qt/folder_scan.h"
 #include "label/qt/label_dialog.h"
 #include "platform/message_box.h"
 #include "platform/qt/file_choosers.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/wait_cursor.h"
 #include "platform/volume_label.h"
 #include "resources/string_table.h"
 #include "ui/qt/app_context.h"
@@ -29,21 +26,10 @@ TLabelDialog* QuickLabel(AppContext& context, QWidget* owner, LabelKind kind) {
 
     auto disc = std::make_shared<SDatentraegerData>();
     const std::string shownFolder = ShownPath(folder);
-    bool read;
-    bool cancelled;
-    {
-        WaitCursor wait;
-        ScanStatusLine status(context.StatusBar());
-        read = MakeQuickLabelDisc(folder, ProposedDiscName(VolumeLabel(folder), folder), context.Defaults(),
-                                  *disc, &status);
-        cancelled = status.Cancelled();
-        if (QStatusBar* bar = context.StatusBar()) bar->clearMessage();
-    }
-    if (cancelled) return nullptr;
-    if (!read) {
-        context.ShowMessage(owner, "The folder '" + shownFolder + "' cannot be read.",
-                            MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
-        return nullptr;
-    }
+    const bool read = RunFolderScan(context, owner, folder, [&](ScanProgress* progress) {
+        return MakeQuickLabelDisc(folder, ProposedDiscName(VolumeLabel(folder), folder), context.Defaults(),
+                                  *disc, progress);
+    });
+    if (!read) return nullptr;
     return TLabelDialog::Open(context, kind, disc.get(), shownFolder, {}, disc);
 }

@@ -9,15 +9,18 @@
 #include <string>
 #include <vector>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeView>
 #include <QUrl>
 #include <QtTest>
@@ -279,7 +282,7 @@ private slots:
         clock.start();
         int repaints = 0;
         {
-            ScanStatusLine status(bar);
+            ScanStatusLine status(bar, app_->GetFrame());
             for (int i = 0; i < 20000; ++i) {
                 status.Reading("/media/disc/folder" + std::to_string(i), i);
                 status.ProcessPendingEvents();
@@ -290,7 +293,100 @@ private slots:
         }
         QVERIFY(repaints >= 2);
         QVERIFY2(repaints <= clock.elapsed() / 50 + 1, qPrintable(QString::number(repaints)));
-        QCOMPARE(bar->currentMessage(), QStringLiteral("/media/disc/last"));
+        QCOMPARE(bar->currentMessage(), ScanStatusLine::ReadingText(QStringLiteral("/media/disc/last"), 0));
+    }
+
+    // While New disc or QuickLabel reads a folder, the program is busy: every
+    // command is refused and greyed out, also when sent through
+    // accessibility; a dropped catalogue waits until the scan is over; a
+    // logout is refused with a message; a box another window opens can be
+    // answered. Escape stops the scan and the status line says so.
+    void aScanRefusesEverythingButItsCancel() {
+        struct Case {
+            const char* name;
+            bool newDisc;  // else QuickLabel
+        };
+        for (const Case& c : {Case{"new disc", true}, Case{"quick label", false}}) {
+            TMainFrame& frame = *app_->GetFrame();
+            std::string path = WriteCatalog("busy.cat", {{"Photos", "1", "1"}});
+            TCatalogWindow* window = c.newDisc ? OpenShown(path) : nullptr;
+            QWidget* focus = window ? static_cast<QWidget*>(window->List()) : &Client();
+            std::string folder = MakeFolder("busyfolder", 20);
+            std::string dropped = Path("dropped.cat");
+            std::ofstream(dropped) << "not a catalogue\n";
+            int choosers = 0;
+            prompter_.answerChooser = [&](ChooserKind, const FileChooserRequest&, std::string* chosen) {
+                *chosen = folder;
+                return ++choosers == 1 ? ChooserResult::Ok : ChooserResult::Cancel;
+            };
+
+            std::vector<int> enabledDuringScan;
+            bool dispatched = true, accessibleOpened = false, boxAnswered = false, sessionMayEnd = true;
+            size_t messagesDuringScan = 0;
+            int childrenDuringScan = 0;
+            QString statusDuringScan;
+            auto duringScan = [&] {
+                statusDuringScan = frame.statusBar()->currentMessage();
+                for (int id : {CommandId::NewDisc, CommandId::Open, CommandId::NewCatalog, CommandId::Exit,
+                               CommandId::Booklet, CommandId::Search, CommandId::Save, CommandId::Help})
+                    if (frame.Action(id)->isEnabled()) enabledDuringScan.push_back(id);
+                dispatched = frame.DispatchCommand(CommandId::NewDisc);
+                // A screen reader presses the tool bar button.
+                QWidget* button = frame.ControlBar()->widgetForAction(frame.Action(CommandId::NewDisc));
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+                if (accessible && accessible->actionInterface())
+                    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                accessibleOpened = choosers > 1;
+                // A real box over the frame takes its keys.
+                QMessageBox box(QMessageBox::Warning, QStringLiteral("Box"), QStringLiteral("Answer me"),
+                                QMessageBox::Ok, &frame);
+                QTimer::singleShot(0, &box, [&box] { QTest::keyClick(&box, Qt::Key_Return); });
+                QTimer::singleShot(3000, &box, [&box] { box.done(-1); });
+                boxAnswered = box.exec() == QMessageBox::Ok;
+                // A damaged catalogue dropped on the frame.
+                QMimeData data;
+                data.setUrls({QUrl::fromLocalFile(QString::fromStdString(dropped))});
+                QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                static_cast<QObject*>(&frame)->event(&drop);
+                messagesDuringScan = prompter_.messages.size();
+                childrenDuringScan = int(Client().subWindowList().size());
+                sessionMayEnd = app_->SessionMayEnd(true);
+                QTest::keyClick(focus, Qt::Key_Escape);
+            };
+            if (c.newDisc) {
+                DiscDialogScript script({[&](TDiscDialog& dialog) {
+                    dialog.NameEdit()->setText(QStringLiteral("Music"));
+                    QTimer::singleShot(0, this, duringScan);
+                    return true;
+                }});
+                QVERIFY(frame.DispatchCommand(CommandId::NewDisc));
+            } else {
+                QTimer::singleShot(0, this, duringScan);
+                QVERIFY(frame.DispatchCommand(CommandId::Inlay));
+            }
+            QVERIFY2(statusDuringScan.contains(QStringLiteral("entries so far")), c.name);
+            QVERIFY2(statusDuringScan.contains(QStringLiteral("Esc cancels")), c.name);
+            QVERIFY2(enabledDuringScan.empty(), c.name);
+            QVERIFY2(!dispatched, c.name);
+            QVERIFY2(!accessibleOpened, c.name);
+            QCOMPARE(choosers, 1);
+            QVERIFY2(boxAnswered, c.name);
+            QVERIFY2(!sessionMayEnd, c.name);
+            QCOMPARE(childrenDuringScan, c.newDisc ? 1 : 0);
+            // The refused logout is the only message of the scan.
+            QCOMPARE(messagesDuringScan, size_t(0));
+            QCOMPARE(prompter_.messages.size(), size_t(1));
+            QVERIFY(prompter_.messages[0].text.find("A folder is being read.") == 0);
+            QCOMPARE(frame.statusBar()->currentMessage(), ScanStatusLine::CancelledText());
+            if (window) QCOMPARE(window->Document().Catalog().Count(), 1);
+            QCOMPARE(Client().subWindowList().size(), window ? 1 : 0);
+            QVERIFY(frame.Action(CommandId::Open)->isEnabled());
+            // Once the scan is over the dropped catalogue opens, with its message.
+            QTRY_VERIFY(TCatalogWindow::FindOpen(Context(), dropped));
+            QCOMPARE(prompter_.messages.size(), size_t(2));
+            cleanup();
+            init();
+        }
     }
 
     void columnClicksRememberTheirDirection() {

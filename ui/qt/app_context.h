@@ -8,6 +8,7 @@
 #include "label/sheet_settings.h"
 #include "search/search_settings.h"
 #include "settings/settings_store.h"
+#include "ui/qt/busy_state.h"
 
 class FrameServices;
 class Prompter;
@@ -76,6 +77,10 @@ public:
     // Re-evaluates the enabled state of every command; nothing without a frame.
     void UpdateCommandStates() const;
 
+    // The long job that keeps the program busy, if any.
+    BusyState& Busy() { return busy_; }
+    const BusyState& Busy() const { return busy_; }
+
     // A message box captioned with the program title (string 401), over owner.
     int ShowMessage(QWidget* owner, const std::string& text, unsigned flags) const;
     // The same with string id formatted printf-style with the arguments given
@@ -94,4 +99,5 @@ private:
     SearchSettings search_;
     QMdiArea* childArea_ = nullptr;
     FrameServices* frame_ = nullptr;
+    BusyState busy_;
 };
