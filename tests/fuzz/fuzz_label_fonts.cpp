@@ -30,8 +30,9 @@ constexpr int32_t kScreenDpi = 96;
 constexpr int32_t kPrinterDpi = 300;
 
 bool WithinRange(const LogFont& font, int64_t heightLimit) {
-    return font.lfHeight >= -heightLimit && font.lfHeight <= heightLimit && font.lfWidth >= -kFontHeightLimit &&
-           font.lfWidth <= kFontHeightLimit && font.lfEscapement > -kFullTurn && font.lfEscapement < kFullTurn &&
+    return font.lfHeight >= -heightLimit && font.lfHeight <= heightLimit &&
+           font.lfWidth >= -kFontHeightLimit && font.lfWidth <= kFontHeightLimit &&
+           font.lfEscapement > -kFullTurn && font.lfEscapement < kFullTurn &&
            font.lfOrientation > -kFullTurn && font.lfOrientation < kFullTurn && font.lfWeight >= 0 &&
            font.lfWeight <= kFontWeightLimit;
 }
