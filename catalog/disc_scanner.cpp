@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -16,16 +17,14 @@
 #include <vector>
 
 #include "catalog/entry_list.h"
-#include "catalog/name_case.h"
+#include "catalog/entry_record.h"
 #include "platform/dir_list.h"
-#include "platform/encoding.h"
 #include "platform/volume_label.h"
 #include "platform/winstr.h"
 #include "resources/string_table.h"
 
 namespace {
 
-constexpr char kSep = EntryList::kSeparator;
 constexpr size_t kMaxStatusText = 30;
 // Directories with subdirectories keep their fd while their subtree is read,
 // up to kMaxHeldFds of them: beyond that only every stride-th level keeps one
@@ -70,43 +69,6 @@ struct Frame {
         fd = -1;
     }
 };
-
-char* PutUnsigned(char* p, uint64_t value) {
-    char digits[24];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value);
-    while (n) *p++ = digits[--n];
-    return p;
-}
-
-inline char* PutTwo(char* p, int value) {
-    *p++ = static_cast<char>('0' + value / 10 % 10);
-    *p++ = static_cast<char>('0' + value % 10);
-    return p;
-}
-
-// Date and time as the two-second DOS format can hold them; times outside
-// its years 1980..2107 are pinned to its ends.
-void PutDosDateTime(const LocalFileTime& t, char* date, char* time) {
-    LocalFileTime d = t;
-    if (d.Year < 1980) d = LocalFileTime();
-    if (d.Year > 2107) d = {2107, 12, 31, 23, 59, 58};
-    int second = std::min(d.Second, 59) / 2 * 2;
-    date = PutTwo(PutTwo(date, d.Year / 100), d.Year % 100);
-    date = PutTwo(PutTwo(date, d.Month), d.Day);
-    *date = 0;
-    time = PutTwo(PutTwo(PutTwo(time, d.Hour), d.Minute), second);
-    *time = 0;
-}
-
-bool NeedsConversion(const char* name) {
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p; ++p)
-        if (*p >= 0x80 || *p == 0x01 || *p == '\r' || *p == '\n') return true;
-    return false;
-}
 
 // Marks the frame whose fd an open works from, so shedding fds spares it.
 class BusyFrame {
@@ -186,50 +148,14 @@ bool Walker::SameMount(const DirListEntry& entry, const char* raw) {
 void Walker::AddEntry(Frame& frame, const DirListEntry& entry) {
     const char* raw = entry.Name;
     if (CompareNoCaseAscii(raw, "RECYCLED") == 0) return;
-    const char* name = raw;
-    if (NeedsConversion(raw)) {
-        name_ = Utf8ToCp1252(raw);
-        ReplaceRecordBreakers(name_);
-        name = name_.c_str();
-    }
-    size_t nameLength = std::strlen(name);
-    // depth 0x01 kind 0x01 name [0x01 size 0x01 date 0x01 time 0x01 attributes]
-    char tail[80];
-    char* t = tail;
-    if (!entry.IsDirectory) {
-        fileBytes_ += entry.Size;
-        *t++ = kSep;
-        t = PutUnsigned(t, entry.Size / 1024 + 1);
-        *t++ = kSep;
-        char date[9], time[7];
-        PutDosDateTime(entry.Modified, date, time);
-        std::memcpy(t, date, 8);
-        t += 8;
-        *t++ = kSep;
-        std::memcpy(t, time, 6);
-        t += 6;
-        *t++ = kSep;
-        DosAttributes::Letters(entry.Attributes, t);
-        t += std::strlen(t);
-    }
+    if (!entry.IsDirectory) fileBytes_ += entry.Size;
     std::string& text = frame.text;
     Item item;
-    item.record = text.size();
+    item.record = AppendEntryRecord(text, depthText_, entry.IsDirectory, StoredEntryName(raw, name_),
+                                    entry.Size, entry.Modified, entry.Attributes);
     item.inode = entry.Inode;
     item.device = entry.Device;
     item.descend = entry.IsDirectory && SameMount(entry, raw);
-    text.append(depthText_);
-    text.push_back(kSep);
-    text.push_back(entry.IsDirectory ? '1' : '0');
-    text.push_back(kSep);
-    size_t nameStart = text.size();
-    text.append(name, nameLength);
-    text.push_back(0);
-    NormalizeNameCase(&text[nameStart]);
-    text.pop_back();
-    text.append(tail, static_cast<size_t>(t - tail));
-    if (text.size() - item.record > EntryList::kMaxRecord) text.resize(item.record + EntryList::kMaxRecord);
-    text.push_back(0);
     if (entry.IsDirectory) {
         item.rawName = text.size();
         text.append(raw);
@@ -379,8 +305,9 @@ Walker::Opened Walker::Read(size_t level, int at, const char* name, const Item* 
     if (progress_) progress_->Reading(path_, out_.Count());
     Opened opened = OpenDir(at, name, expected);
     if (opened != Opened::Ok) return opened;
-    char* end = PutUnsigned(
-        depthText_, static_cast<uint64_t>(static_cast<int64_t>(baseDepth_) + static_cast<int64_t>(level)));
+    char* end = std::to_chars(depthText_, depthText_ + sizeof depthText_ - 1,
+                              static_cast<int64_t>(baseDepth_) + static_cast<int64_t>(level))
+                    .ptr;
     *end = 0;
     DirListEntry entry;
     while (list_.Next(entry)) {
