@@ -3,9 +3,11 @@
 #include <cstring>
 
 #include "catalog/datentraeger_list.h"
+#include "catalog/disc_image_reader.h"
 #include "catalog/disc_texts.h"
 #include "catalog/name_case.h"
 #include "platform/encoding.h"
+#include "platform/volume_label.h"
 #include "resources/string_table.h"
 
 namespace {
@@ -37,6 +39,16 @@ std::string ProposedDiscName(std::string_view volumeLabel, const std::string& pa
     if (name.size() > width) name.resize(width);
     NormalizeNameCase(name.data());
     return name;
+}
+
+std::string SourceVolumeLabel(const std::string& source) {
+    if (!DiscImageReader::IsImageFile(source)) return VolumeLabel(source);
+    DiscImageReader reader;
+    return reader.ReadVolume(source) ? reader.Volume().Label : std::string();
+}
+
+std::string ProposedNameFor(const std::string& source) {
+    return ProposedDiscName(SourceVolumeLabel(source), source, DiscImageReader::IsImageFile(source));
 }
 
 int CheckDiscName(const TDatentraegerList& catalog, const char* name, int32_t slot) {

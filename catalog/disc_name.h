@@ -13,6 +13,13 @@ class TDatentraegerList;
 // width. The root folder without a label proposes nothing.
 std::string ProposedDiscName(std::string_view volumeLabel, const std::string& path, bool isImage = false);
 
+// The volume label (CP1252) of source: a disc image's own, or that of the
+// device that holds a folder; empty when there is none.
+std::string SourceVolumeLabel(const std::string& source);
+
+// ProposedDiscName for source, a folder or a disc image, with its label.
+std::string ProposedNameFor(const std::string& source);
+
 // The name check of a new disc (slot -1) or of disc slot renamed: 0 when name
 // may be used, else the id of the message to show (an empty name, or a name
 // another listed disc has). A renamed disc may keep the name it has.

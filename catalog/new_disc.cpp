@@ -6,15 +6,15 @@
 #include <string>
 
 #include "catalog/datentraeger_data.h"
+#include "catalog/disc_image_reader.h"
 #include "catalog/disc_scanner.h"
 #include "platform/disk_space.h"
 #include "platform/winstr.h"
 #include "label/label_defaults.h"
 
-bool MakeNewDisc(const std::string& folder, const char* name, const char* description,
-                 const LabelDefaults& defaults, SDatentraegerData& disc, ScanProgress* progress) {
-    disc.SetName(name ? name : "");
-    disc.SetDescription(description ? description : "");
+bool ReadDiscContents(const std::string& source, SDatentraegerData& disc, ScanProgress* progress,
+                      std::string* problem) {
+    if (problem) problem->clear();
     time_t now = time(nullptr);
     struct tm today;
     if (localtime_r(&now, &today)) {
@@ -23,16 +23,39 @@ bool MakeNewDisc(const std::string& folder, const char* name, const char* descri
                       today.tm_mday);
         disc.SetDate(date);
     }
-    std::string used, freeBytes;
-    GetDiskSpace(folder, used, freeBytes);
-    disc.SetId("no_id");
     disc.Entries = std::make_shared<EntryList>();
+    if (DiscImageReader::IsImageFile(source)) {
+        DiscImageReader reader;
+        bool read = reader.Read(source, *disc.Entries, 0, progress);
+        if (!read) {
+            if (problem) *problem = reader.Problem();
+            disc.SetUsed("");
+            disc.SetFree("");
+            return false;
+        }
+        disc.SetUsed(std::to_string(reader.Volume().DataBytes));
+        disc.SetFree("0");
+        if (!reader.Volume().Date.empty()) disc.SetDate(reader.Volume().Date);
+        return true;
+    }
+    std::string used, freeBytes;
+    GetDiskSpace(source, used, freeBytes);
     uint64_t fileBytes = 0;
-    bool read = ScanDirectory(folder, *disc.Entries, 0, progress, &fileBytes);
+    bool read = ScanDirectory(source, *disc.Entries, 0, progress, &fileBytes);
     // The file system's figure says nothing about a folder inside it.
-    if (read && !used.empty() && !IsMountRoot(folder)) used = std::to_string(fileBytes);
+    if (read && !used.empty() && !IsMountRoot(source)) used = std::to_string(fileBytes);
     disc.SetUsed(used);
     disc.SetFree(freeBytes);
+    return read;
+}
+
+bool MakeNewDisc(const std::string& source, const char* name, const char* description,
+                 const LabelDefaults& defaults, SDatentraegerData& disc, ScanProgress* progress,
+                 std::string* problem) {
+    disc.SetName(name ? name : "");
+    disc.SetDescription(description ? description : "");
+    disc.SetId("no_id");
+    bool read = ReadDiscContents(source, disc, progress, problem);
     CopyLabelDefaults(defaults, disc);
     disc.Modified = 1;
     return read;

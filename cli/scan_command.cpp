@@ -9,6 +9,7 @@
 
 #include "catalog/datentraeger_list.h"
 #include "catalog/disc_scanner.h"
+#include "catalog/disc_image_reader.h"
 #include "catalog/disc_name.h"
 #include "catalog/new_disc.h"
 #include "cli/cli_catalog.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-const char kUsage[] = "scan DIR -o CATALOG.cat [--name NAME] [--description TEXT]";
+const char kUsage[] = "scan DIR|IMAGE -o CATALOG.cat [--name NAME] [--description TEXT]";
 
 int Usage() {
     std::fprintf(stderr, "usage: tembroline-cli %s\n", kUsage);
@@ -104,8 +105,10 @@ int RunScan(int argc, char** argv) {
 
     // Before the name: without a folder there is no label to propose either.
     struct stat st;
-    if (stat(folder, &st) != 0 || !S_ISDIR(st.st_mode)) {
-        std::fprintf(stderr, "tembroline-cli: '%s' is not a readable directory\n", folder);
+    const bool image = DiscImageReader::IsImageFile(folder);
+    if (!image && (stat(folder, &st) != 0 || !S_ISDIR(st.st_mode))) {
+        std::fprintf(stderr, "tembroline-cli: '%s' is neither a readable directory nor a disc image\n",
+                     folder);
         return 1;
     }
     SDatentraegerData disc;
@@ -113,23 +116,29 @@ int RunScan(int argc, char** argv) {
     if (nameArg) {
         name = StoredDiscName(nameArg);
     } else {
-        name = ProposedDiscName(VolumeLabel(folder), folder);
+        name = ProposedNameFor(folder);
     }
     if (int message = CheckDiscName(catalog, name.c_str())) {
         PrintMessage(ResourceString(message));
         return 1;
     }
     bool read;
+    std::string readProblem;
     if (isatty(STDERR_FILENO)) {
         TerminalProgress progress;
-        read =
-            MakeNewDisc(folder, name.c_str(), StoredText(descriptionArg).c_str(), defaults, disc, &progress);
+        read = MakeNewDisc(folder, name.c_str(), StoredText(descriptionArg).c_str(), defaults, disc,
+                           &progress, &readProblem);
     } else {
-        read = MakeNewDisc(folder, name.c_str(), StoredText(descriptionArg).c_str(), defaults, disc);
+        read = MakeNewDisc(folder, name.c_str(), StoredText(descriptionArg).c_str(), defaults, disc, nullptr,
+                           &readProblem);
     }
     if (!read) {
-        std::fprintf(stderr, "tembroline-cli: cannot read directory '%s': %s\n", folder,
-                     std::strerror(errno));
+        if (image)
+            std::fprintf(stderr, "tembroline-cli: cannot read disc image '%s': %s\n", folder,
+                         readProblem.c_str());
+        else
+            std::fprintf(stderr, "tembroline-cli: cannot read directory '%s': %s\n", folder,
+                         std::strerror(errno));
         return 1;
     }
     catalog.AddDisc(disc);

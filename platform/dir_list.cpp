@@ -66,19 +66,27 @@ int DirList::DuplicateFd() const {
     return fcntl(dirfd(dir_), F_DUPFD_CLOEXEC, 0);
 }
 
+bool LocalFileTimeOf(time_t t, LocalFileTime& out) {
+    struct tm tm;
+    if (!localtime_r(&t, &tm)) {
+        out = LocalFileTime();
+        return false;
+    }
+    out.Year = tm.tm_year + 1900;
+    out.Month = tm.tm_mon + 1;
+    out.Day = tm.tm_mday;
+    out.Hour = tm.tm_hour;
+    out.Minute = tm.tm_min;
+    out.Second = tm.tm_sec;
+    return true;
+}
+
 void DirList::ToLocalTime(time_t t, LocalFileTime& out) {
     if (!haveLast_ || t != lastTime_) {
-        struct tm tm;
-        if (!localtime_r(&t, &tm)) {
+        if (!LocalFileTimeOf(t, last_)) {
             out = LocalFileTime();
             return;
         }
-        last_.Year = tm.tm_year + 1900;
-        last_.Month = tm.tm_mon + 1;
-        last_.Day = tm.tm_mday;
-        last_.Hour = tm.tm_hour;
-        last_.Minute = tm.tm_min;
-        last_.Second = tm.tm_sec;
         lastTime_ = t;
         haveLast_ = true;
     }

@@ -18,6 +18,9 @@ struct LocalFileTime {
     int Second = 0;
 };
 
+// t as local time; false (and the default time) when it cannot be converted.
+bool LocalFileTimeOf(time_t t, LocalFileTime& out);
+
 struct DirListEntry {
     const char* Name = nullptr;  // valid until the next call of Next
     uint64_t Size = 0;

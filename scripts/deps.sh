@@ -4,10 +4,10 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev googletest
-          libbenchmark-dev libblkid-dev libfontconfig-dev libutf8proc-dev libpcre2-dev fonts-liberation2 fonts-dejavu-core
+          libbenchmark-dev libblkid-dev libarchive-dev libudf-dev libfontconfig-dev libutf8proc-dev libpcre2-dev fonts-liberation2 fonts-dejavu-core
           fonts-noto-cjk fonts-noto-color-emoji)
 if [ "${1:-}" = test ]; then
-    packages+=(clang-14 libclang-rt-14-dev clang-format clang-tidy-14 poppler-utils git desktop-file-utils libglib2.0-bin shared-mime-info
+    packages+=(clang-14 libclang-rt-14-dev clang-format clang-tidy-14 poppler-utils git xorriso genisoimage libarchive-tools desktop-file-utils libglib2.0-bin shared-mime-info
               man-db bsdextrautils appstream)
 fi
 if [ "${1:-}" = package ]; then

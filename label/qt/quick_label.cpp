@@ -27,8 +27,7 @@ TLabelDialog* QuickLabel(AppContext& context, QWidget* owner, LabelKind kind) {
     auto disc = std::make_shared<SDatentraegerData>();
     const std::string shownFolder = ShownPath(folder);
     const bool read = RunFolderScan(context, owner, folder, [&](ScanProgress* progress) {
-        return MakeQuickLabelDisc(folder, ProposedDiscName(VolumeLabel(folder), folder), context.Defaults(),
-                                  *disc, progress);
+        return MakeQuickLabelDisc(folder, ProposedNameFor(folder), context.Defaults(), *disc, progress);
     });
     if (!read) return nullptr;
     return TLabelDialog::Open(context, kind, disc.get(), shownFolder, {}, disc);

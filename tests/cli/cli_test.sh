@@ -94,6 +94,18 @@ mkdir "$work/second"
 : >"$work/second/readme.1st"
 run 0 scan "$work/second" -o "$cat" --name Second
 
+# A disc image is read as a disc: named after its label, Used the image's
+# data, Free 0, the same entries as the folder it was made from.
+if command -v xorriso >/dev/null; then
+    xorriso -as mkisofs -R -J -V 'Image Disc' -o "$work/disc.iso" "$work/second" >/dev/null 2>&1
+    run 0 scan "$work/disc.iso" -o "$work/image.cat"
+    run 0 list "$work/image.cat"
+    expect_eq "image disc" "$(cut -f1,4,5,6 <<<"$out")" "Image Disc${tab}$(stat -c %s "$work/disc.iso")${tab}0${tab}1"
+    printf 'not an image' >"$work/fake.iso"
+    run 1 scan "$work/fake.iso" -o "$work/image.cat" --name Fake
+    expect_eq "not an image" "$err" "tembroline-cli: cannot read disc image '$work/fake.iso': it is no ISO 9660 or UDF image"
+fi
+
 run 0 list "$cat"
 first=$(echo "$out" | sed -n 1p)
 second=$(echo "$out" | sed -n 2p)

@@ -2,22 +2,22 @@
 
 #include <QLineEdit>
 
+#include "catalog/disc_image_reader.h"
 #include "catalog/disc_name.h"
 #include "platform/qt/qt_text.h"
-#include "platform/volume_label.h"
 #include "platform/winstr.h"
 #include "resources/string_table.h"
 
 namespace {
 TDTNeuDialog::VolumeLabelReader& Reader() {
-    static TDTNeuDialog::VolumeLabelReader reader = VolumeLabel;
+    static TDTNeuDialog::VolumeLabelReader reader = SourceVolumeLabel;
     return reader;
 }
 }  // namespace
 
 TDTNeuDialog::VolumeLabelReader TDTNeuDialog::SetVolumeLabelReader(VolumeLabelReader reader) {
     VolumeLabelReader previous = std::move(Reader());
-    Reader() = reader ? std::move(reader) : VolumeLabelReader(VolumeLabel);
+    Reader() = reader ? std::move(reader) : VolumeLabelReader(SourceVolumeLabel);
     return previous;
 }
 
@@ -28,7 +28,9 @@ TDTNeuDialog::TDTNeuDialog(AppContext& context, QWidget* parent, const std::stri
     // The name is proposed anew each time the dialog comes up; the description stays.
     NameEdit()->clear();
     char name[DiscTransfer::kMaxLength + 1];
-    CopyCut(name, ProposedDiscName(Reader()(rootPath_), rootPath_).c_str());
+    CopyCut(
+        name,
+        ProposedDiscName(Reader()(rootPath_), rootPath_, DiscImageReader::IsImageFile(rootPath_)).c_str());
     NameEdit()->setText(FromCp1252(name));
 }
 

@@ -1,0 +1,163 @@
+#include "catalog/image_tree.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "catalog/entry_list.h"
+#include "catalog/entry_record.h"
+#include "platform/dir_list.h"
+#include "platform/dos_attributes.h"
+#include "platform/winstr.h"
+
+namespace {
+
+bool HasControlCharacter(std::string_view name) {
+    return std::any_of(name.begin(), name.end(), [](char c) {
+        unsigned char u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F;
+    });
+}
+
+LocalFileTime ToLocal(time_t t) {
+    LocalFileTime out;
+    LocalFileTimeOf(t, out);
+    return out;
+}
+
+}  // namespace
+
+ImageTree::ImageTree(const Limits& limits) : limits_(limits) {
+    Node root{};
+    root.isDirectory = true;
+    root.depth = 0;
+    names_.push_back(0);
+    nodes_.push_back(root);
+}
+
+int32_t ImageTree::Refuse(const char* why) {
+    if (problem_.empty()) problem_ = why;
+    return kRefused;
+}
+
+std::string ImageTree::Key(int32_t parent, std::string_view name) {
+    std::string key(reinterpret_cast<const char*>(&parent), sizeof parent);
+    key.append(name);
+    return key;
+}
+
+int32_t ImageTree::Find(int32_t parent, std::string_view name) const {
+    auto it = byKey_.find(Key(parent, name));
+    return it == byKey_.end() ? -1 : it->second;
+}
+
+int32_t ImageTree::AddChild(int32_t parent, std::string_view name, bool isDirectory, uint64_t size,
+                            time_t modified, mode_t mode) {
+    if (Refused()) return kRefused;
+    if (parent < 0 || static_cast<size_t>(parent) >= nodes_.size() || !nodes_[parent].isDirectory)
+        return Refuse("a file holds other entries");
+    if (name.empty() || name == "." || name == "..") return Refuse("an entry has no valid name");
+    if (name.find('/') != std::string_view::npos || name.find('\0') != std::string_view::npos)
+        return Refuse("a name holds a slash");
+    if (HasControlCharacter(name)) return Refuse("a name holds a control character");
+    std::string key = Key(parent, name);
+    auto found = byKey_.find(key);
+    if (found != byKey_.end()) {
+        if (nodes_[found->second].isDirectory != isDirectory)
+            return Refuse("a file and a folder have one name");
+        return found->second;
+    }
+    if (nodes_[parent].depth + 1 > limits_.MaxDepth) return Refuse("its folders are nested too deep");
+    if (Count() >= limits_.MaxEntries) return Refuse("it holds too many entries");
+    if (!isDirectory && size > limits_.MaxFileSize) return Refuse("a file is larger than the image");
+    Node node{};
+    node.name = names_.size();
+    names_.append(name);
+    names_.push_back(0);
+    node.size = isDirectory ? 0 : size;
+    node.modified = modified;
+    node.mode = mode;
+    node.depth = nodes_[parent].depth + 1;
+    node.isDirectory = isDirectory;
+    int32_t index = static_cast<int32_t>(nodes_.size());
+    nodes_.push_back(node);
+    Node& folder = nodes_[parent];
+    if (folder.lastChild < 0)
+        folder.firstChild = index;
+    else
+        nodes_[folder.lastChild].nextSibling = index;
+    folder.lastChild = index;
+    byKey_.emplace(std::move(key), index);
+    return index;
+}
+
+int32_t ImageTree::AddPath(std::string_view path, bool isDirectory, uint64_t size, time_t modified,
+                           mode_t mode) {
+    if (path.substr(0, 2) == "./") path.remove_prefix(2);
+    if (path == ".") path = {};
+    int32_t at = kRoot;
+    for (;;) {
+        while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        while (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
+        if (rest.empty()) {
+            if (part.empty())
+                return at == kRoot && isDirectory ? kRoot : Refuse("an entry has no valid name");
+            return AddChild(at, part, isDirectory, size, modified, mode);
+        }
+        at = AddChild(at, part, true, 0, modified, S_IFDIR | 0555);
+        if (at == kRefused) return kRefused;
+        path = rest;
+    }
+}
+
+bool ImageTree::FileSizeAt(std::string_view path, uint64_t& size) const {
+    if (path.substr(0, 2) == "./") path.remove_prefix(2);
+    int32_t at = kRoot;
+    while (!path.empty()) {
+        while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+        size_t slash = path.find('/');
+        at = Find(at, path.substr(0, slash));
+        if (at < 0) return false;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    if (at == kRoot || nodes_[at].isDirectory) return false;
+    size = nodes_[at].size;
+    return true;
+}
+
+void ImageTree::Write(EntryList& out, int depth) const {
+    if (!Refused()) WriteFolder(out, kRoot, depth);
+}
+
+void ImageTree::WriteFolder(EntryList& out, int32_t folder, int depth) const {
+    char depthText[24];
+    *std::to_chars(depthText, depthText + sizeof depthText - 1, depth).ptr = 0;
+    struct Item {
+        size_t record;
+        int32_t node;
+    };
+    std::string text;
+    std::string scratch;
+    std::vector<Item> dirs, files;
+    for (int32_t child = nodes_[folder].firstChild; child >= 0; child = nodes_[child].nextSibling) {
+        const Node& node = nodes_[child];
+        const char* raw = NameOf(node);
+        if (CompareNoCaseAscii(raw, "RECYCLED") == 0) continue;  // as on a disc
+        size_t record =
+            AppendEntryRecord(text, depthText, node.isDirectory, StoredEntryName(raw, scratch), node.size,
+                              ToLocal(node.modified), DosAttributes::FromMode(raw, node.mode));
+        (node.isDirectory ? dirs : files).push_back({record, child});
+    }
+    auto ascending = [&text](const Item& a, const Item& b) {
+        return CompareNoCaseAscii(text.data() + a.record, text.data() + b.record) < 0;
+    };
+    std::stable_sort(dirs.begin(), dirs.end(), ascending);
+    std::stable_sort(files.begin(), files.end(), ascending);
+    for (const Item& dir : dirs) {
+        out.Add(std::string_view(text.data() + dir.record));
+        WriteFolder(out, dir.node, depth + 1);
+    }
+    for (const Item& file : files) out.Add(std::string_view(text.data() + file.record));
+}

@@ -1,0 +1,47 @@
+// Reads arbitrary bytes as a disc image: the input is the image from its
+// volume descriptors on (the 32 KB before them are zeros). Whatever it
+// holds, a read either succeeds with well-formed records or adds nothing.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "catalog/disc_image_reader.h"
+#include "catalog/entry_list.h"
+
+namespace {
+
+void Check(bool condition, const char* what) {
+    if (!condition) {
+        std::fprintf(stderr, "mismatch: %s\n", what);
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    int fd = memfd_create("image", MFD_CLOEXEC);
+    if (fd < 0) return 0;
+    std::vector<uint8_t> system(16 * 2048, 0);
+    bool written = write(fd, system.data(), system.size()) == static_cast<ssize_t>(system.size()) &&
+                   (size == 0 || write(fd, data, size) == static_cast<ssize_t>(size));
+    if (written) {
+        std::string path = "/proc/self/fd/" + std::to_string(fd);
+        DiscImageReader reader;
+        EntryList out;
+        bool read = reader.Read(path, out);
+        Check(read || out.Count() == 0, "a failed read added records");
+        Check(read || !reader.Problem().empty(), "a failed read says nothing");
+        for (int32_t i = 0; i < out.Count(); ++i) {
+            Check(out.Field(i, 2) == "0" || out.Field(i, 2) == "1", "a record without its kind");
+            for (const char* p = out.Get(i); *p; ++p) Check(*p != '\r' && *p != '\n', "a record breaker");
+        }
+    }
+    close(fd);
+    return 0;
+}
