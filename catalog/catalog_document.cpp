@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "catalog/disc_name.h"
+#include "platform/file_lock.h"
 #include "platform/winstr.h"
 #include "resources/string_table.h"
 
@@ -40,12 +41,14 @@ bool CatalogDocument::SaveNeedsName() const {
     return CompareNoCaseAscii(tail.c_str(), ResourceString(StringId::NewCatalogName)) == 0;
 }
 
-bool CatalogDocument::SaveTo(const std::string& path) {
-    if (catalog_.Save(path) != 0) return false;
+LockedSaveResult CatalogDocument::SaveTo(const std::string& path, bool overwriteChanged) {
+    FileLock lock;
+    const LockedSaveResult result = SaveCatalogLocked(catalog_, path, lock, overwriteChanged, false);
+    if (result != LockedSaveResult::Saved) return result;
     fileName_ = path;
     isNew_ = false;
     modified_ = false;
-    return true;
+    return result;
 }
 
 int CatalogDocument::CheckRename(int32_t slot, const char* name) const {

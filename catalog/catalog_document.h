@@ -7,6 +7,7 @@
 #include "catalog/catalog_observer.h"
 #include "catalog/catalog_rows.h"
 #include "catalog/datentraeger_list.h"
+#include "catalog/locked_catalog_save.h"
 
 // What a catalogue window shows and edits, without the window: the catalogue,
 // its file name, the window's own change flag and the listed rows, kept in
@@ -50,9 +51,11 @@ public:
     // last saved.
     bool ChangedOnDisk() const { return !isNew_ && catalog_.ChangedOnDisk(); }
 
-    // Writes the catalogue to path; on success path becomes the file name and
-    // nothing counts as modified any more.
-    bool SaveTo(const std::string& path);
+    // Writes the catalogue to path under the file's lock, refusing a file of
+    // its own that changed since it was read unless overwriteChanged (see
+    // SaveCatalogLocked); once saved path becomes the file name and nothing
+    // counts as modified any more.
+    LockedSaveResult SaveTo(const std::string& path, bool overwriteChanged = false);
 
     // 0 when a disc may be renamed to name, else the message id: an empty
     // name, or a changed name that another listed disc has.

@@ -4,6 +4,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "catalog/catalog_observer.h"
@@ -81,6 +82,7 @@ public:
     bool Write(TextSink& out) const;
     // Why the last Load or Save failed: "path: reason" (native text).
     const std::string& Problem() const { return problem_; }
+    void SetProblem(std::string problem) { problem_ = std::move(problem); }
     // The last loaded file is not a well-formed catalogue (a section without
     // its end, stray CR or NUL bytes, overlong lines, cut settings): it was
     // read as far as it goes, and saving over it would lose the rest. Cleared
@@ -89,6 +91,8 @@ public:
     // The file last loaded or saved has been replaced, rewritten or removed
     // since; false when there is none.
     bool ChangedOnDisk() const;
+    // The file of the last Load or Save; empty when there is none.
+    const std::string& FilePath() const { return filePath_; }
 
     // Removes every disc.
     void Clear();

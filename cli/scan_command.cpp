@@ -10,6 +10,7 @@
 #include "catalog/datentraeger_list.h"
 #include "catalog/disc_scanner.h"
 #include "catalog/disc_image_reader.h"
+#include "catalog/locked_catalog_save.h"
 #include "catalog/disc_name.h"
 #include "catalog/new_disc.h"
 #include "cli/cli_catalog.h"
@@ -142,9 +143,20 @@ int RunScan(int argc, char** argv) {
         return 1;
     }
     catalog.AddDisc(disc);
-    if (catalog.Save(catalogPath) != 0) {
-        std::fprintf(stderr, "tembroline-cli: cannot write catalog %s\n", catalog.Problem().c_str());
-        return 1;
+    switch (SaveCatalogLocked(catalog, catalogPath, lock, false, true)) {
+        case LockedSaveResult::Saved:
+            break;
+        case LockedSaveResult::ChangedOnDisk:
+        case LockedSaveResult::Busy:
+            std::fprintf(
+                stderr,
+                "tembroline-cli: %s was changed by another program while the folder was read; the disc was "
+                "not added\n",
+                catalogPath);
+            return 1;
+        case LockedSaveResult::Failed:
+            std::fprintf(stderr, "tembroline-cli: cannot write catalog %s\n", catalog.Problem().c_str());
+            return 1;
     }
     lock.Keep();
     return 0;

@@ -9,8 +9,9 @@
 
 #include "platform/file_problem.h"
 
-bool FileLock::Acquire(const std::string& path, std::string& problem) {
+bool FileLock::Acquire(const std::string& path, std::string& problem, bool wait) {
     Release();
+    busy_ = false;
     for (;;) {
         bool created = false;
         int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -29,7 +30,14 @@ bool FileLock::Acquire(const std::string& path, std::string& problem) {
             ::close(fd);
             return false;
         }
-        while (flock(fd, LOCK_EX) != 0) {
+        while (flock(fd, wait ? LOCK_EX : LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK && !wait) {
+                busy_ = true;
+                problem = FileProblemText(path, "in use by another program");
+                if (created) unlink(path.c_str());
+                ::close(fd);
+                return false;
+            }
             if (errno != EINTR) {
                 problem = FileProblemText(path, SystemErrorText(errno));
                 ::close(fd);

@@ -15,9 +15,13 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // Waits for the lock. False with problem ("path: reason") when the file
+    // Waits for the lock (or, with wait false, gives up at once when another
+    // holds it: Busy()). False with problem ("path: reason") when the file
     // cannot be opened or made, or is no regular file.
-    bool Acquire(const std::string& path, std::string& problem);
+    bool Acquire(const std::string& path, std::string& problem, bool wait = true);
+    bool Held() const { return fd_ >= 0; }
+    // The last Acquire gave up because another holds the lock.
+    bool Busy() const { return busy_; }
     // The file did not exist before Acquire.
     bool Created() const { return created_; }
     // A file made by Acquire stays after Release.
@@ -28,4 +32,5 @@ private:
     std::string path_;
     int fd_ = -1;
     bool created_ = false;
+    bool busy_ = false;
 };

@@ -50,6 +50,9 @@ const char kDamagedText[] =
 const char kDamagedReason[] = "not a complete catalog file";
 const char kChangedOnDiskText[] =
     "Catalog '%s' has been changed on disc since it was read.\nOverwrite it with this window's catalog?";
+const char kCatalogBusyText[] =
+    "Catalog '%s' is being written by another program (such as tembroline-cli scan).\nPress OK to save "
+    "once it has finished, or Cancel.";
 
 bool SameFile(const std::string& a, const std::string& b) {
     struct stat sa, sb;
@@ -294,15 +297,36 @@ bool TCatalogWindow::ExecuteCommand(int id) {
 
 int TCatalogWindow::SaveCatalog() {
     if (doc_.SaveNeedsName()) return SaveCatalogAs();
-    if (doc_.ChangedOnDisk()) {
-        char text[1024];
-        std::snprintf(text, sizeof text, kChangedOnDiskText, ShownPath(FileName()).c_str());
-        if (ShowMessage(text, MessageBoxFlags::YesNo | MessageBoxFlags::IconQuestion) != IdYes) return 2;
-    }
-    WaitCursor wait;
-    int result = doc_.SaveTo(FileName()) ? 0 : 1;
+    int result = SaveLocked(FileName());
     CommandStatesChanged();
     return result;
+}
+
+// Saves under the catalogue's lock; while another program holds it, or when
+// the file changed since it was read, the user decides. 0 saved, 1 failed,
+// 2 given up.
+int TCatalogWindow::SaveLocked(const std::string& path) {
+    bool overwrite = false;
+    for (;;) {
+        LockedSaveResult result;
+        {
+            WaitCursor wait;
+            result = doc_.SaveTo(path, overwrite);
+        }
+        if (result == LockedSaveResult::Saved) return 0;
+        if (result == LockedSaveResult::Failed) return 1;
+        char text[1024];
+        const bool busy = result == LockedSaveResult::Busy;
+        std::snprintf(text, sizeof text, busy ? kCatalogBusyText : kChangedOnDiskText,
+                      ShownPath(path).c_str());
+        if (busy) {
+            if (ShowMessage(text, MessageBoxFlags::OkCancel | MessageBoxFlags::IconExclamation) != IdOk)
+                return 2;
+        } else {
+            if (ShowMessage(text, MessageBoxFlags::YesNo | MessageBoxFlags::IconQuestion) != IdYes) return 2;
+            overwrite = true;
+        }
+    }
 }
 
 FileChooserRequest TCatalogWindow::CatalogFileRequest(int titleId) {
@@ -322,9 +346,8 @@ int TCatalogWindow::SaveCatalogAs() {
     if (chosen == ChooserResult::Error)
         ShowMessage(kSaveAsFailedText, MessageBoxFlags::Ok | MessageBoxFlags::IconStop);
     if (chosen != ChooserResult::Ok) return 2;
-    WaitCursor wait;
     const std::string before = FileName();
-    if (!doc_.SaveTo(path)) return 1;
+    if (const int result = SaveLocked(path); result != 0) return result;
     UpdateCaption();
     if (FileName() != before) emit fileNameChanged(FileName());
     CommandStatesChanged();

@@ -63,6 +63,7 @@ public:
     // 0 saved, 1 the file could not be written, 2 cancelled.
     int SaveCatalog();
     int SaveCatalogAs();
+    int SaveLocked(const std::string& path);
 
     bool CanClose() override;
     CommandState QueryCommand(int id) override;

@@ -254,6 +254,37 @@ done
 [ "$lost" -eq 0 ] || fail "$lost of 8 concurrent pairs lost a disc"
 ls -A "$work" | grep -q '^\.tembroline-' && fail "a temporary file was left behind"
 
+# A catalogue rewritten by a program that ignores the lock while a scan reads
+# its folder: the scan refuses to save over it (exit 1) and leaves it as that
+# program wrote it.
+mkdir -p "$work/large"
+for i in $(seq 1 30000); do : >"$work/large/f$i"; done
+"$cli" scan "$work/many" -o "$work/raced.cat" --name First >/dev/null 2>&1 || fail "first scan of raced.cat"
+"$cli" scan "$work/large" -o "$work/raced.cat" --name Second >/dev/null 2>"$work/err" &
+scan=$!
+held=0
+for i in $(seq 1 2000); do
+    if ! flock -n "$work/raced.cat" true; then held=1; break; fi
+    sleep 0.001
+done
+sleep 0.01
+kill -STOP $scan 2>/dev/null
+if [ "$held" -eq 1 ] && ! flock -n "$work/raced.cat" true; then
+    printf 'Tembroline1.1\r\nEndOfSection\r\n' >"$work/raced.cat.new"
+    cat "$work/raced.cat.new" >"$work/raced.cat"  # in place, as an editor might
+    kill -CONT $scan
+    wait $scan
+    rc=$?
+    [ "$rc" -eq 1 ] || fail "a scan over a catalogue changed meanwhile exited $rc"
+    grep -q "raced.cat was changed by another program while the folder was read; the disc was not added" \
+        "$work/err" || fail "changed catalogue message: $(cat "$work/err")"
+    cmp -s "$work/raced.cat" "$work/raced.cat.new" || fail "the changed catalogue was written over"
+else
+    kill -CONT $scan 2>/dev/null
+    wait $scan
+    echo "skipped: the scan ended before its lock was seen" >&2
+fi
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2
     exit 1

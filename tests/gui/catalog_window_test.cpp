@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -669,6 +673,73 @@ private slots:
         QCOMPARE(onDisc.Load(repaired, Context().Defaults()), 0);
         QCOMPARE(onDisc.Count(), 1);
         QVERIFY(!window->Document().CanSave());
+    }
+
+    // A window's Save while tembroline-cli scans into the same catalogue (and
+    // holds its lock) waits for the scan, then finds the file changed and
+    // asks: neither the scan's disc nor the window's rename is lost unseen.
+    void saveDuringACliScanOfTheSameCatalogWaitsAndAsks() {
+        const QString cli = QCoreApplication::applicationDirPath() + "/tembroline-cli";
+        if (!QFile::exists(cli)) QSKIP("tembroline-cli not built");
+        const std::string path = WriteCatalog("shared.cat", {{"Photos", "1", "1"}});
+        const std::string folder = MakeFolder("big", 30000);
+        TCatalogWindow* window = OpenShown(path);
+        window->Document().Rename(0, "Pictures", "");
+
+        const std::string program = cli.toStdString();
+        const pid_t scan = fork();
+        QVERIFY(scan >= 0);
+        if (scan == 0) {
+            execl(program.c_str(), program.c_str(), "scan", folder.c_str(), "-o", path.c_str(), "--name",
+                  "Scanned", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        // Once the scan holds the lock and has read the catalogue, it is held still.
+        const int probe = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(probe >= 0);
+        bool held = false;
+        for (int i = 0; i < 20000 && !held; ++i) {
+            held = flock(probe, LOCK_EX | LOCK_NB) != 0;
+            if (!held) {
+                flock(probe, LOCK_UN);
+                usleep(100);
+            }
+        }
+        usleep(10000);
+        kill(scan, SIGSTOP);
+        const bool stillHeld = flock(probe, LOCK_EX | LOCK_NB) != 0;
+        if (!stillHeld) flock(probe, LOCK_UN);
+        close(probe);
+        if (!held || !stillHeld) {
+            kill(scan, SIGKILL);
+            waitpid(scan, nullptr, 0);
+            QSKIP("the scan ended before its lock was seen");
+        }
+
+        prompter_.messages.clear();
+        std::vector<unsigned> flags;
+        prompter_.answerMessage = [&](const PromptedMessage& message) {
+            flags.push_back(message.flags);
+            if (flags.size() > 1) return int(IdNo);  // keep what the scan saved
+            kill(scan, SIGCONT);                     // the scan goes on and saves
+            int status = -1;
+            waitpid(scan, &status, 0);
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? int(IdOk) : int(IdCancel);
+        };
+        QVERIFY(window->ExecuteCommand(CommandId::Save));
+        kill(scan, SIGCONT);
+        waitpid(scan, nullptr, 0);
+        QCOMPARE(prompter_.messages.size(), size_t(2));
+        QVERIFY2(prompter_.messages[0].text.find("being written by another program") != std::string::npos,
+                 prompter_.messages[0].text.c_str());
+        QCOMPARE(flags[0], unsigned(MessageBoxFlags::OkCancel | MessageBoxFlags::IconExclamation));
+        QVERIFY(prompter_.messages[1].text.find("changed on disc") != std::string::npos);
+        TDatentraegerList onDisc;
+        QCOMPARE(onDisc.Load(path, Context().Defaults()), 0);
+        QCOMPARE(onDisc.Count(), 2);
+        QCOMPARE(std::string(onDisc.Disc(0)->Name()), std::string("Photos"));
+        QCOMPARE(std::string(onDisc.Disc(1)->Name()), std::string("Scanned"));
+        QVERIFY(window->Document().CanSave());  // the rename is not taken for saved
     }
 
     // Closing the frame asks each window once, also when every question is a

@@ -171,7 +171,7 @@ TEST_F(CatalogDocumentTest, SaveRulesFollowTheChanges) {
     EXPECT_TRUE(doc.CanSaveAs());
 
     std::string path = Dir() + "/disks.cat";
-    ASSERT_TRUE(doc.SaveTo(path));
+    ASSERT_EQ(doc.SaveTo(path), LockedSaveResult::Saved);
     EXPECT_FALSE(doc.IsNew());
     EXPECT_EQ(doc.FileName(), path);
     EXPECT_FALSE(doc.CanSave());
@@ -182,7 +182,7 @@ TEST_F(CatalogDocumentTest, SaveRulesFollowTheChanges) {
     EXPECT_TRUE(doc.Modified());
     EXPECT_TRUE(doc.CanSave());
     EXPECT_EQ(doc.Rows().CellText(doc.Catalog(), 0, CatalogRows::NameColumn), "Pictures");
-    EXPECT_FALSE(doc.SaveTo(Dir() + "/no/such/folder.cat"));
+    EXPECT_EQ(doc.SaveTo(Dir() + "/no/such/folder.cat"), LockedSaveResult::Failed);
     EXPECT_EQ(doc.FileName(), path);
     EXPECT_TRUE(doc.CanSave());
 
@@ -194,17 +194,17 @@ TEST_F(CatalogDocumentTest, SaveRulesFollowTheChanges) {
     SDatentraegerData* disc = nullptr;  // a label design window's change
     CatalogDocument other;
     other.AddDisc(Disc("A"));
-    ASSERT_TRUE(other.SaveTo(Dir() + "/other.cat"));
+    ASSERT_EQ(other.SaveTo(Dir() + "/other.cat"), LockedSaveResult::Saved);
     other.Catalog().GetDiscPtr(0, disc);
     disc->Modified = 1;
     EXPECT_FALSE(other.Modified());
     EXPECT_TRUE(other.CanSave());
 
     for (const char* name : {"NEW.CAT", "new.cat", "anew.Cat"}) {
-        ASSERT_TRUE(other.SaveTo(Dir() + "/" + name));
+        ASSERT_EQ(other.SaveTo(Dir() + "/" + name), LockedSaveResult::Saved);
         EXPECT_TRUE(other.SaveNeedsName()) << name;
     }
-    ASSERT_TRUE(other.SaveTo(Dir() + "/ew.cat"));
+    ASSERT_EQ(other.SaveTo(Dir() + "/ew.cat"), LockedSaveResult::Saved);
     EXPECT_FALSE(other.SaveNeedsName());
 }
 
@@ -221,7 +221,7 @@ TEST_F(CatalogDocumentTest, UnreadableFileGivesANewCatalogAndAReason) {
     CatalogDocument saved;
     saved.AddDisc(Disc("B"));
     saved.AddDisc(Disc("A"));
-    ASSERT_TRUE(saved.SaveTo(Dir() + "/two.cat"));
+    ASSERT_EQ(saved.SaveTo(Dir() + "/two.cat"), LockedSaveResult::Saved);
     EXPECT_TRUE(doc.Open(Dir() + "/two.cat", SettingsDefaults(), &problem));
     EXPECT_FALSE(doc.IsNew());
     EXPECT_FALSE(doc.CanSave());
@@ -241,14 +241,17 @@ TEST_F(CatalogDocumentTest, DamagedAndChangedFiles) {
     EXPECT_TRUE(doc.SaveNeedsName());
     EXPECT_EQ(Names(doc.Catalog(), doc.Rows()), "Photos");
     std::string repaired = Dir() + "/repaired.cat";
-    ASSERT_TRUE(doc.SaveTo(repaired));
+    ASSERT_EQ(doc.SaveTo(repaired), LockedSaveResult::Saved);
     EXPECT_FALSE(doc.IsDamaged());
     EXPECT_FALSE(doc.SaveNeedsName());
 
     EXPECT_FALSE(doc.ChangedOnDisk());
     WriteWholeFile(repaired, "Tembroline1.1\r\nEndOfSection\r\n");
     EXPECT_TRUE(doc.ChangedOnDisk());
-    ASSERT_TRUE(doc.SaveTo(repaired));
+    // Changed since it was saved: refused, unless the caller agreed to overwrite it.
+    EXPECT_EQ(doc.SaveTo(repaired), LockedSaveResult::ChangedOnDisk);
+    EXPECT_EQ(ReadWholeFile(repaired), "Tembroline1.1\r\nEndOfSection\r\n");
+    ASSERT_EQ(doc.SaveTo(repaired, true), LockedSaveResult::Saved);
     EXPECT_FALSE(doc.ChangedOnDisk());
 
     CatalogDocument fresh;
