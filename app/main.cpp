@@ -12,7 +12,6 @@
 #include "app/palette_colors.h"
 #include "app/quit_after_first_paint.h"
 #include "app/start_options.h"
-#include "catalog/qt/catalog_window.h"
 #include "platform/system_colors.h"
 
 int main(int argc, char** argv) {
@@ -54,6 +53,6 @@ int main(int argc, char** argv) {
     app.InitMainWindow(options);
     if (measuring) app.GetFrame()->installEventFilter(new QuitAfterFirstPaint(app.GetFrame()));
     app.ShowMainWindow();
-    for (const std::string& path : catalogs) TCatalogWindow::OpenFile(app.Context(), path);
+    app.OpenCatalogs(catalogs);
     return qtApp.exec();
 }

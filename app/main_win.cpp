@@ -144,9 +144,18 @@ void TMainWin::ArrangeIcons() {
     }
 }
 
+void TMainWin::ReleaseAboutBox(bool drop) {
+    aboutBoxHeld_ = false;
+    if (drop && aboutBoxPending_) {
+        aboutBoxPending_ = false;
+        window()->removeEventFilter(this);
+    }
+    PostAboutBoxWhenShown();
+}
+
 void TMainWin::PostAboutBoxWhenShown() {
     QWidget* frame = window();
-    if (!aboutBoxPending_ || !frame->isVisible() || frame->isMinimized()) return;
+    if (!aboutBoxPending_ || aboutBoxHeld_ || !frame->isVisible() || frame->isMinimized()) return;
     aboutBoxPending_ = false;
     frame->removeEventFilter(this);
     QTimer::singleShot(0, this, [this] { ExecuteCommand(CommandId::About); });

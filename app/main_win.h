@@ -23,6 +23,10 @@ public:
     // shows the about box as soon as the frame is shown and not minimised
     // (a frame started minimised gets it when it is first restored).
     void SetupWindow(bool postAboutBox);
+    // While held, the start-up picture waits (the command line's catalogues
+    // are being opened); released, it comes, or never when dropped.
+    void HoldAboutBox() { aboutBoxHeld_ = true; }
+    void ReleaseAboutBox(bool drop);
 
     AppContext& Context() const { return context_; }
     // The frame's tool bar, repainted whenever the client gains the focus.
@@ -67,4 +71,5 @@ private:
     AppContext& context_;
     QToolBar* controlBar_ = nullptr;
     bool aboutBoxPending_ = false;
+    bool aboutBoxHeld_ = false;
 };

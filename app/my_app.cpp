@@ -7,6 +7,7 @@
 #include "app/desktop_prompter.h"
 #include "app/main_frame.h"
 #include "app/main_win.h"
+#include "catalog/qt/catalog_window.h"
 #include "platform/message_box.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/busy_state.h"
@@ -65,6 +66,18 @@ void TMyApp::ShowMainWindow() {
         frame_->showMinimized();
     else
         frame_->showMaximized();
+}
+
+void TMyApp::OpenCatalogs(const std::vector<std::string>& paths) {
+    TMainWin* client = GetMainWin();
+    client->HoldAboutBox();
+    bool reported = false;
+    for (const std::string& path : paths) {
+        bool said = false;
+        TCatalogWindow::OpenFile(*context_, path, &said);
+        reported = reported || said;
+    }
+    client->ReleaseAboutBox(reported);
 }
 
 QToolBar* TMyApp::GetControlBar() const {

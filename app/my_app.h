@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/start_options.h"
 #include "platform/message_box.h"
@@ -28,6 +30,9 @@ public:
     void InitMainWindow(const StartOptions& options);
     // Shows the frame maximised, or minimised when so started.
     void ShowMainWindow();
+    // Opens the catalogues named on the command line; the start-up picture
+    // follows their messages, and does not come at all when there were some.
+    void OpenCatalogs(const std::vector<std::string>& paths);
 
     // The session is ending (logout): asks, where it may, every window as
     // closing the frame does. False keeps the session (a long job runs, or a

@@ -174,7 +174,8 @@ TCatalogWindow* TCatalogWindow::FindOpen(AppContext& context, const std::string&
     return nullptr;
 }
 
-TCatalogWindow* TCatalogWindow::OpenFile(AppContext& context, const std::string& path) {
+TCatalogWindow* TCatalogWindow::OpenFile(AppContext& context, const std::string& path, bool* reported) {
+    if (reported) *reported = false;
     if (TCatalogWindow* open = FindOpen(context, path)) {
         if (open->isMinimized()) open->showNormal();
         context.ChildArea()->setActiveSubWindow(open);
@@ -186,6 +187,7 @@ TCatalogWindow* TCatalogWindow::OpenFile(AppContext& context, const std::string&
         if (QMdiArea* area = context.ChildArea()) area->setActiveSubWindow(window);
         std::string message;
         message.swap(window->openMessage_);
+        if (reported) *reported = true;
         window->ShowMessage(message, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
     }
     return window;

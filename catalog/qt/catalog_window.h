@@ -40,7 +40,8 @@ public:
 
     // Command 101 and the command line: the catalogue window of path. A file
     // already open in one is not read again; that window comes to the top.
-    static TCatalogWindow* OpenFile(AppContext& context, const std::string& path);
+    // reported (may be null) tells whether a message about the file was shown.
+    static TCatalogWindow* OpenFile(AppContext& context, const std::string& path, bool* reported = nullptr);
     // The open catalogue window that shows path, or null.
     static TCatalogWindow* FindOpen(AppContext& context, const std::string& path);
     // The open or save chooser for catalogues: its title, the two filters,

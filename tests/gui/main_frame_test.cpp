@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include "ui/qt/command_ids.h"
+#include "catalog/datentraeger_list.h"
 #include "app/main_frame.h"
 #include "app/main_win.h"
 #include "app/my_app.h"
@@ -225,6 +226,56 @@ private slots:
         QCOMPARE(ini.readAll(), before.readAll());
         QFile::remove(IniPath());
         QFile::remove(IniPath() + ".before");
+    }
+
+    // The start-up picture comes after the command line's catalogues are
+    // open, and not at all when one of them had something to say (a message
+    // box runs its own event loop, as the scripted answer does here).
+    void startupPictureFollowsTheCatalogsMessages_data() {
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("readable catalogue") << true;
+        QTest::newRow("unreadable catalogue") << false;
+    }
+
+    void startupPictureFollowsTheCatalogsMessages() {
+        QFETCH(bool, readable);
+        app_.reset();
+        const QString path = config_.path() + "/start.cat";
+        QFile::remove(path);
+        if (readable) {
+            QCOMPARE(TDatentraegerList().Save(path.toStdString()), 0);
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+        int boxes = 0, childrenWhenShown = -1;
+        bool boxDuringMessage = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<TInfoDialog*>(QApplication::activeModalWidget());
+            if (!box) return;
+            ++boxes;
+            childrenWhenShown = Client().subWindowList().size();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        poll.start(10);
+        prompter_.Clear();
+        prompter_.answerMessage = [&](const PromptedMessage&) {
+            QTest::qWait(100);
+            boxDuringMessage = boxDuringMessage || boxes > 0;
+            return int(IdOk);
+        };
+        app_ = std::make_unique<TMyApp>(&prompter_);
+        app_->InitMainWindow(StartOptions{});
+        app_->ShowMainWindow();
+        app_->OpenCatalogs({path.toStdString()});
+        QTest::qWait(200);
+        poll.stop();
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdOk); };
+        QCOMPARE(Messages().size(), readable ? size_t(0) : size_t(1));
+        QVERIFY(!boxDuringMessage);
+        QCOMPARE(boxes, readable ? 1 : 0);
+        if (readable) QCOMPARE(childrenWhenShown, 1);
+        if (!readable) QVERIFY(QDir().rmdir(path));
     }
 
     // A settings file that exists but cannot be read (a folder in its place,
