@@ -64,9 +64,8 @@ TKeyIndicators::~TKeyIndicators() {
 }
 
 void TKeyIndicators::AddTo(QStatusBar* bar) {
-    auto makeLabel = [bar](const char* widest, const char* name) {
+    auto makeLabel = [bar](const char* widest) {
         auto* label = new QLabel(bar);
-        label->setAccessibleName(QString::fromLatin1(name));
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         label->setAlignment(Qt::AlignCenter);
@@ -74,9 +73,9 @@ void TKeyIndicators::AddTo(QStatusBar* bar) {
         bar->addPermanentWidget(label);
         return label;
     };
-    capsLabel_ = makeLabel("CAPS", "Caps Lock");
-    numLabel_ = makeLabel("NUM", "Num Lock");
-    overtypeLabel_ = makeLabel("OVR", "Overtype");
+    capsLabel_ = makeLabel("CAPS");
+    numLabel_ = makeLabel("NUM");
+    overtypeLabel_ = makeLabel("OVR");
     // Reading the indicators waits for the X server (four round trips); do it
     // a moment after the status bar has been painted, so that it is not part
     // of showing the frame.
@@ -123,7 +122,12 @@ void TKeyIndicators::Refresh() {
 
 void TKeyIndicators::Show() {
     if (!capsLabel_) return;
-    capsLabel_->setText(caps_ ? QStringLiteral("CAPS") : QStringLiteral(""));
-    numLabel_->setText(num_ ? QStringLiteral("NUM") : QStringLiteral(""));
-    overtypeLabel_->setText(overtype_ ? QStringLiteral("OVR") : QStringLiteral(""));
+    auto show = [](QLabel* label, bool on, const char* text, const char* name) {
+        label->setText(on ? QString::fromLatin1(text) : QString());
+        label->setAccessibleName(QString::fromLatin1(name) +
+                                 (on ? QStringLiteral(" on") : QStringLiteral(" off")));
+    };
+    show(capsLabel_, caps_, "CAPS", "Caps Lock");
+    show(numLabel_, num_, "NUM", "Num Lock");
+    show(overtypeLabel_, overtype_, "OVR", "Overtype");
 }

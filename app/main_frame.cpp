@@ -22,6 +22,7 @@
 #include "app/key_indicators.h"
 #include "app/main_win.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/status_bar_accessible.h"
 #include "resources/qt/resource_icons.h"
 #include "resources/string_table.h"
 #include "ui/qt/app_context.h"
@@ -305,6 +306,7 @@ void TMainFrame::SetToolBarLayout(const std::vector<int>& layout) {
 
 void TMainFrame::BuildStatusBar() {
     QStatusBar* bar = statusBar();
+    InstallStatusBarAccessible(bar);
     bar->setAccessibleName(QStringLiteral("Status bar"));
     indicators_ = new TKeyIndicators(bar);
     indicators_->AddTo(bar);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -670,7 +671,45 @@ private slots:
         QStringList indicators;
         for (QLabel* label : Frame().statusBar()->findChildren<QLabel*>())
             indicators << label->accessibleName();
-        QCOMPARE(indicators, (QStringList{"Caps Lock", "Num Lock", "Overtype"}));
+        QCOMPARE(indicators, (QStringList{"Caps Lock off", "Num Lock off", "Overtype off"}));
+    }
+
+    // The lock indicators say their state in their names.
+    void lockIndicatorsNameTheirState() {
+        auto names = [this] {
+            QStringList names;
+            for (QLabel* label : Frame().statusBar()->findChildren<QLabel*>())
+                names << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+            return names;
+        };
+        quint64 time = 1000;
+        auto release = [&](Qt::Key key) {
+            QKeyEvent event(QEvent::KeyRelease, key, Qt::NoModifier);
+            event.setTimestamp(++time);
+            QApplication::sendEvent(&Frame(), &event);
+        };
+        release(Qt::Key_CapsLock);
+        release(Qt::Key_Insert);
+        QCOMPARE(names(), (QStringList{"Caps Lock on", "Num Lock off", "Overtype on"}));
+        release(Qt::Key_CapsLock);
+        QCOMPARE(names(), (QStringList{"Caps Lock off", "Num Lock off", "Overtype on"}));
+        release(Qt::Key_Insert);
+    }
+
+    // What the status bar says is its accessible text (the change is
+    // announced too, which needs a platform with accessibility).
+    void statusMessagesReachScreenReaders() {
+        QStatusBar* bar = Frame().statusBar();
+        bar->showMessage(QStringLiteral("12 entries found"));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bar);
+        QCOMPARE(accessible->role(), QAccessible::StatusBar);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Status bar"));
+        QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("12 entries found"));
+        QAccessibleTextInterface* text = accessible->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("12 entries found"));
+        bar->clearMessage();
+        QCOMPARE(text->characterCount(), 0);
     }
 
     // The first target that knows a command decides: hosted dialog, child,
