@@ -119,8 +119,17 @@ bool TMainWin::CanCloseChildren() {
     return true;
 }
 
+void TMainWin::EndCloseRound() {
+    for (const QPointer<QMdiSubWindow>& child : Guarded(subWindowList()))
+        if (auto* base = qobject_cast<TBaseMDIChild*>(child.data())) base->EndCloseRound();
+}
+
 bool TMainWin::CloseChildren() {
-    if (!CanCloseChildren()) return false;
+    // Nothing closes unless every window agreed.
+    if (!CanCloseChildren()) {
+        EndCloseRound();
+        return false;
+    }
     for (const QPointer<QMdiSubWindow>& guard : Guarded(subWindowList())) {
         if (!guard || guard->isHidden()) continue;
         QMdiSubWindow* child = guard.data();
@@ -128,7 +137,10 @@ bool TMainWin::CloseChildren() {
             base->CloseApproved();
         else
             child->close();
-        if (guard && guard->isVisible()) return false;
+        if (guard && guard->isVisible()) {
+            EndCloseRound();
+            return false;
+        }
     }
     return true;
 }

@@ -35,6 +35,8 @@ public:
     // Asks every child whether it may close; closes them all only when none refuses.
     bool CanCloseChildren();
     bool CloseChildren();
+    // The round is over with children left open: their answers count no longer.
+    void EndCloseRound();
     // Lines the minimised children up along the bottom edge.
     void ArrangeIcons();
 

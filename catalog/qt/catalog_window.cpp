@@ -226,6 +226,14 @@ void TCatalogWindow::SelectSlot(int32_t slot) {
     list_->scrollTo(index);
 }
 
+bool TCatalogWindow::InUse(int32_t slot) {
+    if (OpenView(slot)) return true;
+    const SDatentraegerData* disc = doc_.Catalog().Disc(slot);
+    for (TLabelDialog* label : OpenLabels())
+        if (label->Disc() == disc) return true;
+    return false;
+}
+
 TStructWindow* TCatalogWindow::OpenView(int32_t slot) const {
     auto it = views_->find(slot);
     return it == views_->end() ? nullptr : it->second.data();
@@ -374,7 +382,8 @@ void TCatalogWindow::CmSaveAs() {
 
 bool TCatalogWindow::CanClose() {
     // A Yes in a design window writes into the catalogue before it asks.
-    CloseLabels();
+    for (TLabelDialog* label : OpenLabels())
+        if (!label->CanClose()) return false;
     if (!doc_.CountsAsModified()) return true;
     std::string shown = ShownPath(FileName());
     int answer =
@@ -395,11 +404,25 @@ void TCatalogWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
+void TCatalogWindow::EndCloseRound() {
+    for (TLabelDialog* label : OpenLabels()) label->EndCloseRound();
+    TBaseMDIChild::EndCloseRound();
+}
+
+std::vector<TLabelDialog*> TCatalogWindow::OpenLabels() {
+    labels_.erase(std::remove(labels_.begin(), labels_.end(), nullptr), labels_.end());
+    std::vector<TLabelDialog*> open;
+    for (const QPointer<TLabelDialog>& label : labels_)
+        if (label->HostingChild() && !label->HostingChild()->isHidden()) open.push_back(label.data());
+    return open;
+}
+
 void TCatalogWindow::CloseLabels() {
+    // Their question was asked in this window's.
     std::vector<QPointer<TLabelDialog>> open;
     open.swap(labels_);
     for (const QPointer<TLabelDialog>& label : open)
-        if (label && label->HostingChild()) label->HostingChild()->close();
+        if (label && label->HostingChild()) label->HostingChild()->CloseApproved();
 }
 
 void TCatalogWindow::OpenLabel(LabelKind kind) {
@@ -419,7 +442,7 @@ void TCatalogWindow::OpenLabel(LabelKind kind) {
 }
 
 void TCatalogWindow::TrackLabel(TLabelDialog* label) {
-    labels_.erase(std::remove(labels_.begin(), labels_.end(), nullptr), labels_.end());
+    OpenLabels();
     labels_.push_back(label);
     connect(this, &TCatalogWindow::fileNameChanged, label,
             [label](const std::string& fileName) { label->SetSourceName(ShownPath(fileName)); });
@@ -508,7 +531,7 @@ void TCatalogWindow::CmRemoveDisc() {
     int32_t slot = SelectedSlot();
     const SDatentraegerData* disc = doc_.Catalog().Disc(slot);
     if (!disc) return;
-    if (OpenView(slot)) {
+    if (InUse(slot)) {
         ShowMessageRes(StringId::DiscInUse, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation,
                        disc->Name());
         return;

@@ -25,10 +25,11 @@ class TStructWindow;
 // remove disc, search, and help. Caption "Catalog: %s" with the file name.
 //
 // It keeps its own registry of the structure windows open on its discs (at
-// most one per disc): Open disc brings an open one to the top, Remove refuses
-// a disc that has one, and closing the catalogue window closes them first.
-// Closing it also first closes the label design windows open on its discs,
-// each asking its own question, so that none outlives the disc it edits.
+// most one per disc): Open disc brings an open one to the top, and Remove
+// refuses a disc that has one or a design window open. Closing the catalogue
+// window asks its design windows first, then about the catalogue, and closes
+// them all only when every answer agreed, so that none outlives the disc it
+// edits.
 class TCatalogWindow : public TBaseMDIChild {
     Q_OBJECT
 
@@ -60,13 +61,18 @@ public:
     void SelectSlot(int32_t slot);
     // The open structure window of a slot, or null.
     TStructWindow* OpenView(int32_t slot) const;
+    // A structure or design window is open on the disc of slot.
+    bool InUse(int32_t slot);
 
     // 0 saved, 1 the file could not be written, 2 cancelled.
     int SaveCatalog();
     int SaveCatalogAs();
     int SaveLocked(const std::string& path);
 
+    // Asks the design windows on its discs, then about the catalogue itself;
+    // closes nothing (its design and structure windows close with it).
     bool CanClose() override;
+    void EndCloseRound() override;
     CommandState QueryCommand(int id) override;
     bool ExecuteCommand(int id) override;
 
@@ -92,6 +98,8 @@ private:
     void CmBooklet() { OpenLabel(LabelKind::Booklet); }
     void CmInlay() { OpenLabel(LabelKind::Inlay); }
     void OpenLabel(LabelKind kind);
+    // The design windows on its discs, still open.
+    std::vector<TLabelDialog*> OpenLabels();
     void CloseLabels();
     // Closed with this window: label, and every design window opened from it.
     void TrackLabel(TLabelDialog* label);

@@ -272,10 +272,8 @@ void TLabelDialog::PreviewClosed() {
 }
 
 bool TLabelDialog::CanClose() {
-    // One answer serves the whole close round, however many windows ask.
     if (answered_) return true;
     answered_ = true;
-    QTimer::singleShot(0, this, [this] { answered_ = false; });
     if (design_.AsksToSave(disc_->Name())) {
         const QWidget* child = HostingChild();
         const std::string caption = child ? ToCp1252(child->windowTitle()) : std::string();
@@ -285,7 +283,6 @@ bool TLabelDialog::CanClose() {
             if (stored_) stored_();
         }
     }
-    if (preview_) preview_->close();
     return true;
 }
 
@@ -310,6 +307,11 @@ bool TLabelDialog::ExecuteCommand(int id) {
 
 void TLabelDialog::OpenSibling(LabelKind mode) {
     emit siblingOpened(Open(Context(), mode, disc_, sourceName_, stored_, keepAlive_));
+}
+
+void TLabelDialog::closeEvent(QCloseEvent* event) {
+    if (preview_) preview_->close();
+    TMDIDialog::closeEvent(event);
 }
 
 void TLabelDialog::keyPressEvent(QKeyEvent* event) {

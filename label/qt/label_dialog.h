@@ -65,8 +65,10 @@ public:
     TPrintoutZindo* CurrentPrintout() const { return currentPrintout_.get(); }
 
     // Asks to store a changed design (Yes stores it into the disc); always
-    // lets the window close.
+    // lets the window close. Asked once per round of close questions, however
+    // many windows ask (the frame, the catalogue of the disc).
     bool CanClose() override;
+    void EndCloseRound() override { answered_ = false; }
 
     CommandState QueryCommand(int id) override;
     bool ExecuteCommand(int id) override;
@@ -78,6 +80,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The window goes (its question was answered): so does its preview.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void ShowTreeExpansion();

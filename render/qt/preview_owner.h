@@ -12,7 +12,8 @@
 //     ...
 //     preview->ReplacePrintout(next);   // a later request: page 1 of the new pages,
 //     delete previous;                  // and only then the printout it replaced
-// and in CanClose, before answering, preview->close() (PreviewClosed follows).
+// and, when the owner really closes (not when it is only asked), preview->close()
+// (PreviewClosed follows).
 // The preview deletes itself once closed, after PreviewClosed; an owner that
 // may outlive it otherwise (the frame closing every child) can hold it in a
 // QPointer.

@@ -779,6 +779,67 @@ private slots:
         QVERIFY(Client().subWindowList().isEmpty());
     }
 
+    // A close round closes nothing unless every window agreed: Cancel in the
+    // second catalogue's question leaves both catalogues, their design windows
+    // and a preview open, and the next round asks every question again.
+    void aCancelledCloseRoundClosesNothing() {
+        std::vector<QPointer<QMdiSubWindow>> children;
+        for (const char* name : {"first.cat", "second.cat"}) {
+            TCatalogWindow* window = OpenShown(WriteCatalog(name, {{"Photos", "1", "1"}}));
+            window->Document().Rename(0, "Renamed", "changed");
+            window->SelectSlot(0);
+            QVERIFY(window->ExecuteCommand(CommandId::Booklet));
+            auto* design = qobject_cast<TLabelDialog*>(Client().activeSubWindow()->widget());
+            Control<QLineEdit>(*design, 230)->setText(QStringLiteral("Changed"));
+            design->PrintOrPreview(false);
+            QVERIFY(design->Preview());
+            children.insert(children.end(), {window, design->HostingChild(), design->Preview()});
+        }
+        QCOMPARE(Client().subWindowList().size(), 6);
+        prompter_.messages.clear();
+        prompter_.answerMessage = [this](const PromptedMessage& m) {
+            if (m.text.rfind("Wollen", 0) == 0) return int(IdNo);
+            return Texts().size() < 4 ? int(IdNo) : int(IdCancel);  // the second catalogue cancels
+        };
+        QVERIFY(!app_->GetFrame()->close());
+        QCOMPARE(Texts().size(), size_t(4));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QPointer<QMdiSubWindow>& child : children) QVERIFY(child && child->isVisible());
+
+        prompter_.messages.clear();
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdNo); };
+        QVERIFY(Client().CloseChildren());
+        QCOMPARE(Texts().size(), size_t(4));  // both design windows and both catalogues again
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(Client().subWindowList().isEmpty());
+    }
+
+    // A disc with a design window open cannot be removed, as one with a
+    // structure window: the design's later Yes would write into a slot that
+    // is gone.
+    void removeRefusesADiscInADesignWindow() {
+        TCatalogWindow* window = OpenShown(WriteCatalog("remove.cat", {{"Photos", "1", "1"}}));
+        window->SelectSlot(0);
+        QVERIFY(window->ExecuteCommand(CommandId::Inlay));
+        QPointer<QMdiSubWindow> design = Client().activeSubWindow();
+        Client().setActiveSubWindow(window);
+        prompter_.messages.clear();
+        QVERIFY(app_->GetFrame()->DispatchCommand(CommandId::RemoveDisc));
+        QCOMPARE(Texts().size(), size_t(1));
+        QVERIFY(Texts()[0].rfind("Disc 'Photos' is currently in use !", 0) == 0);
+        QCOMPARE(window->Document().Rows().Count(), 1);
+
+        // Once the design window is closed, the disc goes (after its question).
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdYes); };
+        QVERIFY(design->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!design);
+        Client().setActiveSubWindow(window);
+        window->SelectSlot(0);
+        QVERIFY(app_->GetFrame()->DispatchCommand(CommandId::RemoveDisc));
+        QCOMPARE(window->Document().Rows().Count(), 0);
+    }
+
     // Enter opens the disc of the row with the keyboard focus, which need not
     // be selected yet (as when the list first gets the focus).
     void enterOpensTheFocusedDisc() {

@@ -444,6 +444,7 @@ private slots:
         QVERIFY(preview);
         QVERIFY(dialog->HostingChild()->close());
         QVERIFY(!preview || !preview->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void commandsOfTheWindow() {
@@ -460,8 +461,9 @@ private slots:
         QCOMPARE(prompter_.helpContexts.back(), 104);
     }
 
-    // Closing a catalogue window first closes the design windows on its discs:
-    // a Yes there writes into the catalogue, which then asks to be saved.
+    // Closing a catalogue window first asks the design windows on its discs:
+    // a Yes there writes into the catalogue, which then asks to be saved. A
+    // Cancel there leaves every window open.
     void closingTheCatalogClosesItsDesignWindowsFirst() {
         QTemporaryDir dir;
         TDatentraegerList list;
@@ -490,13 +492,14 @@ private slots:
         QCOMPARE(prompter_.messages.size(), size_t(2));
         QCOMPARE(prompter_.messages[0].text, std::string("Wollen Sie die Einstellungen speichern ?"));
         QVERIFY(prompter_.messages[1].text.rfind("Catalog '", 0) == 0);
-        QVERIFY(!dialog || !dialog->isVisible());
+        QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(std::string(window->Document().Catalog().Disc(0)->BookletFormat().Titel),
                  std::string("Changed"));
         QVERIFY(window->Document().CountsAsModified());
 
         prompter_.answerMessage = [](const PromptedMessage&) { return int(IdNo); };
         QVERIFY(window->close());
+        QVERIFY(!dialog || !dialog->isVisible());
     }
 
     // A design window opened from another one on a catalogue's disc edits
@@ -521,7 +524,7 @@ private slots:
             return int(m.text.rfind("Wollen", 0) == 0 ? IdYes : IdCancel);
         };
         QVERIFY(!window->close());  // the catalogue's own question answered Cancel
-        QVERIFY(!inlay || !inlay->isVisible());
+        QVERIFY(inlay && inlay->isVisible());
         QCOMPARE(std::string(window->Document().Catalog().Disc(0)->InlayFormat().Fusszeile),
                  std::string("Inlay footer"));
         QVERIFY(window->Document().CountsAsModified());

@@ -56,6 +56,10 @@ bool TBaseMDIChild::CanClose() {
     return true;
 }
 
+void TBaseMDIChild::EndCloseRound() {
+    if (auto* dialog = qobject_cast<TMDIDialog*>(widget())) dialog->EndCloseRound();
+}
+
 void TBaseMDIChild::CloseApproved() {
     closeApproved_ = true;
     if (!close()) closeApproved_ = false;
@@ -73,6 +77,7 @@ bool TBaseMDIChild::ExecuteCommand(int id) {
 
 void TBaseMDIChild::closeEvent(QCloseEvent* event) {
     if (!closeApproved_ && !CanClose()) {
+        EndCloseRound();
         event->ignore();
         return;
     }

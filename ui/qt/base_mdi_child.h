@@ -49,7 +49,11 @@ public:
     void KeepInsideArea();
 
     // May the child close? Asked before it closes; a hosted TMDIDialog answers.
+    // Asking closes nothing.
     virtual bool CanClose();
+    // The round of close questions ended without closing this child (one of
+    // the round refused); an answer given in it counts no longer.
+    virtual void EndCloseRound();
     // Closes without asking again (the question was already answered).
     void CloseApproved();
 

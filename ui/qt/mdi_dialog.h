@@ -36,8 +36,13 @@ public:
     void SetHelpContext(int context) { helpContext_ = context; }
     void ShowHelp();
 
-    // The close question; yes unless a subclass asks its own.
+    // The close question; yes unless a subclass asks its own. Asking never
+    // closes anything: a round of questions closes its windows only once all
+    // have agreed.
     virtual bool CanClose() { return true; }
+    // The round of close questions is over and this dialog stays open: the
+    // next round asks again.
+    virtual void EndCloseRound() {}
 
     // Only Help, when there is a help context; subclasses fall back on these
     // as TBaseMDIChild's do.
