@@ -119,7 +119,7 @@ QString PlainText(const char* text) {
 }  // namespace
 
 TMainFrame::TMainFrame(TMainWin* client) : client_(client) {
-    setWindowTitle(FromCp1252(ResourceString(StringId::ProgramTitle)));
+    setWindowTitle(FromCoreText(ResourceString(StringId::ProgramTitle)));
     resize(640, 480);
     setCentralWidget(client_);
 
@@ -169,7 +169,7 @@ QAction* TMainFrame::Action(int id) {
     auto* action = new QAction(QString::fromLatin1(text), this);
     action->setIconText(PlainText(text));
     action->setToolTip(PlainText(text));
-    action->setStatusTip(FromCp1252(ResourceString(id)));
+    action->setStatusTip(FromCoreText(ResourceString(id)));
     auto bitmap = kButtonBitmaps.find(id);
     if (bitmap != kButtonBitmaps.end()) action->setIcon(ToolBarGlyph(bitmap->second));
     action->setEnabled(false);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -17,6 +18,8 @@
 
 #include "catalog/catalog_line_end.h"
 #include "platform/file_problem.h"
+#include "platform/stored_text.h"
+#include "platform/utf8_text.h"
 
 namespace {
 
@@ -59,33 +62,49 @@ bool ReadAll(int fd, size_t& size, std::shared_ptr<char[]>& buffer) {
 }
 
 // The first LF in [p, end), or null; nul receives the offset from p of the
-// first NUL before it (or a value past the line when there is none). Lines
-// are short, so an inline scan of sixteen bytes at a time beats a library
-// call per line; the padding behind the buffer makes the over-read safe.
-inline char* FindLineEnd(char* p, char* end, size_t& nul) {
+// first NUL before it (or a value past the line when there is none), and
+// special whether a byte before it is '&' or not ASCII, so a stored text may
+// need decoding. Lines are short, so an inline scan of sixteen bytes at a
+// time beats a library call per line; the padding behind the buffer makes
+// the over-read safe.
+inline char* FindLineEnd(char* p, char* end, size_t& nul, bool& special) {
     nul = SIZE_MAX;
 #if defined(__SSE2__)
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i zero = _mm_setzero_si128();
+    const __m128i amp = _mm_set1_epi8('&');
+    unsigned marks = 0;
     for (char* q = p; q < end; q += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
         unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)));
         unsigned nuls = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zero)));
+        unsigned these =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(bytes, _mm_cmpeq_epi8(bytes, amp))));
         if (nuls && nul == SIZE_MAX)
             nul = static_cast<size_t>(q - p) + static_cast<unsigned>(__builtin_ctz(nuls));
         if (hits) {
             char* found = q + __builtin_ctz(hits);
+            special = (marks | (these & ((hits & (0u - hits)) - 1))) != 0;
             return found < end ? found : nullptr;
         }
+        marks |= these;
     }
+    special = marks != 0;
     return nullptr;
 #else
     char* found = static_cast<char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
     size_t length = found ? static_cast<size_t>(found - p) : static_cast<size_t>(end - p);
     if (const char* z = static_cast<const char*>(std::memchr(p, 0, length))) nul = static_cast<size_t>(z - p);
+    special = !IsPlainStoredText(p, length);
     return found;
 #endif
 }
+
+// The file buffer and the decoded lines together.
+struct LineStorage {
+    std::shared_ptr<char[]> file;
+    std::shared_ptr<std::vector<std::unique_ptr<char[]>>> decoded;
+};
 
 }  // namespace
 
@@ -103,6 +122,8 @@ void CatalogLineReader::Reset() {
     lastPadded_ = false;
     malformed_ = false;
     long_.clear();
+    decoded_.clear();
+    decodedLines_.reset();
     problem_.clear();
     path_.clear();
     identity_ = FileIdentity();
@@ -187,15 +208,16 @@ const char* CatalogLineReader::ReadLine(size_t limit, size_t* length) {
     for (;;) {
         char* start = buffer_ ? buffer_.get() + begin_ : nullptr;
         size_t nul = 0;
-        char* lf = start ? FindLineEnd(start, buffer_.get() + end_, nul) : nullptr;
+        bool special = false;
+        char* lf = start ? FindLineEnd(start, buffer_.get() + end_, nul, special) : nullptr;
         if (lf || (eof_ && begin_ < end_)) {
             size_t len = lf ? static_cast<size_t>(lf - start) : end_ - begin_;
             begin_ += lf ? len + 1 : len;
             lastPadded_ = true;
-            if (!malformed_) {
-                const size_t text = len > 0 && start[len - 1] == '\r' ? len - 1 : len;
-                malformed_ = text > limit || nul < text || std::memchr(start, '\r', text);
-            }
+            const size_t text = len > 0 && start[len - 1] == '\r' ? len - 1 : len;
+            if (special && !IsPlainStoredText(start, std::min(text, nul)))
+                return DecodedLine(start, len, limit, nul, length);
+            if (!malformed_) malformed_ = text > limit || nul < text || std::memchr(start, '\r', text);
             len = EndCatalogLine(start, len, limit, nul);
             if (length) *length = len;
             return start;
@@ -206,6 +228,42 @@ const char* CatalogLineReader::ReadLine(size_t limit, size_t* length) {
     }
 }
 
+// A line whose stored text differs from its UTF-8 text. The limit counts
+// characters of the text.
+const char* CatalogLineReader::DecodedLine(char* start, size_t len, size_t limit, size_t nul,
+                                           size_t* length) {
+    const size_t text = len > 0 && start[len - 1] == '\r' ? len - 1 : len;
+    const bool oddBytes = nul < text || std::memchr(start, '\r', text);
+    std::string_view stored(start, EndCatalogLine(start, len, SIZE_MAX, nul));
+    std::string& decoded = decoded_;
+    decoded.clear();
+    AppendDecodedStoredText(decoded, stored);
+    const size_t kept = Utf8PrefixBytes(decoded, limit);
+    if (!malformed_) malformed_ = kept < decoded.size() || oddBytes;
+    decoded.resize(kept);
+    if (length) *length = kept;
+    if (fd_ >= 0) {
+        // Streaming: valid until the next line, like the window's texts.
+        decoded.append(kPadding + 1, '\0');
+        decoded.resize(kept);
+        return decoded.c_str();
+    }
+    if (!decodedLines_) decodedLines_ = std::make_shared<std::vector<std::unique_ptr<char[]>>>();
+    auto copy = std::make_unique<char[]>(kept + 1 + kPadding);
+    std::memcpy(copy.get(), decoded.data(), kept);
+    std::memset(copy.get() + kept, 0, 1 + kPadding);
+    decodedLines_->push_back(std::move(copy));
+    return decodedLines_->back().get();
+}
+
+std::shared_ptr<const void> CatalogLineReader::Buffer() {
+    if (!decodedLines_) decodedLines_ = std::make_shared<std::vector<std::unique_ptr<char[]>>>();
+    auto storage = std::make_shared<LineStorage>();
+    storage->file = buffer_;
+    storage->decoded = decodedLines_;
+    return storage;
+}
+
 // A streamed line that does not fit the window: keep its start, skip to its end.
 const char* CatalogLineReader::LongLine(size_t limit, size_t* length) {
     lastPadded_ = false;
@@ -214,6 +272,10 @@ const char* CatalogLineReader::LongLine(size_t limit, size_t* length) {
     // with the cut.
     long_.assign(buffer_.get(), std::min(limit + 1, capacity_));
     long_.resize(EndCatalogLine(long_.data(), long_.size(), limit));
+    if (!IsPlainStoredText(long_)) {
+        long_ = DecodeStoredText(long_);
+        long_.resize(Utf8PrefixBytes(long_, limit));
+    }
     begin_ = end_ = 0;
     for (;;) {
         Fill();

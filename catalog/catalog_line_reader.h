@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/regular_file.h"
 
@@ -16,7 +17,9 @@ enum class BlockRead {
 
 // The lines of a catalogue file, by one rule for every reader: a line ends at
 // LF, one CR before it is dropped, a NUL ends its text early, and only limit
-// characters are kept (the rest of a longer line is skipped).
+// characters are kept (the rest of a longer line is skipped). The texts are
+// UTF-8: each line is decoded from its stored form (platform/stored_text.h),
+// and limit counts characters of the decoded text.
 //
 // Open reads the whole file, and each line is terminated in place inside the
 // file buffer, so callers may keep the returned texts for as long as they
@@ -60,13 +63,15 @@ public:
     // kPadding readable bytes.
     bool LastPadded() const { return lastPadded_; }
 
-    // Keeps the line texts of a whole file alive.
-    std::shared_ptr<const void> Buffer() const { return buffer_; }
+    // Keeps the line texts of a whole file alive, those read so far and
+    // those still to come.
+    std::shared_ptr<const void> Buffer();
 
 private:
     void Reset();
     void Fill();
     const char* LongLine(size_t limit, size_t* length);
+    const char* DecodedLine(char* start, size_t len, size_t limit, size_t nul, size_t* length);
 
     std::shared_ptr<char[]> buffer_;
     size_t begin_ = 0;     // the next line starts here
@@ -78,6 +83,9 @@ private:
     bool lastPadded_ = false;
     bool malformed_ = false;
     std::string long_;  // a streamed line longer than the window
+    std::string decoded_;
+    // Decoded lines of a whole file, at fixed addresses.
+    std::shared_ptr<std::vector<std::unique_ptr<char[]>>> decodedLines_;
     std::string problem_;
     std::string path_;  // streaming only, for the problem text
     FileIdentity identity_;

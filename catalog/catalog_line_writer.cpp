@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/stored_text.h"
 #include "platform/text_sink.h"
 
 namespace {
@@ -15,10 +16,15 @@ bool NeedsCleaning(const char* text, size_t length, bool separatorsAllowed) {
 }  // namespace
 
 bool WriteCatalogLine(TextSink& out, const char* text, size_t length, bool separatorsAllowed) {
-    if (!NeedsCleaning(text, length, separatorsAllowed)) {
+    const bool plain = IsPlainStoredText(text, length);
+    if (plain && !NeedsCleaning(text, length, separatorsAllowed)) {
         return out.Write(text, length) && out.Write("\r\n", 2);
     }
-    std::string clean(text, length);
+    std::string clean;
+    if (plain)
+        clean.assign(text, length);
+    else
+        AppendEncodedStoredText(clean, std::string_view(text, length));
     for (char& c : clean) {
         if (c == '\r' || c == '\n' || (!separatorsAllowed && c == '\x01')) c = '?';
     }

@@ -11,7 +11,7 @@ struct SDatentraegerData;
 
 // The rows of a catalogue window: one per listed disc (not removed, with a
 // name) in display order, the sort column with a direction remembered per
-// column, and the texts of the five cells. Texts are CP1252.
+// column, and the texts of the five cells. Texts are UTF-8.
 class CatalogRows {
 public:
     enum Column : int { NameColumn = 1, DescriptionColumn, DateColumn, UsedColumn, FreeColumn };

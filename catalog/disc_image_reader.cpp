@@ -68,7 +68,7 @@ std::string Ucs2ToUtf8(const unsigned char* p, size_t bytes) {
 }
 
 std::string StoredLabel(const std::string& utf8) {
-    std::string label = Utf8ToCp1252(Trimmed(utf8));
+    std::string label = TextOfName(Trimmed(utf8));
     ReplaceRecordBreakers(label);
     return label;
 }

@@ -7,6 +7,7 @@
 #include "catalog/disc_texts.h"
 #include "catalog/name_case.h"
 #include "platform/encoding.h"
+#include "platform/utf8_text.h"
 #include "platform/volume_label.h"
 #include "resources/string_table.h"
 
@@ -32,11 +33,11 @@ std::string ProposedDiscName(std::string_view volumeLabel, const std::string& pa
             size_t dot = own.rfind('.');
             if (dot != std::string_view::npos && dot > 0) own = own.substr(0, dot);
         }
-        name = Utf8ToCp1252(own);
+        name = TextOfName(own);
     }
     ReplaceRecordBreakers(name);
     size_t width = DiscTexts::kWidth[DiscTexts::Name];
-    if (name.size() > width) name.resize(width);
+    Utf8CutToChars(name, width);
     NormalizeNameCase(name.data());
     return name;
 }

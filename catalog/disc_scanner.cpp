@@ -19,6 +19,7 @@
 #include "catalog/entry_list.h"
 #include "catalog/entry_record.h"
 #include "platform/dir_list.h"
+#include "platform/name_order.h"
 #include "platform/volume_label.h"
 #include "platform/winstr.h"
 #include "resources/string_table.h"
@@ -318,7 +319,7 @@ Walker::Opened Walker::Read(size_t level, int at, const char* name, const Item* 
         AddEntry(frame, entry);
     }
     auto ascending = [&frame](const Item& a, const Item& b) {
-        return CompareNoCaseAscii(frame.At(a.record), frame.At(b.record)) < 0;
+        return CompareNamesNoCase(frame.At(a.record), frame.At(b.record)) < 0;
     };
     if (!frame.dirs.empty()) {
         if (progress_) progress_->Status(sorting_.c_str());

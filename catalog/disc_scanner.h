@@ -12,7 +12,7 @@ public:
     virtual ~ScanProgress() = default;
     // A directory is about to be read (native path); entries written so far.
     virtual void Reading(const std::string& folder, int32_t entries) = 0;
-    // A status text in CP1252, such as "Sorting ...".
+    // A status text, such as "Sorting ...".
     virtual void Status(const char* text) = 0;
     // Called once for every entry of each directory pass; keep it cheap.
     virtual void ProcessPendingEvents() = 0;

@@ -27,7 +27,7 @@ public:
     static constexpr size_t kNameKeyLength = 33;
 
     struct Node {
-        std::string text;     // CP1252; the disc node holds the disc name
+        std::string text;     // UTF-8; the disc node holds the disc name
         int32_t parent = -1;  // -1 for the disc node
         int32_t row = 0;      // position among the parent's children
         int32_t record = -1;  // index of the directory's record; -1 for the disc node

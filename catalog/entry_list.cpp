@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/name_order.h"
 #include "platform/record_fields.h"
 #include "platform/winstr.h"
 
@@ -81,7 +82,7 @@ void EntryList::Sort(bool ascending) {
     if (items_.size() < 2) return;
     if (ascending)
         std::stable_sort(items_.begin(), items_.end(),
-                         [](const char* a, const char* b) { return CompareNoCaseAscii(a, b) < 0; });
+                         [](const char* a, const char* b) { return CompareNamesNoCase(a, b) < 0; });
     else
         std::stable_sort(items_.begin(), items_.end(),
                          [](const char* a, const char* b) { return CompareBytes(a, b) > 0; });

@@ -58,7 +58,7 @@ public:
                    const char* f7 = nullptr, const char* f8 = nullptr, const char* f9 = nullptr,
                    const char* f10 = nullptr);
 
-    // Ascending: ASCII letters folded, bytes unsigned. Descending: case-sensitive.
+    // Ascending: by CompareNamesNoCase. Descending: case-sensitive bytes.
     // Stable, the order of the classic adjacent-swap sort, in O(n log n).
     void Sort(bool ascending);
 

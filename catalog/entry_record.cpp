@@ -8,6 +8,7 @@
 #include "platform/dir_list.h"
 #include "platform/dos_attributes.h"
 #include "platform/encoding.h"
+#include "platform/utf8_text.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ bool NeedsConversion(const char* name) {
 
 const char* StoredEntryName(const char* raw, std::string& scratch) {
     if (!NeedsConversion(raw)) return raw;
-    scratch = Utf8ToCp1252(raw);
+    scratch = TextOfName(raw);
     ReplaceRecordBreakers(scratch);
     return scratch.c_str();
 }
@@ -90,7 +91,8 @@ size_t AppendEntryRecord(std::string& text, std::string_view depthText, bool isD
     NormalizeNameCase(&text[nameStart]);
     text.pop_back();
     text.append(tail, static_cast<size_t>(t - tail));
-    if (text.size() - record > EntryList::kMaxRecord) text.resize(record + EntryList::kMaxRecord);
+    if (text.size() - record > EntryList::kMaxRecord)
+        text.resize(record + Utf8PrefixBytes(std::string_view(text).substr(record), EntryList::kMaxRecord));
     text.push_back(0);
     return record;
 }

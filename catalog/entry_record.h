@@ -7,8 +7,8 @@
 
 struct LocalFileTime;
 
-// The text a native (UTF-8) file name is recorded as: CP1252 without record
-// breakers. Points into raw when it needs no change, else into scratch.
+// The text a native file name is recorded as: UTF-8 (a name that is no UTF-8
+// read as Windows-1252) without record breakers. Points into raw when it needs no change, else into scratch.
 const char* StoredEntryName(const char* raw, std::string& scratch);
 
 // Appends one entry record and its terminating NUL to text:
@@ -16,7 +16,7 @@ const char* StoredEntryName(const char* raw, std::string& scratch);
 // the file fields only for a file: its size in KB plus one, the time as the
 // two-second DOS format holds it, the attribute letters. An all-uppercase
 // name keeps only its first letter upper case; the record is cut to
-// EntryList::kMaxRecord. Returns the offset of the record in text.
+// EntryList::kMaxRecord characters. Returns the offset of the record in text.
 size_t AppendEntryRecord(std::string& text, std::string_view depthText, bool isDirectory,
                          const char* storedName, uint64_t size, const LocalFileTime& modified,
                          uint32_t attributes);

@@ -1,8 +1,19 @@
 #include "catalog/name_case.h"
 
+#include <utf8proc.h>
+
+#include <string>
+#include <string_view>
+
+#include "platform/encoding.h"
+#include "platform/utf8_text.h"
+
 namespace {
 
-inline unsigned char UpperByte(unsigned char c) {
+// Of the Windows-1252 letters only ASCII and the umlauts change case, as
+// always; other characters by Unicode's simple mappings.
+uint32_t UpperChar(uint32_t c) {
+    if (Cp1252ByteOf(c) < 0) return static_cast<uint32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(c)));
     switch (c) {
         case 0xE4:
             return 0xC4;  // ä
@@ -11,11 +22,12 @@ inline unsigned char UpperByte(unsigned char c) {
         case 0xFC:
             return 0xDC;  // ü
         default:
-            return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 'a' + 'A') : c;
+            return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
     }
 }
 
-inline unsigned char LowerByte(unsigned char c) {
+uint32_t LowerChar(uint32_t c) {
+    if (Cp1252ByteOf(c) < 0) return static_cast<uint32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(c)));
     switch (c) {
         case 0xC4:
             return 0xE4;
@@ -24,18 +36,32 @@ inline unsigned char LowerByte(unsigned char c) {
         case 0xDC:
             return 0xFC;
         default:
-            return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+            return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
     }
 }
 
 }  // namespace
 
 void NormalizeNameCase(char* name) {
-    if (!name || !name[0] || !name[1]) return;
-    // Equal to its upper-case copy means no byte changes when upper-cased.
-    for (const char* p = name; *p; ++p) {
-        unsigned char c = static_cast<unsigned char>(*p);
-        if (UpperByte(c) != c) return;
+    if (!name || !name[0]) return;
+    const std::string_view text(name);
+    size_t i = 0;
+    NextCodePoint(text, i);
+    const size_t second = i;
+    if (second >= text.size()) return;
+    // Equal to its upper-case copy means no character changes when upper-cased.
+    while (i < text.size()) {
+        uint32_t c = NextCodePoint(text, i);
+        if (c != kNotUtf8 && UpperChar(c) != c) return;
     }
-    for (char* p = name + 1; *p; ++p) *p = static_cast<char>(LowerByte(static_cast<unsigned char>(*p)));
+    std::string lower;
+    for (i = second; i < text.size();) {
+        const size_t start = i;
+        uint32_t c = NextCodePoint(text, i);
+        if (c == kNotUtf8) continue;
+        lower.clear();
+        AppendUtf8(lower, LowerChar(c));
+        // In place: a lower-case letter of another length stays upper case.
+        if (lower.size() == i - start) lower.copy(name + start, lower.size());
+    }
 }

@@ -16,7 +16,7 @@ bool ReadDiscContents(const std::string& source, SDatentraegerData& disc, ScanPr
                       std::string* problem = nullptr);
 
 // Builds the record of a disc read from source (a folder or a disc image):
-// name and description (CP1252, cut to their fields), the contents read by
+// name and description (UTF-8, cut to their fields), the contents read by
 // ReadDiscContents (a folder that is a mount root has the file system's used
 // and free bytes; any other folder the size of the files read as used, with
 // the file system's free bytes), id "no_id" and a copy of the default label

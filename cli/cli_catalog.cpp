@@ -4,6 +4,7 @@
 
 #include "catalog/datentraeger_list.h"
 #include "platform/encoding.h"
+#include "platform/utf8_text.h"
 #include "settings/settings_store.h"
 
 bool LoadCatalogFile(const std::string& path, TDatentraegerList& catalog, const LabelDefaults& defaults) {
@@ -19,17 +20,17 @@ void LoadSettingsFile(SettingsStore& store) {
 }
 
 std::string StoredText(const char* utf8) {
-    std::string text = Utf8ToCp1252(utf8 ? utf8 : "");
+    std::string text = TextOfName(utf8 ? utf8 : "");
     ReplaceRecordBreakers(text);
     return text;
 }
 
 std::string StoredDiscName(const char* utf8) {
     std::string name = StoredText(utf8);
-    if (name.size() > DiscTexts::kWidth[DiscTexts::Name]) name.resize(DiscTexts::kWidth[DiscTexts::Name]);
+    Utf8CutToChars(name, DiscTexts::kWidth[DiscTexts::Name]);
     return name;
 }
 
-void PrintMessage(const std::string& cp1252) {
-    std::fprintf(stderr, "%s\n", Cp1252ToUtf8(cp1252).c_str());
+void PrintMessage(const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
 }

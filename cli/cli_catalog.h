@@ -14,11 +14,12 @@ bool LoadCatalogFile(const std::string& path, TDatentraegerList& catalog, const 
 // reported and the program's defaults are used.
 void LoadSettingsFile(SettingsStore& store);
 
-// A command-line text as a stored text: UTF-8 to CP1252, no record breakers.
+// A command-line text as a text of the catalogue: UTF-8 (other bytes read as
+// Windows-1252), no record breakers.
 std::string StoredText(const char* utf8);
 // A disc name given on the command line, as a disc stores it: a stored text
-// cut to the width of a disc name.
+// cut to the width of a disc name in characters.
 std::string StoredDiscName(const char* utf8);
 
-// Prints a message in CP1252 to stderr as UTF-8, with a line end.
-void PrintMessage(const std::string& cp1252);
+// Prints a message to stderr, with a line end.
+void PrintMessage(const std::string& text);

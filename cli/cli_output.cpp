@@ -12,14 +12,14 @@
 #endif
 
 #include "catalog/entry_list.h"
-#include "platform/encoding.h"
+#include "platform/utf8_text.h"
 
 namespace {
 
 constexpr unsigned char kRecordSeparator = static_cast<unsigned char>(EntryList::kSeparator);
 const char kHex[] = "0123456789abcdef";
 
-// What one stored byte becomes: up to four UTF-8 or escape bytes.
+// What one ASCII byte (or a byte that starts no character) becomes.
 struct OutputTable {
     char bytes[256][4];
     unsigned char length[256];
@@ -35,11 +35,10 @@ struct OutputTable {
                 out = "\\\\";
             } else if (c < 0x20 || c == 0x7F) {
                 out = Escape(c);
+            } else if (c < 0x80) {
+                out = std::string(1, static_cast<char>(c));
             } else {
-                out = Cp1252ToUtf8(std::string(1, static_cast<char>(c)));
-                // The five unassigned bytes come out as C1 controls.
-                if (static_cast<unsigned char>(out[0]) == 0xC2 && static_cast<unsigned char>(out[1]) < 0xA0)
-                    out = Escape(c);
+                out = Escape(c);  // only for a byte that starts no character
             }
             std::memcpy(bytes[c], out.data(), out.size());
             length[c] = static_cast<unsigned char>(out.size());
@@ -52,6 +51,32 @@ const OutputTable kTable;
 inline char* PutByte(char* out, unsigned char c) {
     std::memcpy(out, kTable.bytes[c], 4);
     return out + kTable.length[c];
+}
+
+// Writes the character at in (up to four bytes, or "\xNN" for a byte that
+// starts none or a C1 control); returns where the next one starts.
+const char* PutChar(const char* in, const char* end, char*& out) {
+    const unsigned char c = static_cast<unsigned char>(*in);
+    if (c < 0x80) {
+        out = PutByte(out, c);
+        return in + 1;
+    }
+    const std::string_view rest(in, static_cast<size_t>(end - in));
+    size_t next = 0;
+    const uint32_t cp = NextCodePoint(rest, next);
+    if (cp == kNotUtf8) {
+        out = PutByte(out, c);
+        return in + 1;
+    }
+    if (cp < 0xA0) {  // a C1 control, escaped by its value
+        const std::string escaped = OutputTable::Escape(static_cast<int>(cp));
+        std::memcpy(out, escaped.data(), escaped.size());
+        out += escaped.size();
+        return in + next;
+    }
+    std::memcpy(out, in, next);
+    out += next;
+    return in + next;
 }
 
 #if defined(__SSE2__)
@@ -93,9 +118,9 @@ bool CliOutput::Flush() {
     return !failed_;
 }
 
-void CliOutput::Text(std::string_view cp1252) {
-    const char* in = cp1252.data();
-    const char* const end = in + cp1252.size();
+void CliOutput::Text(std::string_view text) {
+    const char* in = text.data();
+    const char* const end = in + text.size();
     // Each step writes at most 16 × 4 bytes into the slack behind kSize.
 #if defined(__SSE2__)
     bool lastPlain = false;
@@ -107,7 +132,7 @@ void CliOutput::Text(std::string_view cp1252) {
             used_ += 16;
             continue;
         }
-        for (const char* stop = in + 16; in < stop; ++in) out = PutByte(out, static_cast<unsigned char>(*in));
+        for (const char* stop = in + 16; in < stop;) in = PutChar(in, end, out);
         used_ = static_cast<size_t>(out - buffer_.get());
     }
     if (in == end) return;
@@ -123,8 +148,8 @@ void CliOutput::Text(std::string_view cp1252) {
 #endif
     if (used_ >= kSize) Drain();
     char* out = buffer_.get() + used_;
-    for (; in < end; ++in) {
-        out = PutByte(out, static_cast<unsigned char>(*in));
+    while (in < end) {
+        in = PutChar(in, end, out);
         if (static_cast<size_t>(out - buffer_.get()) >= kSize) {
             used_ = static_cast<size_t>(out - buffer_.get());
             Drain();
@@ -136,48 +161,16 @@ void CliOutput::Text(std::string_view cp1252) {
 
 std::string EscapedNativeText(std::string_view utf8) {
     std::string out;
-    out.reserve(utf8.size());
-    size_t i = 0;
-    while (i < utf8.size()) {
-        unsigned char c = static_cast<unsigned char>(utf8[i]);
-        if (c >= 0x20 && c < 0x7F && c != '\\') {
-            out.push_back(static_cast<char>(c));
-            ++i;
+    char piece[4];
+    for (const char* in = utf8.data(), *end = in + utf8.size(); in < end;) {
+        if (*in == EntryList::kSeparator) {  // no column here: escaped like any control
+            out += OutputTable::Escape(kRecordSeparator);
+            ++in;
             continue;
         }
-        if (c == '\\') {
-            out += "\\\\";
-            ++i;
-            continue;
-        }
-        if (c == '\t') {
-            out += "\\t";
-            ++i;
-            continue;
-        }
-        // A valid sequence that is no C1 control passes through whole.
-        size_t length = c >= 0xF0 && c < 0xF5 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
-        if (c >= 0xF5) length = 0;
-        bool valid = length > 0 && i + length <= utf8.size();
-        for (size_t k = 1; valid && k < length; ++k)
-            valid = (static_cast<unsigned char>(utf8[i + k]) & 0xC0) == 0x80;
-        if (valid && length == 2 && c == 0xC2 && static_cast<unsigned char>(utf8[i + 1]) < 0xA0)
-            valid = false;
-        if (valid && length == 3) {
-            unsigned char c1 = static_cast<unsigned char>(utf8[i + 1]);
-            if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 >= 0xA0)) valid = false;  // overlong, surrogate
-        }
-        if (valid && length == 4) {
-            unsigned char c1 = static_cast<unsigned char>(utf8[i + 1]);
-            if ((c == 0xF0 && c1 < 0x90) || (c == 0xF4 && c1 >= 0x90)) valid = false;  // overlong, too large
-        }
-        if (valid) {
-            out.append(utf8, i, length);
-            i += length;
-        } else {
-            out += OutputTable::Escape(c);
-            ++i;
-        }
+        char* p = piece;
+        in = PutChar(in, end, p);
+        out.append(piece, static_cast<size_t>(p - piece));
     }
     return out;
 }

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-// Buffered output of stored (CP1252) texts as UTF-8 lines on stdout. Record
+// Buffered output of the core's UTF-8 texts as lines on stdout. Record
 // separators become tabs, so a whole record is one line. Control characters
-// of the texts are written escaped ("\t", "\x1b", a backslash as "\\"), so a
-// stored name can neither shift the columns nor reach the terminal as a
-// command.
+// of the texts, and bytes that are no UTF-8, are written escaped ("\t",
+// "\x1b", a backslash as "\\"), so a stored name can neither shift the
+// columns nor reach the terminal as a command.
 class CliOutput {
 public:
     CliOutput();
@@ -17,11 +17,11 @@ public:
     CliOutput(const CliOutput&) = delete;
     CliOutput& operator=(const CliOutput&) = delete;
 
-    // A CP1252 text, 0x01 written as a tab.
-    void Text(std::string_view cp1252);
-    // A CP1252 text followed by the line end.
-    void Line(std::string_view cp1252) {
-        Text(cp1252);
+    // A text, 0x01 written as a tab.
+    void Text(std::string_view text);
+    // A text followed by the line end.
+    void Line(std::string_view text) {
+        Text(text);
         EndLine();
     }
     // Bytes written as they are (a text already made safe for the terminal).

@@ -13,7 +13,7 @@ std::string SystemErrorText(int error) {
 }
 
 std::string FileProblemMessage(const char* firstLine, const std::string& problem) {
-    std::string text = Utf8ToCp1252(problem);
+    std::string text = TextOfName(problem);
     ReplaceRecordBreakers(text);
     return std::string(firstLine) + "\n\n" + text;
 }

@@ -9,6 +9,6 @@
 std::string FileProblemText(const std::string& path, const std::string& reason);
 // The system's text for errno value error.
 std::string SystemErrorText(int error);
-// A message for the user in CP1252: the program's own first line, an empty
+// A message for the user: the program's own first line, an empty
 // line, then the problem (as made by FileProblemText).
 std::string FileProblemMessage(const char* firstLine, const std::string& problem);

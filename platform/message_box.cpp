@@ -19,8 +19,7 @@ int DefaultMessageBoxAnswer(unsigned flags) {
 
 int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) {
     if (Handler()) return Handler()(text, caption, flags);
-    std::fprintf(stderr, "%s%s%s\n", Cp1252ToUtf8(caption).c_str(), caption.empty() ? "" : " ",
-                 Cp1252ToUtf8(text).c_str());
+    std::fprintf(stderr, "%s%s%s\n", caption.c_str(), caption.empty() ? "" : " ", text.c_str());
     return DefaultMessageBoxAnswer(flags);
 }
 

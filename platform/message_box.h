@@ -7,7 +7,7 @@
 // The core hands every message for the user to ShowMessageBox; the Qt layer
 // installs a handler that shows a real box, tests install a scripted one, and
 // without any handler the text goes to stderr and the default answer is taken.
-// Texts are CP1252, like every stored text.
+// Texts are UTF-8, like every text in memory.
 
 namespace MessageBoxFlags {
 enum : unsigned {

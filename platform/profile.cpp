@@ -8,6 +8,8 @@
 
 #include "platform/atomic_file.h"
 #include "platform/file_problem.h"
+#include "platform/stored_text.h"
+#include "platform/utf8_text.h"
 #include "platform/winstr.h"
 
 namespace {
@@ -151,17 +153,17 @@ size_t Profile::GetString(const char* section, const char* key, const char* defa
         auto found = s->keys.find(Folded(key));
         if (found != s->keys.end()) {
             const std::string& line = s->lines[found->second];
-            value = Trim(line, line.find('=') + 1);
+            value = DecodeStoredText(Trim(line, line.find('=') + 1));
             result = value.c_str();
         }
     }
-    CopyCut(buffer, size, result);
+    Utf8CopyCut(buffer, size, result);
     return size ? std::strlen(buffer) : 0;
 }
 
 void Profile::SetString(const char* section, const char* key, const char* value) {
     if (sections_.empty()) sections_.assign(1, Section{});
-    std::string entry = std::string(key) + "=" + (value ? value : "");
+    std::string entry = std::string(key) + "=" + EncodeStoredText(value ? value : "");
     // A line break inside a value would start a new key or section on the next read.
     for (char& c : entry)
         if (c == '\r' || c == '\n') c = '?';

@@ -8,7 +8,8 @@
 #include "platform/regular_file.h"
 
 // Private-profile text files: "[section]" headers followed by "key=value"
-// lines, stored in CP1252. Section and key names compare without case (ASCII
+// lines, stored in CP1252 (values in the form of platform/stored_text.h, UTF-8
+// in memory). Section and key names compare without case (ASCII
 // letters folded); the first section of a name and its first key of a name
 // count. A missing file, section or key yields the default.
 //

@@ -13,6 +13,7 @@
 #endif
 
 #include "platform/encoding.h"
+#include "platform/utf8_text.h"
 
 namespace {
 
@@ -150,8 +151,8 @@ std::string VolumeLabel(const std::string& folder) {
     std::string label = LabelFromByLabel(device, st.st_dev);
     if (label.empty()) label = LabelFromBlkid(device);
     if (label.empty()) return {};
-    label = Utf8ToCp1252(label);
+    label = TextOfName(label);
     ReplaceRecordBreakers(label);
-    if (label.size() > kMaxLabel) label.resize(kMaxLabel);
+    Utf8CutToChars(label, kMaxLabel);
     return label;
 }

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-// The label of the device that holds folder, in CP1252 and at most 30
+// The label of the device that holds folder, UTF-8, at most 30
 // characters; empty when none can be read (no message).
 std::string VolumeLabel(const std::string& folder);
 

@@ -27,7 +27,7 @@ QVariant CatalogItemModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
-            return FromCp1252(document_.Rows().CellText(document_.Catalog(), index.row(), column));
+            return FromCoreText(document_.Rows().CellText(document_.Catalog(), index.row(), column));
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::AlignVCenter |
                                        (CatalogRows::RightAligned(column) ? Qt::AlignRight : Qt::AlignLeft));
@@ -41,7 +41,7 @@ QVariant CatalogItemModel::headerData(int section, Qt::Orientation orientation, 
     const int column = section + 1;
     switch (role) {
         case Qt::DisplayRole:
-            return FromCp1252(ResourceString(CatalogRows::TitleId(column)));
+            return FromCoreText(ResourceString(CatalogRows::TitleId(column)));
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::AlignVCenter |
                                        (CatalogRows::RightAligned(column) ? Qt::AlignRight : Qt::AlignLeft));

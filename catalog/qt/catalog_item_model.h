@@ -5,7 +5,7 @@
 class CatalogDocument;
 
 // The catalogue window's five columns over the document's rows; texts are
-// converted from CP1252 here. Follows every change of the rows.
+// converted from UTF-8 here. Follows every change of the rows.
 class CatalogItemModel : public QAbstractTableModel {
     Q_OBJECT
 

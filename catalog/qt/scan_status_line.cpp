@@ -40,7 +40,7 @@ void ScanStatusLine::Reading(const std::string& folder, int32_t entries) {
 }
 
 void ScanStatusLine::Status(const char* text) {
-    pending_ = FromCp1252(text);
+    pending_ = FromCoreText(text);
     hasPending_ = true;
 }
 

@@ -26,7 +26,7 @@ int StructListModel::columnCount(const QModelIndex& parent) const {
 
 QVariant StructListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return QVariant();
-    if (role == Qt::DisplayRole) return FromCp1252(structure_.CellText(index.row(), index.column()));
+    if (role == Qt::DisplayRole) return FromCoreText(structure_.CellText(index.row(), index.column()));
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(
             (RightAligned(index.column()) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
@@ -35,7 +35,7 @@ QVariant StructListModel::data(const QModelIndex& index, int role) const {
 
 QVariant StructListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= DiscStructure::kColumns) return QVariant();
-    if (role == Qt::DisplayRole) return FromCp1252(ResourceString(kTitles[section]));
+    if (role == Qt::DisplayRole) return FromCoreText(ResourceString(kTitles[section]));
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(
             Qt::Alignment((RightAligned(section) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));

@@ -6,7 +6,7 @@ class DiscStructure;
 
 // The structure window's file list over the rows of its DiscStructure:
 // "Filename", "Size" (right aligned), "Changed", "Attributes" (right
-// aligned). Texts are made on demand and converted from CP1252 here.
+// aligned). Texts are made on demand and converted from UTF-8 here.
 class StructListModel : public QAbstractTableModel {
 public:
     explicit StructListModel(const DiscStructure& structure, QObject* parent = nullptr);

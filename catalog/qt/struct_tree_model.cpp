@@ -53,11 +53,11 @@ QVariant StructTreeModel::data(const QModelIndex& index, int role) const {
     int32_t node = NodeOf(index);
     switch (role) {
         case Qt::DisplayRole:
-            return FromCp1252(structure_.GetNode(node).text);
+            return FromCoreText(structure_.GetNode(node).text);
         case Qt::ToolTipRole:
             // A tool tip reads text that looks like markup as markup: the name
             // goes as escaped text, its blanks kept.
-            return Qt::convertFromPlainText(FromCp1252(structure_.GetNode(node).text), Qt::WhiteSpacePre);
+            return Qt::convertFromPlainText(FromCoreText(structure_.GetNode(node).text), Qt::WhiteSpacePre);
         case Qt::DecorationRole:
             return node == 0 ? disc_ : folder_;
         default:

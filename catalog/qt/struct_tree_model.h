@@ -7,7 +7,7 @@ class DiscStructure;
 
 // The structure window's directory tree over the nodes of its DiscStructure:
 // one top item, the disc, with the folders below it. Each index carries its
-// node id. Texts are converted from CP1252 here.
+// node id. Texts are converted from UTF-8 here.
 class StructTreeModel : public QAbstractItemModel {
 public:
     explicit StructTreeModel(const DiscStructure& structure, QObject* parent = nullptr);

@@ -126,7 +126,7 @@ void TStructWindow::ShowSelectedDirectory() {
         listModel_->EndRefill();
     }
     statusText_ = structure_.StatusText(node);
-    if (QStatusBar* status = Context().StatusBar()) status->showMessage(FromCp1252(statusText_));
+    if (QStatusBar* status = Context().StatusBar()) status->showMessage(FromCoreText(statusText_));
 }
 
 void TStructWindow::ColumnClicked(int section) {

@@ -37,8 +37,8 @@ TDefaultDialog::TDefaultDialog(AppContext& context, QWidget* parent, LabelKind m
       fonts_(fonts),
       format_(format),
       design_(mode, format, fonts ? *fonts : FontSet()) {
-    setWindowTitle(FromCp1252(ResourceString(mode == LabelKind::Booklet ? StringId::DefaultBookletCaption
-                                                                        : StringId::DefaultInlayCaption)));
+    setWindowTitle(FromCoreText(ResourceString(mode == LabelKind::Booklet ? StringId::DefaultBookletCaption
+                                                                          : StringId::DefaultInlayCaption)));
     controls_ = new LabelDesignControls(this, design_, context_.Prompt());
     LabelDesignControls& c = *controls_;
     // The font buttons change the referenced set at once.

@@ -162,11 +162,11 @@ TFontChooser::TFontChooser(QWidget* owner, const FontSpec& font, int dpi)
     effects_->setVisible(initial_.Flags & ChooserFlags::Effects);
 
     // Open on the stored font.
-    const QString face = FromCp1252(initial_.LogFont.lfFaceName);
+    const QString face = FromCoreText(initial_.LogFont.lfFaceName);
     family_->setCurrentFont(QFont(face.isEmpty() ? QFont().family() : face));
     initialFamily_ = family_->currentFont().family();
     FillStyles(initial_.LogFont.lfWeight, initial_.LogFont.lfItalic != 0);
-    if (initial_.Flags & ChooserFlags::UseStyle && initial_.Style) SelectStyle(FromCp1252(*initial_.Style));
+    if (initial_.Flags & ChooserFlags::UseStyle && initial_.Style) SelectStyle(FromCoreText(*initial_.Style));
     FillSizes();
     int tenths = 0;
     if (initial_.LogFont.lfHeight != 0) {
@@ -359,7 +359,7 @@ FontSpec TFontChooser::Result() const {
     LogFont& lf = out.LogFont;
     const QString family = Family();
     if (family != initialFamily_) {
-        CopyCut(lf.lfFaceName, ToCp1252(family).c_str());  // at most 31 characters
+        CopyCut(lf.lfFaceName, ToCoreText(family).c_str());  // at most 31 characters
         lf.lfPitchAndFamily = PitchAndFamilyOf(family);
     }
     int weight = 400;
@@ -379,7 +379,7 @@ FontSpec TFontChooser::Result() const {
         lf.lfStrikeOut = StrikeOut() ? 1 : 0;
         out.Color = ToStoredColor(color_);
     }
-    if (initial_.Flags & ChooserFlags::UseStyle) out.Style = ToCp1252(StyleName());
+    if (initial_.Flags & ChooserFlags::UseStyle) out.Style = ToCoreText(StyleName());
 
     uint16_t type = FontTypeBits::Screen;
     type |= lf.lfWeight >= kBoldWeight ? FontTypeBits::Bold : FontTypeBits::Regular;

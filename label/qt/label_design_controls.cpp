@@ -36,7 +36,7 @@ QComboBox* MakeBox(QWidget* parent, int id, LabelControl control, const QString&
         box->lineEdit()->setMaxLength(static_cast<int>(LabelDesign::Limit(control)));
         box->lineEdit()->setAccessibleName(name);
     }
-    for (const std::string& entry : LabelDesign::Entries(control)) box->addItem(FromCp1252(entry));
+    for (const std::string& entry : LabelDesign::Entries(control)) box->addItem(FromCoreText(entry));
     return box;
 }
 
@@ -85,7 +85,7 @@ LabelDesignControls::LabelDesignControls(QWidget* parent, LabelDesign& design, P
 
     auto bindEdit = [this](QLineEdit* edit, LabelControl control) {
         connect(edit, &QLineEdit::textChanged, this, [this, control](const QString& text) {
-            if (!showing_) design_.SetText(control, ToCp1252(text));
+            if (!showing_) design_.SetText(control, ToCoreText(text));
         });
     };
     bindEdit(title, LabelControl::Titel);
@@ -93,7 +93,7 @@ LabelDesignControls::LabelDesignControls(QWidget* parent, LabelDesign& design, P
     bindEdit(footer, LabelControl::Fusszeile);
     auto bindBox = [this](QComboBox* box, LabelControl control) {
         connect(box, &QComboBox::editTextChanged, this, [this, control](const QString& text) {
-            if (!showing_) design_.SetText(control, ToCp1252(text));
+            if (!showing_) design_.SetText(control, ToCoreText(text));
         });
     };
     bindBox(fontSize, LabelControl::FontSize);
@@ -101,7 +101,7 @@ LabelDesignControls::LabelDesignControls(QWidget* parent, LabelDesign& design, P
     bindBox(filter, LabelControl::Filter);
     connect(levels, &QComboBox::currentIndexChanged, this, [this] {
         if (showing_) return;
-        design_.SetText(LabelControl::Levels, ToCp1252(levels->currentText()));
+        design_.SetText(LabelControl::Levels, ToCoreText(levels->currentText()));
         emit levelsChosen();
     });
     connect(lines, &QCheckBox::toggled, this, [this](bool on) {
@@ -117,16 +117,16 @@ void LabelDesignControls::ShowBox(QComboBox* box, LabelControl control) {
     const int index = design_.Selection(control);
     box->setCurrentIndex(index);
     if (box->isEditable()) {
-        if (index < 0) box->setEditText(FromCp1252(design_.Text(control)));
+        if (index < 0) box->setEditText(FromCoreText(design_.Text(control)));
         box->lineEdit()->deselect();
     }
 }
 
 void LabelDesignControls::Show() {
     showing_ = true;
-    title->setText(FromCp1252(design_.Text(LabelControl::Titel)));
-    title2->setText(FromCp1252(design_.Text(LabelControl::Titel2)));
-    footer->setText(FromCp1252(design_.Text(LabelControl::Fusszeile)));
+    title->setText(FromCoreText(design_.Text(LabelControl::Titel)));
+    title2->setText(FromCoreText(design_.Text(LabelControl::Titel2)));
+    footer->setText(FromCoreText(design_.Text(LabelControl::Fusszeile)));
     ShowBox(fontSize, LabelControl::FontSize);
     ShowBox(columns, LabelControl::Columns);
     ShowBox(filter, LabelControl::Filter);

@@ -276,7 +276,7 @@ bool TLabelDialog::CanClose() {
     answered_ = true;
     if (design_.AsksToSave(disc_->Name())) {
         const QWidget* child = HostingChild();
-        const std::string caption = child ? ToCp1252(child->windowTitle()) : std::string();
+        const std::string caption = child ? ToCoreText(child->windowTitle()) : std::string();
         if (Context().Prompt().Message(this, kSaveQuestion, caption,
                                        MessageBoxFlags::YesNo | MessageBoxFlags::IconQuestion) == IdYes) {
             StoreLabelDesign(*disc_, design_);

@@ -60,7 +60,7 @@ QVariant LabelTreeModel::data(const QModelIndex& index, int role) const {
     const int32_t node = NodeOf(index);
     if (node < 0) return QVariant();
     const LabelTree::Node& n = tree_.GetNode(node);
-    if (role == Qt::DisplayRole) return FromCp1252(n.text);
+    if (role == Qt::DisplayRole) return FromCoreText(n.text);
     if (role == Qt::DecorationRole) {
         const int image = static_cast<int>(n.kind);
         if (image >= 0 && image < 3 && !images_[image].isNull()) return images_[image];

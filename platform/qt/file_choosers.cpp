@@ -8,7 +8,7 @@
 namespace {
 
 QStringList NameFilterList(const std::string& filter) {
-    QStringList parts = FromCp1252(filter).split(QLatin1Char('|'));
+    QStringList parts = FromCoreText(filter).split(QLatin1Char('|'));
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString description = parts[i].trimmed();
@@ -28,7 +28,7 @@ QStringList NameFilterList(const std::string& filter) {
 }
 
 ChooserResult RunFileDialog(QWidget* owner, const FileChooserRequest& request, bool save, std::string* path) {
-    QFileDialog dialog(owner, FromCp1252(request.title), FromNativePath(request.initialFolder));
+    QFileDialog dialog(owner, FromCoreText(request.title), FromNativePath(request.initialFolder));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile
                             : (request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
@@ -38,7 +38,7 @@ ChooserResult RunFileDialog(QWidget* owner, const FileChooserRequest& request, b
         int index = request.filterIndex - 1;
         if (index >= 0 && index < filters.size()) dialog.selectNameFilter(filters[index]);
     }
-    if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(FromCp1252(request.defaultExtension));
+    if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(FromCoreText(request.defaultExtension));
     if (dialog.exec() != QDialog::Accepted) return ChooserResult::Cancel;
     QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return ChooserResult::Cancel;
@@ -57,7 +57,7 @@ ChooserResult RunFileChooser(QWidget* owner, ChooserKind kind, const FileChooser
     if (kind != ChooserKind::Folder)
         return RunFileDialog(owner, request, kind == ChooserKind::SaveFile, path);
     QString folder = QFileDialog::getExistingDirectory(
-        owner, FromCp1252(request.title), FromNativePath(request.initialFolder), QFileDialog::ShowDirsOnly);
+        owner, FromCoreText(request.title), FromNativePath(request.initialFolder), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty()) return ChooserResult::Cancel;
     *path = ToNativePath(folder);
     return ChooserResult::Ok;

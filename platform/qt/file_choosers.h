@@ -5,7 +5,7 @@
 class QWidget;
 
 // The open, save and folder choosers. Paths are native (UTF-8); titles and
-// filters are CP1252 texts as the string table holds them. A filter is a list
+// filters are texts as the string table holds them. A filter is a list
 // of "description|patterns|" pairs, patterns separated by ';'.
 
 struct FileChooserRequest {

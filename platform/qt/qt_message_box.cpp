@@ -26,7 +26,7 @@ QMessageBox::Icon IconOf(unsigned flags) {
 }  // namespace
 
 int ShowQtMessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned flags) {
-    QMessageBox box(IconOf(flags), FromCp1252(caption), FromCp1252(text), QMessageBox::NoButton,
+    QMessageBox box(IconOf(flags), FromCoreText(caption), FromCoreText(text), QMessageBox::NoButton,
                     owner ? owner->window() : QApplication::activeWindow());
     // The texts hold names (discs, files) that must show as they are, not as markup.
     box.setTextFormat(Qt::PlainText);

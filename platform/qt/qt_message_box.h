@@ -6,5 +6,5 @@ class QWidget;
 
 // The message box of the windowed program: a QMessageBox with the buttons and
 // icon the flags ask for, over owner's window (the active window when owner
-// is null). Texts are CP1252.
+// is null). Texts are UTF-8.
 int ShowQtMessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned flags);

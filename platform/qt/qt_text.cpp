@@ -2,12 +2,12 @@
 
 #include "platform/encoding.h"
 
-QString FromCp1252(std::string_view text) {
-    return QString::fromStdString(Cp1252ToUtf8(text));
+QString FromCoreText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string ToCp1252(const QString& text) {
-    return Utf8ToCp1252(text.toStdString());
+std::string ToCoreText(const QString& text) {
+    return text.toStdString();
 }
 
 QString FromNativePath(const std::string& path) {
@@ -19,5 +19,5 @@ std::string ToNativePath(const QString& path) {
 }
 
 std::string ShownPath(const std::string& path) {
-    return ToCp1252(FromNativePath(path));
+    return TextOfName(path);
 }

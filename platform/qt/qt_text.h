@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-// The one pair of conversions between stored CP1252 texts and widget texts.
-QString FromCp1252(std::string_view text);
-std::string ToCp1252(const QString& text);
+// The one pair of conversions between the core's UTF-8 texts and widget texts.
+QString FromCoreText(std::string_view text);
+std::string ToCoreText(const QString& text);
 
 // Native file paths are UTF-8.
 QString FromNativePath(const std::string& path);

@@ -137,12 +137,12 @@ TOptDialog::TOptDialog(AppContext& context, QWidget* parent, SheetSettings& sett
 
 SheetFieldTexts TOptDialog::CurrentTexts() const {
     SheetFieldTexts texts;
-    for (int i = 0; i < SheetSettings::kTextCount; ++i) texts[i] = ToCp1252(edits_[i]->text());
+    for (int i = 0; i < SheetSettings::kTextCount; ++i) texts[i] = ToCoreText(edits_[i]->text());
     return texts;
 }
 
 void TOptDialog::ShowTexts(const SheetFieldTexts& texts) {
-    for (int i = 0; i < SheetSettings::kTextCount; ++i) edits_[i]->setText(FromCp1252(texts[i]));
+    for (int i = 0; i < SheetSettings::kTextCount; ++i) edits_[i]->setText(FromCoreText(texts[i]));
 }
 
 void TOptDialog::NormalizeSheetFields() {

@@ -19,7 +19,7 @@ QString ProposedPdfName(const QString& previousFile, const QString& title) {
 bool RunPrintDialog(Prompter& prompter, QWidget* parent, QPrinter& printer, Printout& printout) {
     PrintPageRange range;
     printout.GetPageRange(range.minPage, range.maxPage, range.fromPage, range.toPage);
-    const QString title = FromCp1252(printout.Title());
+    const QString title = FromCoreText(printout.Title());
     printer.setDocName(title);
     // The dialog proposes the printer's output file; left as it is, the last
     // job's name would be offered for this one.

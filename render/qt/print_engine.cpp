@@ -18,7 +18,7 @@
 bool Print(Prompter& prompter, QWidget* parent, QPrinter& printer, Printout& printout, bool prompt) {
     if (prompt && !RunPrintDialog(prompter, parent, printer, printout)) return false;
 
-    const QString title = FromCp1252(printout.Title());
+    const QString title = FromCoreText(printout.Title());
     printer.setDocName(title);
     WaitCursor waitCursor;
 
@@ -41,7 +41,7 @@ bool Print(Prompter& prompter, QWidget* parent, QPrinter& printer, Printout& pri
 
     if (!sent && !progress.Cancelled()) {
         const std::string text =
-            "Unable to print '" + printout.Title() + "' on " + ToCp1252(PrinterDeviceName(printer)) + ".";
+            "Unable to print '" + printout.Title() + "' on " + ToCoreText(PrinterDeviceName(printer)) + ".";
         prompter.Message(parent, text, ResourceString(StringId::ProgramTitle),
                          MessageBoxFlags::Ok | MessageBoxFlags::IconStop);
     }

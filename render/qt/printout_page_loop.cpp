@@ -8,7 +8,7 @@
 #include "render/qt/qpainter_surface.h"
 
 bool RunPrintoutPages(QPrinter& printer, Printout& printout, const PageCallback& onPage) {
-    if (printer.docName().isEmpty()) printer.setDocName(FromCp1252(printout.Title()));
+    if (printer.docName().isEmpty()) printer.setDocName(FromCoreText(printout.Title()));
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     QPainterSurface surface(painter);

@@ -88,7 +88,7 @@ DeviceCaps QPainterSurface::CapsOf(QPaintDevice* device) {
 
 QFont QPainterSurface::FontFor(const LogFont& logFont, QPaintDevice* metricsDevice, int32_t logPixelsY) {
     QFont font;
-    const QString face = FromCp1252(
+    const QString face = FromCoreText(
         std::string_view(logFont.lfFaceName, strnlen(logFont.lfFaceName, sizeof logFont.lfFaceName)));
     // Stored faces are Windows names; fontconfig's metric aliases turn "Arial"
     // into Liberation Sans and so on, which keeps the layout widths.
@@ -154,14 +154,14 @@ void QPainterSurface::SetTransparentBackground() {
 
 TextExtent QPainterSurface::MeasureText(const char* text) {
     const QFontMetrics metrics(current_.font, metricsDevice_);
-    return TextExtent{metrics.horizontalAdvance(FromCp1252(text ? text : "")),
+    return TextExtent{metrics.horizontalAdvance(FromCoreText(text ? text : "")),
                       metrics.ascent() + metrics.descent()};
 }
 
 void QPainterSurface::DrawText(int32_t x, int32_t y, const DeviceRect& clip, const char* text) {
     // Text never leaves its clip rectangle.
     if (Hidden(clip.left, clip.top, clip.right, clip.bottom)) return;
-    const QString string = FromCp1252(text ? text : "");
+    const QString string = FromCoreText(text ? text : "");
     if (string.isEmpty()) return;
     const QFontMetrics metrics(current_.font, metricsDevice_);
     painter_.save();

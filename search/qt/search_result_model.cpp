@@ -32,11 +32,11 @@ int SearchResultModel::columnCount(const QModelIndex& parent) const {
 
 QVariant SearchResultModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= shown_ || role != Qt::DisplayRole) return QVariant();
-    return FromCp1252(SearchRun::ResultCellText(results_.Get(index.row()), index.column()));
+    return FromCoreText(SearchRun::ResultCellText(results_.Get(index.row()), index.column()));
 }
 
 QVariant SearchResultModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= kColumns || role != Qt::DisplayRole)
         return QVariant();
-    return FromCp1252(ResourceString(kTitles[section]));
+    return FromCoreText(ResourceString(kTitles[section]));
 }

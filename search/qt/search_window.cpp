@@ -77,7 +77,7 @@ void TSearchWindow::RunSlice() {
 
 void TSearchWindow::ShowStatus() {
     statusText_ = run_.StatusText();
-    if (QStatusBar* status = Context().StatusBar()) status->showMessage(FromCp1252(statusText_));
+    if (QStatusBar* status = Context().StatusBar()) status->showMessage(FromCoreText(statusText_));
 }
 
 void TSearchWindow::showEvent(QShowEvent* event) {

@@ -36,9 +36,9 @@ TSuchenDialog::TSuchenDialog(AppContext& context, SearchSettings& settings, QWid
     text_->setAccessibleName(QStringLiteral("Search for"));
     label->setBuddy(text_);
     // The history is kept sorted, so the box shows it in its order.
-    for (const std::string& entry : settings_.History) text_->addItem(FromCp1252(entry));
+    for (const std::string& entry : settings_.History) text_->addItem(FromCoreText(entry));
     text_->setCurrentIndex(-1);
-    text_->setEditText(FromCp1252(settings_.Selection));
+    text_->setEditText(FromCoreText(settings_.Selection));
     layout->addWidget(label);
     layout->addWidget(text_);
 
@@ -60,7 +60,7 @@ TSuchenDialog::TSuchenDialog(AppContext& context, SearchSettings& settings, QWid
 }
 
 std::string TSuchenDialog::Text() const {
-    return ToCp1252(text_->currentText());
+    return ToCoreText(text_->currentText());
 }
 
 void TSuchenDialog::accept() {

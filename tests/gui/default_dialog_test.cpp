@@ -203,8 +203,8 @@ void DefaultDialogTest::okCutsAndTakesTypedTexts() {
 
     QCOMPARE(std::strlen(format.Titel), size_t(200));
     QCOMPARE(std::string(format.Titel2), std::string("Spine"));
-    QCOMPARE(std::string(format.Fusszeile), std::string("Gr\xFC\xDF"
-                                                        "e"));  // CP1252 in the record
+    QCOMPARE(std::string(format.Fusszeile), std::string("Gr\xC3\xBC\xC3\x9F"
+                                                        "e"));  // UTF-8 in the record
     QCOMPARE(std::string(format.Dateien), std::string("*.pdf;*.ps;*.eps;*.svg;*.tif;*"));
     QCOMPARE(std::string(format.Schriftgrad), std::string("123"));
     QCOMPARE(std::string(format.Tiefe), std::string("10"));

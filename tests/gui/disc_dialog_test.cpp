@@ -85,7 +85,7 @@ private slots:
             QTimer::singleShot(0, &dialog, [&] { Control<QPushButton>(dialog, 1)->click(); });
             QCOMPARE(dialog.exec(), int(QDialog::Accepted));
         }
-        QCOMPARE(std::string(transfer.Name), std::string("Fotos \xFC \x80"));  // CP1252
+        QCOMPARE(std::string(transfer.Name), std::string("Fotos \xC3\xBC \xE2\x82\xAC"));  // UTF-8
         QCOMPARE(std::string(transfer.Description), std::string("Holiday"));
 
         TDTAendernDialog rename(context_, nullptr, transfer);
@@ -94,7 +94,7 @@ private slots:
         Control<QLineEdit>(rename, 230)->setText("Changed");
         QTimer::singleShot(0, &rename, [&] { Control<QPushButton>(rename, 2)->click(); });
         QCOMPARE(rename.exec(), int(QDialog::Rejected));
-        QCOMPARE(std::string(transfer.Name), std::string("Fotos \xFC \x80"));
+        QCOMPARE(std::string(transfer.Name), std::string("Fotos \xC3\xBC \xE2\x82\xAC"));
     }
 
     // The edits are named after their labels, whose mnemonics reach them.

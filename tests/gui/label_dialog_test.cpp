@@ -597,7 +597,7 @@ private slots:
         const std::string path = folder.path().toStdString();
         const std::string label = VolumeLabel(path);
         const QString name =
-            label.empty() ? QFileInfo(folder.path()).fileName() : FromCp1252(ProposedDiscName(label, path));
+            label.empty() ? QFileInfo(folder.path()).fileName() : FromCoreText(ProposedDiscName(label, path));
         QCOMPARE(dialog->HostingChild()->windowTitle(),
                  QStringLiteral("Booklet '%1' (%2)").arg(name, folder.path()));
         QCOMPARE(Control<QLineEdit>(*dialog, 230)->text(), QStringLiteral("Quick"));
@@ -613,7 +613,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!dialog);
         QCOMPARE(inlay->Disc()->Entries->Count(), 3);
-        QCOMPARE(std::string(inlay->Disc()->Name()), ToCp1252(name));
+        QCOMPARE(std::string(inlay->Disc()->Name()), ToCoreText(name));
         prompter_.answerChooser = {};
     }
 

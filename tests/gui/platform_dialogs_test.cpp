@@ -60,9 +60,9 @@ private slots:
         QString text;
         QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
         AnswerBox(QMessageBox::StandardButton(button), &text, &seenIcon);
-        // CP1252 in, Unicode on the box: 0xFC is u-umlaut.
+        // UTF-8 in, the same characters on the box.
         QCOMPARE(ShowQtMessageBox(nullptr,
-                                  "Gr\xFC\xDF"
+                                  "Gr\xC3\xBC\xC3\x9F"
                                   "e",
                                   "Tembroline 1.2", flags),
                  result);

@@ -193,7 +193,7 @@ void PrintEngineTest::cancelledPrintDialogPrintsNothing() {
     QPrinter printer;
     const QString pdf = dir_.filePath(QStringLiteral("cancelled.pdf"));
     printer.setOutputFileName(pdf);
-    CountingPrintout printout(2, "Caf\xE9");  // the title is CP1252
+    CountingPrintout printout(2, "Caf\xC3\xA9");  // the title is UTF-8
     QString nameInDialog;
     ScriptedPrompter prompter;
     prompter.answerPrintDialog = [&](QPrinter& p) {

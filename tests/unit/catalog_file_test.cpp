@@ -73,7 +73,7 @@ protected:
         d.SetId("no_id");
         for (STPrintDefault* f : {&d.MutableBookletFormat(), &d.MutableInlayFormat()}) {
             CopyCut(f->Titel, (std::string(name) + " title " + std::to_string(f->Kind)).c_str());
-            CopyCut(f->Titel2, "Second \xE4");
+            CopyCut(f->Titel2, "Second ä");
             CopyCut(f->Fusszeile, "");
             CopyCut(f->Schriftgrad, "9");
             CopyCut(f->Spalten, std::to_string(seed + f->Kind).c_str());

@@ -174,22 +174,25 @@ TEST(DiscScanner, AttributesFromModeAndName) {
     }
 }
 
-TEST(DiscScanner, NamesBecomeCp1252WithoutRecordBreakers) {
+TEST(DiscScanner, NamesStayUtf8WithoutRecordBreakers) {
     TempDir dir;
     const std::string& r = dir.path();
-    MakeFile(r + "/\xC3\x9C"
-                 "BER.TXT",
-             1);  // ÜBER.TXT in UTF-8
+    MakeFile(r + "/ÜBER.TXT", 1);
     MakeFile(r + "/line\nbreak\x01.txt", 1);
-    MakeFile(r + "/caf\xE9", 1);       // not UTF-8: taken byte for byte
-    MakeFile(r + "/\xE2\x82\xAC", 1);  // the euro sign has a CP1252 byte
-    MakeFile(r + "/\xE4\xB8\xAD", 1);  // a character CP1252 lacks
+    MakeFile(r + "/caf\xE9", 1);  // not UTF-8: read as Windows-1252
+    MakeFile(r + "/€", 1);
+    MakeFile(r + "/中", 1);
+    MakeFile(r + "/КИНО.MP3", 1);
+    MakeFile(r + "/Āb", 1);
+    MakeFile(r + "/Ac", 1);
     EntryList list;
     ASSERT_TRUE(ScanDirectory(r, list, 0));
     std::vector<std::string> names;
     for (int32_t i = 0; i < list.Count(); ++i) names.emplace_back(list.Field(i, 3));
-    const std::vector<std::string> expected = {"?", "caf\xE9", "line?break?.txt", "\x80",
-                                               std::string("\xDC") + "ber.txt"};
+    // Windows-1252 names in their byte order as always (€ is 0x80, Ü 0xDC); Ā
+    // sorts as A; letters without a Windows-1252 base after all of them.
+    const std::vector<std::string> expected = {"Āb", "Ac",       "café",     "line?break?.txt",
+                                               "€",  "Über.txt", "Кино.mp3", "中"};
     EXPECT_EQ(names, expected);
 }
 

@@ -11,18 +11,23 @@ TEST(NameCase, RewritesOnlyAllUppercaseNames) {
     };
     const Case cases[] = {
         {"README.TXT", "Readme.txt"},
-        {"\xDC"
-         "BERSICHT",
-         "\xDC"
-         "bersicht"},                                // Ü stays first, the rest folds
-        {"1ST.DOC", "1st.doc"},                      // first character is no letter
-        {"M\xC4\xD6\xDC.TXT", "M\xE4\xF6\xFC.txt"},  // Ä Ö Ü inside become ä ö ü
-        {"Readme.TXT", "Readme.TXT"},                // a lower-case letter: unchanged
-        {"X", "X"},                                  // too short
+        {"ÜBERSICHT", "Übersicht"},    // Ü stays first, the rest folds
+        {"1ST.DOC", "1st.doc"},        // first character is no letter
+        {"MÄÖÜ.TXT", "Mäöü.txt"},      // Ä Ö Ü inside become ä ö ü
+        {"Readme.TXT", "Readme.TXT"},  // a lower-case letter: unchanged
+        {"X", "X"},                    // too short
         {"", ""},
         {"readme", "readme"},
-        {"ABC\xE4", "ABC\xE4"},      // ä counts as lower case
-        {"\xC9T\xC9", "\xC9t\xC9"},  // É is no umlaut: neither folded nor lowered
+        {"ABCä", "ABCä"},          // ä counts as lower case
+        {"ÉTÉ", "ÉtÉ"},            // É is no umlaut: neither folded nor lowered
+        {"КИНО.MP3", "Кино.mp3"},  // letters Windows-1252 lacks fold by Unicode
+        {"ΣΟΦΙΑ", "Σοφια"},
+        {"Кино", "Кино"},
+        {"日本語.TXT", "日本語.txt"},
+        {"A\xFF"
+         "B",
+         "A\xFF"
+         "b"},  // a byte that is no UTF-8 stays
         {"123_4", "123_4"},
         {"A B", "A b"},
     };

@@ -72,7 +72,7 @@ inline FontSpec DistinctFont(int seed) {
     f.LogFont.lfClipPrecision = 5;
     f.LogFont.lfQuality = 6;
     f.LogFont.lfPitchAndFamily = 18;
-    std::snprintf(f.LogFont.lfFaceName, sizeof f.LogFont.lfFaceName, "Face \xE4 %d", seed);
+    std::snprintf(f.LogFont.lfFaceName, sizeof f.LogFont.lfFaceName, "Face ä %d", seed);
     f.PointSize = 95 + seed;
     f.Color = 0x00336699u + static_cast<uint32_t>(seed);
     f.FontType = 0x2404;

@@ -215,7 +215,7 @@ TEST_F(SettingsStoreTest, SavedDefaultsReadBackFieldForField) {
     fonts.Fonts[Structure].Flags = 0x80000001u;  // top bit set survives the signed text
     STPrintDefault format;
     format.Kind = 1;
-    CopyCut(format.Titel, "T\xFCtel");
+    CopyCut(format.Titel, "Tütel Кино");
     CopyCut(format.Titel2, "Spine");
     CopyCut(format.Fusszeile, "Footer");
     CopyCut(format.Schriftgrad, "10");
@@ -239,6 +239,9 @@ TEST_F(SettingsStoreTest, SavedDefaultsReadBackFieldForField) {
     EXPECT_NE(section("[INLAY_FOOTER]").find("\r\nStyle=\r\n"), std::string::npos) << ini;
     EXPECT_NE(section("[INLAY_TITLE2]").find("\r\nStyle=NULL\r\n"), std::string::npos) << ini;
     EXPECT_NE(ini.find("Linien=1\r\n"), std::string::npos);
+    // Windows-1252 in the file, a reference for what it lacks.
+    EXPECT_NE(ini.find("Titel=T\xFCtel &#1050;&#1080;&#1085;&#1086;\r\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("lfFaceName=Face \xE4 0\r\n"), std::string::npos) << ini;
 }
 
 TEST_F(SettingsStoreTest, LineBreaksInATextCannotAddKeys) {

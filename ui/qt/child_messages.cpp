@@ -4,5 +4,5 @@
 #include "resources/string_table.h"
 
 QString ChildCaptionRes(int id, const char* arg1, const char* arg2) {
-    return FromCp1252(FormatResourceString(id, arg1 ? 299 : 255, arg1, arg2));
+    return FromCoreText(FormatResourceString(id, arg1 ? 299 : 255, arg1, arg2));
 }

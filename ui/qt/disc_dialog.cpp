@@ -21,14 +21,14 @@ QLineEdit* MakeEdit(QWidget* parent, int id, const char* text) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QStringLiteral("ctl%1").arg(id));
     edit->setMaxLength(DiscTransfer::kMaxLength);
-    edit->setText(FromCp1252(text));
+    edit->setText(FromCoreText(text));
     return edit;
 }
 
 // One edit's text into a 31-byte field: CP1252, no record breakers, cut to 30.
 template <size_t N>
 void StoreText(const QLineEdit* edit, char (&field)[N]) {
-    std::string text = ToCp1252(edit->text());
+    std::string text = ToCoreText(edit->text());
     ReplaceRecordBreakers(text);
     CopyCut(field, N, text.c_str());
 }

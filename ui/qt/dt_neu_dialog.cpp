@@ -5,6 +5,7 @@
 #include "catalog/disc_image_reader.h"
 #include "catalog/disc_name.h"
 #include "platform/qt/qt_text.h"
+#include "platform/utf8_text.h"
 #include "platform/winstr.h"
 #include "resources/string_table.h"
 
@@ -24,14 +25,14 @@ TDTNeuDialog::VolumeLabelReader TDTNeuDialog::SetVolumeLabelReader(VolumeLabelRe
 TDTNeuDialog::TDTNeuDialog(AppContext& context, QWidget* parent, const std::string& rootPath,
                            DiscTransfer& transfer)
     : TDiscDialog(context, parent, transfer), rootPath_(rootPath) {
-    setWindowTitle(FromCp1252(ResourceString(StringId::NewDiscCaption)) + FromNativePath(rootPath_));
+    setWindowTitle(FromCoreText(ResourceString(StringId::NewDiscCaption)) + FromNativePath(rootPath_));
     // The name is proposed anew each time the dialog comes up; the description stays.
     NameEdit()->clear();
     char name[DiscTransfer::kMaxLength + 1];
-    CopyCut(
-        name,
+    Utf8CopyCut(
+        name, sizeof name,
         ProposedDiscName(Reader()(rootPath_), rootPath_, DiscImageReader::IsImageFile(rootPath_)).c_str());
-    NameEdit()->setText(FromCp1252(name));
+    NameEdit()->setText(FromCoreText(name));
 }
 
 void TDTNeuDialog::showEvent(QShowEvent* event) {

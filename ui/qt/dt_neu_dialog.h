@@ -14,7 +14,7 @@ class TDTNeuDialog : public TDiscDialog {
 public:
     TDTNeuDialog(AppContext& context, QWidget* parent, const std::string& rootPath, DiscTransfer& transfer);
 
-    // Where the proposed name comes from (CP1252, empty when there is no label);
+    // Where the proposed name comes from (empty when there is no label);
     // the device's volume label unless replaced. Returns the previous reader.
     using VolumeLabelReader = std::function<std::string(const std::string& path)>;
     static VolumeLabelReader SetVolumeLabelReader(VolumeLabelReader reader);

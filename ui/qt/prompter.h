@@ -21,7 +21,7 @@ struct PrintPageRange {
 // folder choosers, the font chooser, the print and page setup dialogs, and
 // help. The program runs the real dialogs (TDesktopPrompter in app/); tests
 // hand in a scripted prompter through the application context instead.
-// Texts are CP1252 and paths native, as everywhere in the program.
+// Texts are UTF-8 and paths native, as everywhere in the program.
 class Prompter {
 public:
     virtual ~Prompter() = default;
