@@ -7,9 +7,9 @@
 class TDatentraegerList;
 
 // The name proposed for a disc read from path (a folder or a disc image):
-// volumeLabel (CP1252) when there is one, else the folder's own name, or for
+// volumeLabel (UTF-8) when there is one, else the folder's own name, or for
 // an image its file name without the extension. An all-uppercase name keeps
-// only its first letter upper case; the result is CP1252, cut to the name's
+// only its first letter upper case; the result is UTF-8, cut to the name's
 // width. The root folder without a label proposes nothing.
 std::string ProposedDiscName(std::string_view volumeLabel, const std::string& path, bool isImage = false);
 

@@ -60,15 +60,16 @@ TEST(NewDisc, ProposedNameIsTheLabelElseTheFolderOrImageName) {
     } cases[] = {
         {"MYDISC", "/media/x", false, "Mydisc"},
         {"MyDisc", "/media/x", false, "MyDisc"},
-        {"\xC4PFEL", "/media/x", false, "\xC4pfel"},
+        {"ÄPFEL", "/media/x", false, "Äpfel"},
         {"", "/home/me/Holiday 2024", false, "Holiday 2024"},
         {"", "/home/me/BACKUP/", false, "Backup"},
+        {"", "/home/me/ÜBUNG", false, "Übung"},
         {"",
-         "/home/me/\xC3\x9c"
+         "/home/me/\xDC"
          "BUNG",
-         false,
-         "\xDC"
-         "bung"},  // UTF-8 folder name, CP1252 text
+         false, "Übung"},  // not UTF-8: read as Windows-1252
+        {"", "/a/Длинное название папки для диска", false,
+         "Длинное название папки для дис"},  // 30 characters
         {"", "/", false, ""},
         {"", "/a/A folder name that is much longer than thirty", false, "A folder name that is much lon"},
         {"", "/isos/Backup.2024.iso", true, "Backup.2024"},
