@@ -14,13 +14,16 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTimer>
+#include <QWidgetAction>
 #include <QToolButton>
 
 #include "catalog/qt/catalog_window.h"
 #include "ui/qt/command_ids.h"
 #include "ui/qt/mnemonics.h"
 #include "app/key_indicators.h"
+#include "app/find_field.h"
 #include "app/main_win.h"
+#include "app/recent_menu.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/status_bar_accessible.h"
 #include "resources/qt/resource_icons.h"
@@ -141,6 +144,7 @@ TMainFrame::TMainFrame(TMainWin* client) : client_(client) {
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(true);
 
+    BuildFindField();
     BuildMenu();
     RestoreStandardToolBar();
     BuildStatusBar();
@@ -192,8 +196,9 @@ QMenu* TMainFrame::AddPopup(const char* title, const std::vector<int>& items) {
 
 void TMainFrame::BuildMenu() {
     using namespace CommandId;
-    AddPopup("&File", {Booklet, Inlay, 0, NewCatalog, Open, Save, SaveAs, 0, FormSetup, PageSetup,
-                       PrintPreview, Print, 0, Exit});
+    QMenu* file = AddPopup("&File", {Booklet, Inlay, 0, NewCatalog, Open, Save, SaveAs, 0, FormSetup,
+                                     PageSetup, PrintPreview, Print, 0, Exit});
+    recentMenu_ = new TRecentMenu(client_->Context(), file, Action(Exit), this);
     AddPopup("&Edit", {NewDisc, OpenDisc, RenameDisc, RemoveDisc, 0, Cut, Copy, Paste});
     // X, not E: "&Edit" has the E.
     AddPopup("E&xtras", {Search, 0, BookletProperties, InlayProperties});
@@ -301,7 +306,26 @@ void TMainFrame::SetToolBarLayout(const std::vector<int>& layout) {
             toolBar_->addAction(Action(id));
         }
     }
+    // The Find field stays with every layout, after a gap.
+    auto* gap = new QWidget(toolBar_);
+    gap->setFixedWidth(12);
+    toolBar_->addWidget(gap);
+    toolBar_->addAction(findAction_);
     UpdateCommandStates();
+}
+
+void TMainFrame::BuildFindField() {
+    findField_ = new TFindField(client_->Context());
+    findAction_ = new QWidgetAction(this);
+    findAction_->setDefaultWidget(findField_);
+    auto* focus = new QAction(QStringLiteral("Find"), this);
+    focus->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    focus->setShortcutContext(Qt::WindowShortcut);
+    connect(focus, &QAction::triggered, this, [this] {
+        findField_->setFocus(Qt::ShortcutFocusReason);
+        findField_->selectAll();
+    });
+    addAction(focus);
 }
 
 void TMainFrame::BuildStatusBar() {

@@ -14,7 +14,10 @@
 class QAction;
 class QMenu;
 class QToolBar;
+class QWidgetAction;
+class TFindField;
 class TKeyIndicators;
+class TRecentMenu;
 class TMainWin;
 
 // The frame window: menu, tool bar, status bar and the MDI client TMainWin.
@@ -31,6 +34,8 @@ public:
 
     TMainWin* Client() const { return client_; }
     QToolBar* ControlBar() const { return toolBar_; }
+    TFindField* FindField() const { return findField_; }
+    TRecentMenu* RecentMenu() const { return recentMenu_; }
 
     // The action of a command id, made on first use for ids outside the menu
     // (the preview's tool bar buttons).
@@ -67,6 +72,8 @@ protected:
 private:
     void BuildMenu();
     void BuildStatusBar();
+    // The Find field (Ctrl+F) at the end of the tool bar.
+    void BuildFindField();
     QMenu* AddPopup(const char* title, const std::vector<int>& items);  // 0 = separator
     // Lists the open children below the Window commands, the active one checked.
     void RefreshWindowList();
@@ -91,6 +98,9 @@ private:
     TMainWin* client_;
     QToolBar* toolBar_ = nullptr;
     TKeyIndicators* indicators_ = nullptr;
+    TFindField* findField_ = nullptr;
+    QWidgetAction* findAction_ = nullptr;
+    TRecentMenu* recentMenu_ = nullptr;
     std::map<int, QAction*> actions_;
     QMenu* windowMenu_ = nullptr;
     std::vector<QAction*> windowListActions_;

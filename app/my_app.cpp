@@ -9,6 +9,7 @@
 #include "app/main_win.h"
 #include "catalog/qt/catalog_window.h"
 #include "platform/message_box.h"
+#include "settings/recent_catalogs.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/busy_state.h"
 
@@ -26,6 +27,7 @@ TMyApp::TMyApp(Prompter* prompter) {
 }
 
 TMyApp::~TMyApp() {
+    context_->SetRecent(nullptr);
     context_->SetFrame(nullptr);
     frame_.reset();
     context_->SetChildArea(nullptr);
@@ -34,6 +36,9 @@ TMyApp::~TMyApp() {
 
 void TMyApp::InitMainWindow(const StartOptions& options) {
     options_ = options;
+    recent_ = std::make_unique<RecentCatalogs>();
+    recent_->Load();
+    context_->SetRecent(recent_.get());
     auto* client = new TMainWin(*context_);
     frame_ = std::make_unique<TMainFrame>(client);
     context_->SetChildArea(client);

@@ -9,6 +9,7 @@
 
 class AppContext;
 class Prompter;
+class RecentCatalogs;
 class QStatusBar;
 class QToolBar;
 class TMainFrame;
@@ -48,6 +49,7 @@ public:
 private:
     std::unique_ptr<Prompter> ownPrompter_;
     std::unique_ptr<AppContext> context_;
+    std::unique_ptr<RecentCatalogs> recent_;
     std::unique_ptr<TMainFrame> frame_;
     StartOptions options_;
     MessageBoxHandler previousCoreMessages_;

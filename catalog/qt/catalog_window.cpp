@@ -19,6 +19,8 @@
 #include "catalog/qt/catalog_item_model.h"
 #include "catalog/qt/folder_scan.h"
 #include "catalog/qt/struct_window.h"
+#include "search/name_index_cache.h"
+#include "settings/recent_catalogs.h"
 #include "label/qt/label_dialog.h"
 #include "platform/file_problem.h"
 #include "platform/message_box.h"
@@ -85,10 +87,14 @@ TCatalogWindow::TCatalogWindow(AppContext& context, bool isNew, const std::strin
     // states, and it speaks of this window.
     if (!isNew) {
         std::string problem;
-        if (!doc_.Open(fileName, context.Defaults(), &problem))
+        if (!doc_.Open(fileName, context.Defaults(), &problem)) {
             openMessage_ = FileProblemMessage(kUnreadableText, problem);
-        else if (doc_.IsDamaged())
-            openMessage_ = FileProblemMessage(kDamagedText, FileProblemText(fileName, kDamagedReason));
+        } else {
+            if (doc_.IsDamaged())
+                openMessage_ = FileProblemMessage(kDamagedText, FileProblemText(fileName, kDamagedReason));
+            NameIndexCache::Shared().Prepare(doc_.Catalog());
+            RememberFile();
+        }
     }
 
     list_ = new QTreeView(this);
@@ -308,6 +314,7 @@ bool TCatalogWindow::ExecuteCommand(int id) {
 int TCatalogWindow::SaveCatalog() {
     if (doc_.SaveNeedsName()) return SaveCatalogAs();
     int result = SaveLocked(FileName());
+    if (result == 0) RememberFile();
     CommandStatesChanged();
     return result;
 }
@@ -358,6 +365,7 @@ int TCatalogWindow::SaveCatalogAs() {
     if (chosen != ChooserResult::Ok) return 2;
     const std::string before = FileName();
     if (const int result = SaveLocked(path); result != 0) return result;
+    RememberFile();
     UpdateCaption();
     if (FileName() != before) emit fileNameChanged(FileName());
     CommandStatesChanged();
@@ -506,6 +514,21 @@ void TCatalogWindow::CmOpenDisc() {
     (*views_)[slot] = view;
     connect(this, &TCatalogWindow::fileNameChanged, view, &TStructWindow::SetCatalogName);
     view->show();
+}
+
+bool TCatalogWindow::ShowEntry(int32_t slot, int32_t entry) {
+    const SDatentraegerData* disc = doc_.Catalog().Disc(slot);
+    if (!disc || disc->Deleted) return false;
+    SelectSlot(slot);
+    CmOpenDisc();
+    TStructWindow* view = OpenView(slot);
+    if (!view) return false;
+    view->ShowEntry(entry);
+    return true;
+}
+
+void TCatalogWindow::RememberFile() {
+    if (RecentCatalogs* recent = Context().Recent()) recent->Add(FileName());
 }
 
 void TCatalogWindow::CmRenameDisc() {

@@ -63,6 +63,10 @@ public:
     TStructWindow* OpenView(int32_t slot) const;
     // A structure or design window is open on the disc of slot.
     bool InUse(int32_t slot);
+    // Opens (or brings up) the structure window of a slot with entry record
+    // entry shown: its folder selected, and the file selected and visible.
+    // False when the slot holds no disc.
+    bool ShowEntry(int32_t slot, int32_t entry);
 
     // 0 saved, 1 the file could not be written, 2 cancelled.
     int SaveCatalog();
@@ -107,6 +111,8 @@ private:
     bool CanSave() const { return doc_.CanSave(); }
     bool CanSaveAs() const { return doc_.CanSaveAs(); }
     void UpdateCaption();
+    // Puts the file first in the recent catalogues.
+    void RememberFile();
     void ShowSortIndicator();
     void ApplyColumnWidths();
     void FitToArea();

@@ -16,6 +16,8 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/wait_cursor.h"
 #include "resources/string_table.h"
+#include "search/name_index.h"
+#include "search/name_index_cache.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/command_ids.h"
 #include "ui/qt/help_ids.h"
@@ -127,6 +129,41 @@ void TStructWindow::ShowSelectedDirectory() {
     }
     statusText_ = structure_.StatusText(node);
     if (QStatusBar* status = Context().StatusBar()) status->showMessage(FromCoreText(statusText_));
+}
+
+void TStructWindow::ShowEntry(int32_t entry) {
+    const EntryList* entries = disc_.Entries.get();
+    if (!entries || entry < 0 || entry >= entries->Count()) return;
+    std::shared_ptr<const NameIndex> names = NameIndexCache::Shared().IndexOf(disc_.Entries);
+    const char* record = entries->Get(entry);
+    const bool directory = names->IsDirectory(entry);
+    int32_t folderRecord = entry;
+    if (!directory) {
+        int32_t slot = names->FolderSlotOf(entry, record);
+        folderRecord = slot < 0 ? -1 : names->DirectoryRecord(slot);
+    }
+    int32_t node = 0;
+    for (int32_t id = 0; id < structure_.NodeCount(); ++id)
+        if (structure_.GetNode(id).record == folderRecord) node = id;
+    QModelIndex folder = treeModel_->IndexOf(node);
+    for (QModelIndex up = folder.parent(); up.isValid(); up = up.parent()) tree_->expand(up);
+    tree_->setCurrentIndex(folder);
+    tree_->scrollTo(folder);
+    if (directory) {
+        tree_->setFocus();
+        return;
+    }
+    const std::string row = DiscStructure::MakeRow(record, structure_.SortColumn());
+    for (int32_t r = 0; r < structure_.RowCount(); ++r) {
+        if (row != structure_.Rows().Get(r)) continue;
+        QModelIndex file = listModel_->index(r, 0);
+        list_->setCurrentIndex(file);
+        list_->selectionModel()->select(file,
+                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        list_->scrollTo(file);
+        list_->setFocus();
+        return;
+    }
 }
 
 void TStructWindow::ColumnClicked(int section) {

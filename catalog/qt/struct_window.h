@@ -39,6 +39,9 @@ public:
     void SetDisc(const SDatentraegerData& disc);
     // The catalogue saved under another name: the caption shows it.
     void SetCatalogName(const std::string& fileName);
+    // Selects the folder of entry record entry (a folder: that folder) and
+    // the file in the list, scrolled into view.
+    void ShowEntry(int32_t entry);
 
     const SDatentraegerData& Disc() const { return disc_; }
     const DiscStructure& Structure() const { return structure_; }

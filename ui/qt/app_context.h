@@ -17,6 +17,7 @@ class QPrinter;
 class QStatusBar;
 class QString;
 class QWidget;
+class RecentCatalogs;
 
 // What every window and dialog needs of the application, handed to each at
 // construction (nothing looks it up):
@@ -66,6 +67,10 @@ public:
 
     SearchSettings& Search() { return search_; }
 
+    // The catalogues opened or saved last; null in tests that keep none.
+    RecentCatalogs* Recent() const { return recent_; }
+    void SetRecent(RecentCatalogs* recent) { recent_ = recent; }
+
     // Where TBaseMDIChild puts itself; must be set before the first child.
     QMdiArea* ChildArea() const { return childArea_; }
     void SetChildArea(QMdiArea* area) { childArea_ = area; }
@@ -100,4 +105,5 @@ private:
     QMdiArea* childArea_ = nullptr;
     FrameServices* frame_ = nullptr;
     BusyState busy_;
+    RecentCatalogs* recent_ = nullptr;
 };
