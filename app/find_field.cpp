@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QTableView>
+#include <QToolButton>
 
 #include "catalog/qt/find_window.h"
 #include "ui/qt/app_context.h"
@@ -13,6 +14,8 @@ TFindField::TFindField(AppContext& context, QWidget* parent) : QLineEdit(parent)
     setPlaceholderText(QStringLiteral("Find (Ctrl+F)"));
     setToolTip(QStringLiteral("Find in every open and recent catalogue"));
     setClearButtonEnabled(true);
+    for (QToolButton* button : findChildren<QToolButton*>())
+        button->setAccessibleName(QStringLiteral("Clear find"));
     setMaximumWidth(260);
     setMinimumWidth(140);
     connect(this, &QLineEdit::textChanged, this, &TFindField::Search);

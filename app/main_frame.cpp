@@ -308,7 +308,7 @@ void TMainFrame::SetToolBarLayout(const std::vector<int>& layout) {
     }
     // The Find field stays with every layout, after a gap.
     auto* gap = new QWidget(toolBar_);
-    gap->setFixedWidth(12);
+    gap->setFixedWidth(6);
     toolBar_->addWidget(gap);
     toolBar_->addAction(findAction_);
     UpdateCommandStates();

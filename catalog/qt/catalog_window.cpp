@@ -20,6 +20,8 @@
 #include "catalog/qt/folder_scan.h"
 #include "catalog/qt/struct_window.h"
 #include "search/name_index_cache.h"
+#include "search/search_hit_locator.h"
+#include "search/qt/search_window.h"
 #include "settings/recent_catalogs.h"
 #include "label/qt/label_dialog.h"
 #include "platform/file_problem.h"
@@ -44,6 +46,7 @@ namespace {
 const int kListId = 221;
 const int kMinimumWidth = 480;
 const int kMinimumHeight = 240;
+const char kHitGoneText[] = "The disc or the file of this hit is no longer in the catalog.";
 const char kSaveAsFailedText[] = "Function GetSaveFileName returned Error-Code.";
 const char kUnreadableText[] = "The catalog cannot be read; an empty catalog is opened instead.";
 const char kDamagedText[] =
@@ -567,6 +570,22 @@ void TCatalogWindow::CmRemoveDisc() {
 }
 
 void TCatalogWindow::CmSearch() {
-    if (TSearchWindow* search = RunCatalogSearch(Context(), doc_.Catalog(), FileName(), this))
-        connect(this, &TCatalogWindow::fileNameChanged, search, &TSearchWindow::SetCatalogName);
+    TSearchWindow* window = RunCatalogSearch(Context(), doc_.Catalog(), FileName(), this);
+    if (!window) return;
+    connect(this, &TCatalogWindow::fileNameChanged, window, &TSearchWindow::SetCatalogName);
+    QPointer<TCatalogWindow> self(this);
+    window->SetOpenHit([self](const char* record) {
+        if (self) self->ShowSearchHit(record);
+    });
+}
+
+void TCatalogWindow::ShowSearchHit(const char* record) {
+    const std::string disc(EntryList::FieldOf(record, 1));
+    const int32_t slot = doc_.Catalog().FindDisc(disc.c_str());
+    const SDatentraegerData* data = doc_.Catalog().Disc(slot);
+    int32_t entry = data ? SearchHitLocator::EntryOf(data->Entries, EntryList::FieldOf(record, 2),
+                                                     EntryList::FieldOf(record, 3))
+                         : -1;
+    if (entry < 0 || !ShowEntry(slot, entry))
+        ShowMessage(kHitGoneText, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
 }

@@ -67,6 +67,8 @@ public:
     // entry shown: its folder selected, and the file selected and visible.
     // False when the slot holds no disc.
     bool ShowEntry(int32_t slot, int32_t entry);
+    // The same for a record of the search window (disc, file name, path).
+    void ShowSearchHit(const char* record);
 
     // 0 saved, 1 the file could not be written, 2 cancelled.
     int SaveCatalog();

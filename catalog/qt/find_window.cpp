@@ -67,7 +67,7 @@ TFindWindow::TFindWindow(AppContext& context)
 
     search_ = new FindSearch(this);
     connect(search_, &FindSearch::HitsReady, this,
-            [this](std::shared_ptr<const FindRun::Catalogs> catalogs, std::vector<FindHit> hits) {
+            [this](std::shared_ptr<const FindRun::Catalogs> catalogs, const std::vector<FindHit>& hits) {
                 model_->Append(std::move(catalogs), hits);
                 SetStatus(QStringLiteral("Searching... %1 hits").arg(model_->rowCount()));
             });

@@ -109,5 +109,5 @@ void FindSearch::Drain(const std::shared_ptr<Run>& run) {
         run->drainPosted = false;
     }
     if (run != current_ || hits.empty()) return;
-    emit HitsReady(run->catalogs, std::move(hits));
+    emit HitsReady(run->catalogs, hits);
 }

@@ -37,7 +37,7 @@ public:
 
 signals:
     // catalogs: every catalogue of the run in hit order (stable for a run).
-    void HitsReady(std::shared_ptr<const FindRun::Catalogs> catalogs, std::vector<FindHit> hits);
+    void HitsReady(std::shared_ptr<const FindRun::Catalogs> catalogs, const std::vector<FindHit>& hits);
     void Finished(int64_t hits, int64_t discs, int64_t milliseconds);
 
 private:

@@ -35,6 +35,9 @@ TSearchWindow::TSearchWindow(AppContext& context, const TDatentraegerList& catal
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->header()->setStretchLastSection(true);
     list_->header()->setSectionsClickable(false);
+    connect(list_, &QTreeView::activated, this, [this](const QModelIndex& index) {
+        if (openHit_ && index.isValid()) openHit_(results_.Get(index.row()));
+    });
     model_ = new SearchResultModel(results_, this);
     list_->setModel(model_);
     setWidget(list_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "catalog/entry_list.h"
@@ -34,6 +35,10 @@ public:
     // The catalogue saved under another name: the caption shows it.
     void SetCatalogName(const std::string& fileName);
 
+    // Called with a hit's record (disc, file name, path) on Enter or a double
+    // click on its row.
+    void SetOpenHit(std::function<void(const char* record)> open) { openHit_ = std::move(open); }
+
     // The least time between two updates of the list while the search runs.
     static constexpr int kRepaintMs = 50;
 
@@ -48,6 +53,7 @@ private:
     std::string statusText_;
     bool columnsSized_ = false;
     bool busy_ = false;  // the busy cursor is up
+    std::function<void(const char* record)> openHit_;
 
 protected:
     void showEvent(QShowEvent* event) override;

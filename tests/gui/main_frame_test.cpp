@@ -25,6 +25,7 @@
 
 #include "ui/qt/command_ids.h"
 #include "catalog/datentraeger_list.h"
+#include "app/find_field.h"
 #include "app/main_frame.h"
 #include "app/main_win.h"
 #include "app/my_app.h"
@@ -638,6 +639,10 @@ private slots:
         std::vector<int> seen;  // command id, or 0 for a gap
         for (QAction* action : Frame().ControlBar()->actions()) {
             QWidget* widget = Frame().ControlBar()->widgetForAction(action);
+            if (widget == Frame().FindField()) {
+                seen.push_back(-1);
+                continue;
+            }
             bool gap = widget && !qobject_cast<QAbstractButton*>(widget);
             if (gap) {
                 QCOMPARE(widget->width(), 6);
@@ -647,8 +652,8 @@ private slots:
             for (int id : kAllCommands)
                 if (Frame().Action(id) == action) seen.push_back(id);
         }
-        const std::vector<int> expected = {121, 122, 0, 100,   101,   102,   0, 110, 111, 113, 0,
-                                           105, 106, 0, 24322, 24323, 24324, 0, 120, 0,   130};
+        const std::vector<int> expected = {121, 122, 0,     100,   101,   102, 0,   110, 111, 113, 0, 105,
+                                           106, 0,   24322, 24323, 24324, 0,   120, 0,   130, 0,   -1};
         QCOMPARE(seen, expected);
     }
 

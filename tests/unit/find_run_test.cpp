@@ -20,31 +20,17 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// Records written as "depth|kind|name|size|date", each with a time and no attributes.
-std::shared_ptr<EntryList> Entries(std::initializer_list<const char*> records) {
-    auto list = std::make_shared<EntryList>();
-    for (const char* r : records) {
-        std::string record = r;
-        for (char& c : record)
-            if (c == '|') c = '\x01';
-        list->Add(record +
-                  "\x01"
-                  "120000\x01");
-    }
-    return list;
-}
-
 std::shared_ptr<const FindCatalog> MusicCatalog(NameIndexCache& cache) {
     TDatentraegerList catalog;
     AddSampleDisc(
         catalog, "Music 2003",
-        Entries({"0|1|Albums", "1|1|Rock", "2|0|Song.MP3|4000|20030115", "2|0|live.flac|700000|20030620",
-                 "1|0|cover.jpg|80|20021231", "0|1|Docs", "1|0|read me.txt|2|20050601",
-                 "0|0|README|1|20051231", "0|0|setup.exe|716802|20040229"}));
-    AddSampleDisc(catalog, "Gone", Entries({"0|0|song.mp3|1|20030101"}));
+        FieldEntries({"0|1|Albums", "1|1|Rock", "2|0|Song.MP3|4000|20030115", "2|0|live.flac|700000|20030620",
+                      "1|0|cover.jpg|80|20021231", "0|1|Docs", "1|0|read me.txt|2|20050601",
+                      "0|0|README|1|20051231", "0|0|setup.exe|716802|20040229"}));
+    AddSampleDisc(catalog, "Gone", FieldEntries({"0|0|song.mp3|1|20030101"}));
     catalog.ReleaseDisc(1);
     AddSampleDisc(catalog, "Backup",
-                  Entries({"0|1|music", "1|0|old song.mp3|10241|20010101", "0|0|Ärger.txt|1|20010101"}));
+                  FieldEntries({"0|1|music", "1|0|old song.mp3|10241|20010101", "0|0|Ärger.txt|1|20010101"}));
     return std::make_shared<FindCatalog>("music.cat", catalog, cache);
 }
 
@@ -201,8 +187,8 @@ TEST(FindRunTest, ManyCataloguesKeepTheirOrderOnEveryThreadCountAndStopAtTheLimi
 }
 
 TEST(FindRunTest, NameIndexGivesEachEntryItsFolderAndTheCacheBuildsOnce) {
-    auto entries = Entries({"0|1|A", "1|1|B", "2|0|x|1|20000101", "1|0|y|1|20000101", "0|0|z|1|20000101",
-                            "0|1|C", "3|0|skipped|1|20000101"});
+    auto entries = FieldEntries({"0|1|A", "1|1|B", "2|0|x|1|20000101", "1|0|y|1|20000101", "0|0|z|1|20000101",
+                                 "0|1|C", "3|0|skipped|1|20000101"});
     NameIndex names(*entries);
     ASSERT_EQ(names.Count(), 7);
     EXPECT_EQ(names.Name(1), "b");

@@ -29,6 +29,20 @@ inline std::shared_ptr<EntryList> SampleEntries(std::initializer_list<const char
     return list;
 }
 
+// Entry records written as "depth|kind|name|size|date", each with a time.
+inline std::shared_ptr<EntryList> FieldEntries(std::initializer_list<const char*> records) {
+    auto list = std::make_shared<EntryList>();
+    for (const char* r : records) {
+        std::string record = r;
+        for (char& c : record)
+            if (c == '|') c = '\x01';
+        list->Add(record +
+                  "\x01"
+                  "120000\x01");
+    }
+    return list;
+}
+
 // Adds a disc of that name holding entries.
 inline void AddSampleDisc(TDatentraegerList& catalog, const char* name, std::shared_ptr<EntryList> entries) {
     SDatentraegerData disc;
