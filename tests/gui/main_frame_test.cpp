@@ -29,11 +29,13 @@
 #include "app/main_frame.h"
 #include "app/main_win.h"
 #include "app/my_app.h"
+#include "app/recent_menu.h"
 #include "app/start_options.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "tests/gui/gui_test_main.h"
 #include "tests/gui/scripted_prompter.h"
+#include "settings/recent_catalogs.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/base_mdi_child.h"
 #include "ui/qt/info_dialog.h"
@@ -491,6 +493,10 @@ private slots:
     }
 
     void menuShowsEveryItemInOrder() {
+        // Without recent catalogues (earlier tests opened some), the File menu is as specified.
+        while (!Context().Recent()->Paths().empty())
+            Context().Recent()->Remove(Context().Recent()->Paths()[0]);
+        Frame().RecentMenu()->Refresh();
         const std::vector<std::vector<QString>> expected = {
             {"CD-&Booklet...", "CD-&Inlay...", "", "&New catalog", "&Open...", "&Save", "Save &as...", "",
              "&Form setup...", "Pa&ge setup...", "Print Pre&view...", "&Print...", "", "&Exit"},
