@@ -45,7 +45,7 @@ void TRecentMenu::OpenRecent(size_t index) {
     if (!recent || index >= recent->Paths().size()) return;
     const std::string path = recent->Paths()[index];
     if (!IdentityOf(path).exists) {
-        std::string shown = ToCp1252(FromNativePath(path));
+        std::string shown = ShownPath(path);
         std::string text(kGoneText);
         text.replace(text.find("%s"), 2, shown);
         context_.ShowMessage(owner_, text, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);

@@ -122,8 +122,8 @@ void TFindWindow::Restart() {
     windows_.clear();
     FindQuery query;
     std::string error;
-    if (!FindQuery::Parse(ToCp1252(query_), query, error)) {
-        SetStatus(FromCp1252(error));
+    if (!FindQuery::Parse(ToCoreText(query_), query, error)) {
+        SetStatus(FromCoreText(error));
         return;
     }
     if (query.IsEmpty()) {

@@ -54,7 +54,7 @@ QVariant FindResultModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole) {
         if (index.column() == FindHitText::Catalogue)
             return FromNativePath(BaseName((*catalogs_)[hit.catalog]->Path()));
-        return FromCp1252(FindHitText::Cell(*catalogs_, hit, index.column()));
+        return FromCoreText(FindHitText::Cell(*catalogs_, hit, index.column()));
     }
     if (role == Qt::ToolTipRole && index.column() == FindHitText::Catalogue)
         return FromNativePath((*catalogs_)[hit.catalog]->Path());
