@@ -427,6 +427,7 @@ void TMainFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    client_->SaveRemembered();
     event->accept();
 }
 

@@ -224,6 +224,10 @@ void TMainWin::ReportSettingsProblem() {
         MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
 }
 
+void TMainWin::SaveRemembered() {
+    if (!context_.SaveRemembered()) ReportSettingsProblem();
+}
+
 void TMainWin::CmFormSetup() {
     TOptDialog dialog(context_, this, context_.Sheet());
     if (dialog.exec() == QDialog::Accepted) SaveSettings([this] { return context_.SaveSheet(); });

@@ -39,6 +39,9 @@ public:
     void EndCloseRound();
     // Lines the minimised children up along the bottom edge.
     void ArrangeIcons();
+    // Writes the window sizes and chooser folders remembered in the run; a
+    // file that cannot be written is reported.
+    void SaveRemembered();
 
     CommandState QueryCommand(int id) override;
     bool ExecuteCommand(int id) override;

@@ -7,6 +7,8 @@
 namespace {
 
 const char kSheetSection[] = "ZINDO";
+const char kRememberedSection[] = "TembrolineWindows";
+const size_t kRememberedBuffer = 1024;
 const size_t kFlagBuffer = 31;
 const size_t kFontValueBuffer = 101;
 
@@ -97,6 +99,29 @@ bool SettingsStore::Commit() {
     const bool ok = profile_.Save(path_);
     problem_ = profile_.Problem();
     return ok;
+}
+
+std::string SettingsStore::Remembered(const char* key) const {
+    auto pending = remembered_.find(key);
+    if (pending != remembered_.end()) return pending->second;
+    char value[kRememberedBuffer];
+    profile_.GetString(kRememberedSection, key, "", value, sizeof value);
+    return value;
+}
+
+void SettingsStore::Remember(const char* key, const std::string& value) {
+    if (Remembered(key) != value) remembered_[key] = value;
+}
+
+bool SettingsStore::SaveRemembered() {
+    // A file read as unusable was reported when it was read and is kept.
+    if (remembered_.empty() || profile_.Unreadable() || profile_.NotText()) return true;
+    if (!PrepareSave()) return false;
+    for (const auto& [key, value] : remembered_)
+        profile_.SetString(kRememberedSection, key.c_str(), value.c_str());
+    if (!Commit()) return false;
+    remembered_.clear();
+    return true;
 }
 
 bool SettingsStore::SaveSheet(const SheetSettings& sheet) {

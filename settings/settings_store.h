@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "label/label_defaults.h"
@@ -43,6 +44,15 @@ public:
     bool SaveSheet(const SheetSettings& sheet);
     bool SaveLabelDefaults(LabelKind kind, const STPrintDefault& format, const STFonts& fonts);
 
+    // What the windows remember between runs (their sizes, the folders of the
+    // choosers), in a section of the program's own that no other key shares.
+    // Remember keeps a value for the run; SaveRemembered writes what changed,
+    // once (true when nothing had to be written, or the file is one that is
+    // never written over).
+    std::string Remembered(const char* key) const;
+    void Remember(const char* key, const std::string& value);
+    bool SaveRemembered();
+
 private:
     bool PrepareSave();
     bool Commit();
@@ -52,4 +62,5 @@ private:
     std::string path_;
     Profile profile_;
     std::string problem_;
+    std::map<std::string, std::string> remembered_;  // not yet written
 };

@@ -151,6 +151,7 @@ TCatalogWindow::TCatalogWindow(AppContext& context, bool isNew, const std::strin
     }
     SetChildIcon("ICON_MDIWIN");
     SetHelpContext(HelpTopic::CatalogWindow);
+    RememberSizeAs("CatalogWindow");
     UpdateCaption();
     ShowSortIndicator();
     list_->setFocus();

@@ -76,6 +76,7 @@ TStructWindow::TStructWindow(AppContext& context, const SDatentraegerData& discC
 
     SetChildIcon("ICON_MDIWIN");
     SetHelpContext(HelpTopic::StructureWindow);
+    RememberSizeAs("StructureWindow");
     if (QMdiArea* area = context.ChildArea())
         resize(std::max(400, area->width() * 2 / 3), std::max(300, area->height() * 2 / 3));
     else

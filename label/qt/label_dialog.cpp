@@ -180,7 +180,8 @@ TLabelDialog* TLabelDialog::Open(AppContext& context, LabelKind mode, SDatentrae
                                  std::shared_ptr<SDatentraegerData> keepAlive) {
     auto* dialog = new TLabelDialog(context, mode, disc, sourceName, std::move(stored), std::move(keepAlive));
     const bool booklet = mode == LabelKind::Booklet;
-    TBaseMDIChild* child = dialog->HostIn(booklet ? QStringLiteral("Booklet") : QStringLiteral("Inlay"));
+    TBaseMDIChild* child =
+        dialog->HostIn(booklet ? QStringLiteral("Booklet") : QStringLiteral("Inlay"), "DesignWindow");
     child->setAttribute(Qt::WA_DeleteOnClose);
     child->SetChildIcon(booklet ? "ICON_BOOKLET" : "ICON_INLAY");
     dialog->UpdateCaption();

@@ -23,6 +23,7 @@ TPreviewWindow::TPreviewWindow(AppContext& context, Printout* printout)
     setWidget(view_);
     SetChildIcon("ICON_PREVIEW");
     SetHelpContext(HelpTopic::PagePreview);
+    RememberSizeAs("PreviewWindow");
     view_->SetPrintout(printout);
     connect(view_, &TPreviewView::viewChanged, this, [this] {
         RefreshCaption();
@@ -115,6 +116,7 @@ void TPreviewWindow::showEvent(QShowEvent* event) {
     TBaseMDIChild::showEvent(event);
     if (placed_ || isMaximized()) return;
     placed_ = true;
+    if (SizeRemembered()) return;
     // A window of the printer page's shape, as large as most of the area,
     // wholly inside it wherever the area put it.
     QMdiArea* area = mdiArea();

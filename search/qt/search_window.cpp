@@ -44,6 +44,7 @@ TSearchWindow::TSearchWindow(AppContext& context, const TDatentraegerList& catal
 
     SetChildIcon("ICON_SEARCH");
     SetHelpContext(HelpTopic::Search);
+    RememberSizeAs("SearchWindow");
     SetCatalogName(catalogFileName);
     resize(640, 360);
 

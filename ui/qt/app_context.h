@@ -65,6 +65,11 @@ public:
     bool SettingsWaitForConsent() const { return settings_.WaitsForConsentToReplace(); }
     void AgreeToReplaceSettings() { settings_.AgreeToReplace(); }
 
+    // Kept between runs in the settings file, written when the frame closes.
+    std::string Remembered(const char* key) const { return settings_.Remembered(key); }
+    void Remember(const char* key, const std::string& value) { settings_.Remember(key, value); }
+    bool SaveRemembered() { return settings_.SaveRemembered(); }
+
     SearchSettings& Search() { return search_; }
 
     // The catalogues opened or saved last; null in tests that keep none.

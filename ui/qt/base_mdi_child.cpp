@@ -1,7 +1,12 @@
 #include "ui/qt/help_command.h"
 #include "ui/qt/base_mdi_child.h"
 
+#include <cstdio>
+#include <string>
+
 #include <QCloseEvent>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QKeyEvent>
 #include <QMdiArea>
 
@@ -15,7 +20,10 @@ TBaseMDIChild::TBaseMDIChild(AppContext& context, const QString& title, QWidget*
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
     if (client) setWidget(client);
-    if (QMdiArea* area = context_.ChildArea()) area->addSubWindow(this);
+    if (QMdiArea* area = context_.ChildArea()) {
+        activeBefore_ = area->activeSubWindow();
+        area->addSubWindow(this);
+    }
 }
 
 TBaseMDIChild::~TBaseMDIChild() = default;
@@ -51,6 +59,61 @@ void TBaseMDIChild::KeepInsideArea() {
     setGeometry(frame);
 }
 
+QSize TBaseMDIChild::Room() const {
+    QMdiArea* area = mdiArea();
+    return area ? area->viewport()->size() : QSize();
+}
+
+QSize TBaseMDIChild::sizeHint() const {
+    const QSize hint = QMdiSubWindow::sizeHint();
+    const QSize room = Room();
+    if (room.isEmpty()) return hint;
+    return hint.expandedTo(room * 2 / 3).boundedTo(room);
+}
+
+namespace {
+
+// "640x480" and back.
+std::string SizeText(const QSize& size) {
+    return std::to_string(size.width()) + "x" + std::to_string(size.height());
+}
+
+QSize SizeOf(const std::string& text) {
+    int width = 0, height = 0;
+    char separator = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d", &width, &separator, &height) != 3 || separator != 'x') return {};
+    return width > 0 && height > 0 ? QSize(width, height) : QSize();
+}
+
+}  // namespace
+
+void TBaseMDIChild::showEvent(QShowEvent* event) {
+    QMdiSubWindow::showEvent(event);
+    if (placed_) return;
+    placed_ = true;
+    if (!isMaximized() && !isMinimized()) Place();
+}
+
+void TBaseMDIChild::Place() {
+    const QSize room = Room();
+    if (room.isEmpty()) return;
+    const QSize remembered = sizeKey_ ? SizeOf(context_.Remembered(sizeKey_)) : QSize();
+    sizeRemembered_ = remembered.isValid();
+    const QSize usable = (room * 2 / 3).expandedTo(minimumSizeHint());
+    resize((sizeRemembered_ ? remembered : size().expandedTo(usable)).boundedTo(room));
+    QMdiSubWindow* before = activeBefore_.data();
+    if (!before || before == this || !before->isVisible() || before->isMinimized() || before->isMaximized())
+        return KeepInsideArea();
+    QStyleOptionTitleBar option;
+    option.initFrom(this);
+    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, this);
+    QPoint at = before->pos() + QPoint(step, step);
+    // Past the area's edge the cascade starts again at the top left.
+    if (at.x() + width() > room.width() || at.y() + height() > room.height()) at = QPoint(0, 0);
+    move(at);
+    KeepInsideArea();
+}
+
 bool TBaseMDIChild::CanClose() {
     if (auto* dialog = qobject_cast<TMDIDialog*>(widget())) return dialog->CanClose();
     return true;
@@ -82,7 +145,12 @@ void TBaseMDIChild::closeEvent(QCloseEvent* event) {
         return;
     }
     QMdiSubWindow::closeEvent(event);
-    if (!event->isAccepted()) closeApproved_ = false;
+    if (!event->isAccepted()) {
+        closeApproved_ = false;
+        return;
+    }
+    if (sizeKey_ && placed_ && !isMaximized() && !isMinimized())
+        context_.Remember(sizeKey_, SizeText(size()));
 }
 
 void TBaseMDIChild::keyPressEvent(QKeyEvent* event) {

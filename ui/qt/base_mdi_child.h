@@ -3,6 +3,7 @@
 #include <string>
 
 #include <QMdiSubWindow>
+#include <QPointer>
 
 #include "ui/qt/command_table.h"
 
@@ -48,6 +49,14 @@ public:
     // it partly outside), shrinking it only where it is larger than the view.
     void KeepInsideArea();
 
+    // The settings key under which this kind of child remembers its size
+    // between runs; a child shown the first time takes the size remembered.
+    void RememberSizeAs(const char* key) { sizeKey_ = key; }
+    bool SizeRemembered() const { return sizeRemembered_; }
+    // At least two thirds of the area in each direction (never more than
+    // the area), so that a cascade leaves every child usable.
+    QSize sizeHint() const override;
+
     // May the child close? Asked before it closes; a hosted TMDIDialog answers.
     // Asking closes nothing.
     virtual bool CanClose();
@@ -64,9 +73,19 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The first time: the size remembered, or one large enough to use, and
+    // a place one title bar below and right of the child active before.
+    void showEvent(QShowEvent* event) override;
 
 private:
+    QSize Room() const;
+    void Place();
+
     AppContext& context_;
     int helpContext_ = 0;
     bool closeApproved_ = false;
+    const char* sizeKey_ = nullptr;
+    bool sizeRemembered_ = false;
+    bool placed_ = false;
+    QPointer<QMdiSubWindow> activeBefore_;
 };

@@ -15,8 +15,9 @@ TMDIDialog::TMDIDialog(AppContext& context) : QDialog(nullptr, Qt::Widget), cont
 
 TMDIDialog::~TMDIDialog() = default;
 
-TBaseMDIChild* TMDIDialog::HostIn(const QString& title) {
+TBaseMDIChild* TMDIDialog::HostIn(const QString& title, const char* sizeKey) {
     auto* child = new TBaseMDIChild(context_, title, this);
+    if (sizeKey) child->RememberSizeAs(sizeKey);
     child->adjustSize();
     child->show();
     return child;

@@ -21,8 +21,8 @@ public:
     ~TMDIDialog() override;
 
     // Puts the dialog into a new child of the context's MDI area titled title,
-    // sized to the dialog, and shows it.
-    TBaseMDIChild* HostIn(const QString& title);
+    // sized to the dialog, and shows it; sizeKey as for RememberSizeAs.
+    TBaseMDIChild* HostIn(const QString& title, const char* sizeKey = nullptr);
 
     AppContext& Context() const { return context_; }
     // The hosting child; null until the dialog is hosted.
