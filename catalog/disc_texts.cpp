@@ -2,12 +2,14 @@
 
 #include <cstring>
 
+#include "platform/utf8_text.h"
+
 namespace {
 
 // Room for the six fields at their widths with their NULs.
 constexpr size_t PackedLimit() {
     size_t limit = 0;
-    for (size_t width : DiscTexts::kWidth) limit += width + 1;
+    for (size_t width : DiscTexts::kWidth) limit += width * 4 + 1;
     return limit;
 }
 
@@ -68,8 +70,9 @@ void DiscTexts::SetAll(const std::string_view (&texts)[kFieldCount]) {
     char packed[PackedLimit()];
     size_t length = 0;
     for (int field = 0; field < kFieldCount; ++field) {
-        std::string_view text = texts[field].substr(0, kWidth[field]);
+        std::string_view text = texts[field];
         text = text.substr(0, text.find('\0'));
+        text = text.substr(0, Utf8PrefixBytes(text, kWidth[field]));
         std::memcpy(packed + length, text.data(), text.size());
         length += text.size();
         packed[length++] = '\0';

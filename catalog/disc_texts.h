@@ -12,7 +12,7 @@ class DiscTexts {
 public:
     enum Field : int { Name, Description, Date, Used, Free, Id };
     static constexpr int kFieldCount = 6;
-    // Bytes kept of each field; the rest of a longer text is cut.
+    // Characters kept of each field; the rest of a longer text is cut.
     static constexpr size_t kWidth[kFieldCount] = {CatalogFormat::kDiscNameWidth, 30, 8, 20, 20, 30};
 
     DiscTexts() = default;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "platform/name_order.h"
 #include "platform/record_fields.h"
+#include "platform/utf8_text.h"
 #include "platform/winstr.h"
 
 void EntryList::Reserve() {
@@ -66,16 +68,16 @@ void EntryList::GetField(int32_t i, int n, char* out, size_t outSize) const {
 void EntryList::AddFields(const char* f1, const char* f2, const char* f3, const char* f4, const char* f5,
                           const char* f6, const char* f7, const char* f8, const char* f9, const char* f10) {
     const char* fields[] = {f1, f2, f3, f4, f5, f6, f7, f8, f9, f10};
-    char record[kMaxRecord + 1];
-    size_t len = 0;
+    std::string record;
     bool first = true;
     for (const char* field : fields) {
         if (!field) continue;
-        if (!first && len < kMaxRecord) record[len++] = kSeparator;
+        if (!first) record += kSeparator;
         first = false;
-        for (const char* p = field; *p && len < kMaxRecord; ++p) record[len++] = *p;
+        record += field;
     }
-    Add(std::string_view(record, len));
+    Utf8CutToChars(record, kMaxRecord);
+    Add(std::string_view(record));
 }
 
 void EntryList::Sort(bool ascending) {

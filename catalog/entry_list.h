@@ -17,7 +17,9 @@
 class EntryList {
 public:
     static constexpr char kSeparator = kFieldSeparator;
+    // Characters of a record; each may take up to four bytes.
     static constexpr size_t kMaxRecord = 2048;
+    static constexpr size_t kMaxRecordBytes = kMaxRecord * 4;
 
     EntryList() = default;
     ~EntryList() = default;

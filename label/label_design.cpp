@@ -6,6 +6,7 @@
 #include "label/font_height.h"
 #include "label/label_job_builder.h"
 #include "platform/encoding.h"
+#include "platform/utf8_text.h"
 #include "platform/winstr.h"
 #include "resources/string_table.h"
 
@@ -90,11 +91,11 @@ size_t LabelDesign::Limit(LabelControl control) {
         case LabelControl::Columns:
             return sizeof PrintFormat::Spalten - 1;
         case LabelControl::Filter:
-            return sizeof PrintFormat::Dateien - 1;
+            return PrintFormat::kFilterChars;
         case LabelControl::Levels:
             return sizeof PrintFormat::Tiefe - 1;
         default:
-            return sizeof PrintFormat::Titel - 1;
+            return PrintFormat::kTextChars;
     }
 }
 
@@ -120,9 +121,10 @@ int LabelDesign::Selection(LabelControl box) const {
 }
 
 void LabelDesign::SetText(LabelControl control, const std::string& text) {
-    std::string stored = text.substr(0, Limit(control));
+    std::string stored = text;
+    Utf8CutToChars(stored, Limit(control));
     ReplaceRecordBreakers(stored);
-    CopyCut(Field(values_, control), Limit(control) + 1, stored.c_str());
+    Utf8CopyCut(Field(values_, control), Limit(control) * 4 + 1, stored.c_str());
     modified_ = true;
 }
 

@@ -7,6 +7,7 @@
 #include "label/font_set.h"
 #include "label/label_kind.h"
 #include "label/log_font.h"
+#include "label/print_format.h"
 
 // What a listing line shows: a directory, the disc, or a file.
 enum class ListingLineKind : int32_t { Directory = 0, Disc = 1, File = 2 };
@@ -34,9 +35,9 @@ struct ListingLine {
 // Everything a label printout needs. Font heights are in the target device's
 // units; lengths in millimetres. The printout copies every field.
 struct LabelPrintJob {
-    char Titel[201] = "";
-    char Titel2[201] = "";  // booklet: second band; inlay: spine text
-    char Fusszeile[201] = "";
+    char Titel[sizeof PrintFormat::Titel] = "";
+    char Titel2[sizeof PrintFormat::Titel2] = "";  // booklet: second band; inlay: spine text
+    char Fusszeile[sizeof PrintFormat::Fusszeile] = "";
     LogFont Fonts[FontElementCount];  // FontElement order
     uint32_t Colors[FontElementCount] = {0, 0, 0, 0};
     int32_t Columns = 1;  // values below 1 print one column

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // One label's texts and layout choices. Numbers stay decimal text and are
-// converted where they are used. Fixed widths include the terminating NUL.
+// converted where they are used. The texts are UTF-8: their widths count
+// characters, and each character may take up to four bytes.
 struct PrintFormat {
-    char Titel[201] = "";
-    char Titel2[201] = "";
-    char Fusszeile[201] = "";
+    static constexpr size_t kTextChars = 200;   // Titel, Titel2, Fusszeile
+    static constexpr size_t kFilterChars = 30;  // Dateien
+    char Titel[kTextChars * 4 + 1] = "";
+    char Titel2[kTextChars * 4 + 1] = "";
+    char Fusszeile[kTextChars * 4 + 1] = "";
     char Schriftgrad[4] = "";
     char Spalten[3] = "";
-    char Dateien[31] = "";
+    char Dateien[kFilterChars * 4 + 1] = "";
     char Tiefe[3] = "";
     int32_t Linien = 0;
     uint8_t Loaded = 0;

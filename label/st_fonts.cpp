@@ -7,6 +7,7 @@
 
 #include "label/font_height.h"
 #include "platform/system_colors.h"
+#include "platform/utf8_text.h"
 #include "platform/winstr.h"
 
 namespace {
@@ -86,7 +87,7 @@ void FontKeys::SetValue(FontSpec& font, int key, const char* value) {
     } else if (key <= KeyPitchAndFamily) {
         *ByteField(font.LogFont, key) = static_cast<uint8_t>(number);
     } else if (key == KeyFaceName) {
-        CopyCut(font.LogFont.lfFaceName, value);
+        Utf8CopyCut(font.LogFont.lfFaceName, sizeof font.LogFont.lfFaceName, value);
     } else if (key == KeyFlags) {
         font.Flags = static_cast<uint32_t>(SaturateToInt32(number));
     } else if (key == KeyFontType) {

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "platform/utf8_text.h"
 #include "platform/winstr.h"
 
 namespace {
@@ -13,8 +14,14 @@ struct FormatKey {
 };
 
 const FormatKey kKeys[STPrintDefault::kKeyCount] = {
-    {"Titel", 201, ""},  {"Titel2", 201, ""}, {"Fusszeile", 201, ""}, {"Schriftgrad", 4, "8"},
-    {"Spalten", 3, "3"}, {"Dateien", 31, ""}, {"Tiefe", 3, "3"},      {"Linien", 11, "0"},
+    {"Titel", sizeof PrintFormat::Titel, ""},
+    {"Titel2", sizeof PrintFormat::Titel2, ""},
+    {"Fusszeile", sizeof PrintFormat::Fusszeile, ""},
+    {"Schriftgrad", 4, "8"},
+    {"Spalten", 3, "3"},
+    {"Dateien", sizeof PrintFormat::Dateien, ""},
+    {"Tiefe", 3, "3"},
+    {"Linien", 11, "0"},
 };
 
 char* Field(PrintFormat& f, int key) {
@@ -26,6 +33,11 @@ const size_t kFieldSize[] = {sizeof PrintFormat::Titel,     sizeof PrintFormat::
                              sizeof PrintFormat::Fusszeile, sizeof PrintFormat::Schriftgrad,
                              sizeof PrintFormat::Spalten,   sizeof PrintFormat::Dateien,
                              sizeof PrintFormat::Tiefe};
+// Characters kept of each text.
+const size_t kFieldChars[] = {PrintFormat::kTextChars,         PrintFormat::kTextChars,
+                              PrintFormat::kTextChars,         sizeof PrintFormat::Schriftgrad - 1,
+                              sizeof PrintFormat::Spalten - 1, PrintFormat::kFilterChars,
+                              sizeof PrintFormat::Tiefe - 1};
 
 }  // namespace
 
@@ -50,7 +62,7 @@ void STPrintDefault::SetValue(int key, const char* text) {
     if (key == kLinienKey)
         Linien = ParseDecimal(text) == 1 ? 1 : 0;
     else
-        CopyCut(Field(*this, key), kFieldSize[key], text);
+        Utf8CopyCut(Field(*this, key), kFieldSize[key], text, kFieldChars[key]);
 }
 
 void STPrintDefault::AppendSectionName(std::string& text) const {

@@ -14,7 +14,7 @@ public:
     static constexpr int kLinienKey = 7;  // the one key that is no text field
     static const char* KeyName(int key);
     static const char* KeyDefault(int key);
-    // Characters with the terminating NUL a stored value is read into.
+    // Bytes with the terminating NUL a stored value is read into.
     static size_t KeyBuffer(int key);
 
     // The stored text of key: the field as it stands, "Linien" as "1" or "0".

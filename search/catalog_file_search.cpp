@@ -10,6 +10,7 @@
 #include "catalog/entry_list.h"
 #include "search/catalog_search.h"
 #include "search/search_hits.h"
+#include "platform/utf8_text.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ int32_t SearchCatalogFile(const std::string& path, CatalogSearch& search, Search
     while (const char* line = lines.ReadLine(kDiscLineLimit, &length)) {
         if (IsLine(line, length, kSectionEnd)) break;
         std::string_view name = EntryList::FieldOf(line, 1);
-        names.emplace_back(name.substr(0, kDiscNameWidth));
+        names.emplace_back(name.substr(0, Utf8PrefixBytes(name, kDiscNameWidth)));
     }
     for (const std::string& name : names) {
         if (perDisc) perDisc(name.c_str());

@@ -11,6 +11,7 @@
 #include "catalog/datentraeger_list.h"
 #include "catalog/entry_list.h"
 #include "search/search_hits.h"
+#include "platform/utf8_text.h"
 #include "platform/winstr.h"
 
 namespace {
@@ -29,8 +30,8 @@ const LowerTable kLower;
 // Decimal value of a field, by the same rule as every other stored number.
 int64_t FieldNumber(const char* p, const char* end) {
     if (end - p == 1 && *p >= '0' && *p <= '9') return *p - '0';
-    char text[EntryList::kMaxRecord + 1];
-    size_t length = std::min(static_cast<size_t>(end - p), EntryList::kMaxRecord);
+    char text[EntryList::kMaxRecordBytes + 1];
+    size_t length = std::min(static_cast<size_t>(end - p), EntryList::kMaxRecordBytes);
     std::memcpy(text, p, length);
     text[length] = 0;
     return ParseDecimal(text);
@@ -103,18 +104,31 @@ void SplitRecord(const char* record, RecordFields& f) {
 
 CatalogSearch::CatalogSearch(const char* text, bool fileNames, bool directoryNames)
     : fileNames_(fileNames), directoryNames_(directoryNames) {
-    CopyCut(text_, text ? text : "");
-    ToLowerAscii(text_);
-    length_ = std::strlen(text_);
+    std::string cut = text ? text : "";
+    Utf8CutToChars(cut, kMaxText);
+    text_ = FoldCase(cut);
+    length_ = text_.size();
+    ascii_ = IsAscii(text_);
+}
+
+// A non-ASCII search text against a text folded the same way. ASCII folds to
+// ASCII, so an ASCII text cannot hold it.
+bool CatalogSearch::FoldedContains(const char* text, size_t length) const {
+    const std::string_view whole(text, length);
+    if (IsAscii(whole)) return false;
+    folded_.clear();
+    AppendFoldedCase(folded_, whole);
+    return folded_.find(text_) != std::string::npos;
 }
 
 // Names are short, so a plain scan with ASCII folding on the fly beats any
 // search that needs a lower-case copy first.
 bool CatalogSearch::Contains(const char* text, size_t length) const {
     if (length_ == 0) return true;
+    if (!ascii_) return FoldedContains(text, length);
     if (length < length_) return false;
     const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
-    const unsigned char* t = reinterpret_cast<const unsigned char*>(text_);
+    const unsigned char* t = reinterpret_cast<const unsigned char*>(text_.data());
     const unsigned char first = t[0];
     for (size_t i = 0, last = length - length_; i <= last; ++i) {
         if (kLower.map[s[i]] != first) continue;
@@ -129,8 +143,9 @@ bool CatalogSearch::Contains(const char* text, size_t length) const {
 // in one pass that never needs the field's length.
 bool CatalogSearch::FieldContains(const char* field, bool padded) const {
     if (length_ == 0) return true;
+    if (!ascii_) return FoldedContains(field, static_cast<size_t>(FieldEnd(field, padded) - field));
     const unsigned char* s = reinterpret_cast<const unsigned char*>(field);
-    const unsigned char* t = reinterpret_cast<const unsigned char*>(text_);
+    const unsigned char* t = reinterpret_cast<const unsigned char*>(text_.data());
     const unsigned char first = t[0];
     const unsigned char firstUpper = first >= 'a' && first <= 'z' ? first - 32 : first;
     auto matchesAt = [&](const unsigned char* p) {
@@ -193,8 +208,8 @@ void CatalogSearch::Record(const char* entry, SearchHits& hits, bool padded) {
     // Only a hit or a directory needs the name's length and lower-case copy.
     if (!directory && !FieldContains(f.name, padded)) return;
     f.nameEnd = f.name == f.depth ? f.depthEnd : FieldEnd(f.name, padded);
-    size_t nameLength = std::min(static_cast<size_t>(f.nameEnd - f.name), EntryList::kMaxRecord);
-    char name[EntryList::kMaxRecord + 1];
+    size_t nameLength = std::min(static_cast<size_t>(f.nameEnd - f.name), EntryList::kMaxRecordBytes);
+    char name[EntryList::kMaxRecordBytes + 1];
     LowerCopy(f.name, nameLength, name);
     int64_t depth = FieldNumber(f.depth, f.depthEnd);
     if (directory) {

@@ -17,10 +17,11 @@ class CatalogSearch {
 public:
     static constexpr size_t kMaxText = 30;
 
-    // text is lower-cased (A to Z only) and cut to kMaxText characters.
+    // text is cut to kMaxText characters and case-folded (FoldCase): a
+    // name matches whatever its case.
     CatalogSearch(const char* text, bool fileNames, bool directoryNames);
 
-    const char* Text() const { return text_; }
+    const char* Text() const { return text_.c_str(); }
 
     // Searches every disc that is not removed, in slot order; perDisc is
     // called with each disc's name before it is searched. Returns the number
@@ -40,9 +41,12 @@ public:
 private:
     bool Contains(const char* text, size_t length) const;
     bool FieldContains(const char* field, bool padded) const;
+    bool FoldedContains(const char* text, size_t length) const;
 
-    char text_[kMaxText + 1] = "";
+    std::string text_;
     size_t length_ = 0;
+    bool ascii_ = true;           // text_ is ASCII: bytes compare with ASCII folding
+    mutable std::string folded_;  // a text folded for a non-ASCII search text
     bool fileNames_;
     bool directoryNames_;
     // State of the disc being searched.

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "platform/tree_order.h"
+#include "platform/utf8_text.h"
 
 bool AcceptSearchText(SearchSettings& settings, std::string_view text) {
-    std::string cut(text.substr(0, kSearchTextLength));
+    std::string cut(text);
+    Utf8CutToChars(cut, kSearchTextLength);
     if (cut.empty()) return false;
     // The same alphabetical order as the tree views.
     auto place =

@@ -52,7 +52,7 @@ SheetSettings SettingsStore::Sheet() const {
 
 void SettingsStore::ReadFormat(const char* section, STPrintDefault& format) const {
     for (int key = 0; key < STPrintDefault::kKeyCount; ++key) {
-        char value[256];
+        char value[sizeof PrintFormat::Titel];
         profile_.GetString(section, STPrintDefault::KeyName(key), STPrintDefault::KeyDefault(key), value,
                            STPrintDefault::KeyBuffer(key));
         format.SetValue(key, value);

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/qt_text.h"
+#include "platform/utf8_text.h"
 #include "platform/winstr.h"
 #include "platform/system_colors.h"
 #include "ui/qt/prompter.h"
@@ -359,7 +360,7 @@ FontSpec TFontChooser::Result() const {
     LogFont& lf = out.LogFont;
     const QString family = Family();
     if (family != initialFamily_) {
-        CopyCut(lf.lfFaceName, ToCoreText(family).c_str());  // at most 31 characters
+        Utf8CopyCut(lf.lfFaceName, sizeof lf.lfFaceName, ToCoreText(family).c_str());  // at most 31 bytes
         lf.lfPitchAndFamily = PitchAndFamilyOf(family);
     }
     int weight = 400;

@@ -128,12 +128,13 @@ Disc Ü${tab}notes.doc${tab}/docs
 run 0 search "$cat" SUB --dirs
 expect_eq "search dirs" "$out" "Disc Ü${tab}${tab}/docs/sub
 1 entries found"
-# Only A to Z fold: the search text Üb finds Übung, üb does not.
+# Every letter folds: ÜB and üb both find Übung.
 run 0 search "$cat" ÜB
 expect_eq "search non-ASCII" "$out" "Disc Ü${tab}Übung.txt${tab}
 1 entries found"
 run 0 search "$cat" üb
-expect_eq "search non-ASCII lower" "$out" "0 entries found"
+expect_eq "search non-ASCII lower" "$out" "Disc Ü${tab}Übung.txt${tab}
+1 entries found"
 run 0 search "$cat" nothing-like-it
 expect_eq "no hits" "$out" "0 entries found"
 
@@ -284,6 +285,30 @@ else
     wait $scan
     echo "skipped: the scan ended before its lock was seen" >&2
 fi
+
+# Names in any script come back from the catalogue as they were; the file
+# stays Windows-1252 with references for the characters it lacks.
+world=$work/world
+mkdir -p "$world/Музыка"
+: >"$world/Музыка/Кино - Группа крови.mp3"
+: >"$world/日本語.txt"
+: >"$world/emoji 😀.png"
+: >"$world/café.txt"
+run 0 scan "$world" -o "$work/world.cat" --name 'Диск 日本' --description 'ΣΟΦΙΑ €'
+run 0 list "$work/world.cat"
+expect_eq "list any script" "$(cut -f1,2 <<<"$out")" "Диск 日本${tab}ΣΟΦΙΑ €"
+run 0 search "$work/world.cat" кино
+expect_eq "search any script" "$out" "Диск 日本${tab}Кино - Группа крови.mp3${tab}/Музыка
+1 entries found"
+run 0 search "$work/world.cat" 😀
+expect_eq "search emoji" "$out" "Диск 日本${tab}emoji 😀.png${tab}
+1 entries found"
+run 0 search "$work/world.cat" МУЗЫКА --dirs
+expect_eq "search folder any script" "$out" "Диск 日本${tab}${tab}/Музыка
+1 entries found"
+LC_ALL=C grep -q $'caf\xe9.txt' "$work/world.cat" || fail "é is not its Windows-1252 byte in the file"
+grep -q '&#1050;&#1080;&#1085;&#1086; - ' "$work/world.cat" || fail "Кино is not written as references"
+LC_ALL=C grep -q $'[\xc0-\xff][\x80-\xbf]' "$work/world.cat" && fail "the catalogue holds UTF-8 sequences"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2

@@ -97,12 +97,24 @@ TEST(CatalogSearch, BothOptionsNeedTheTextInTheFolderToo) {
     EXPECT_TRUE(Search(SampleCatalog(), "nothing", true, true).empty());
 }
 
-TEST(CatalogSearch, TextIsCutAndFoldsOnlyAsciiLetters) {
-    CatalogSearch search("\xC4XYZ-ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", true, false);
-    EXPECT_STREQ(search.Text(), "\xC4xyz-abcdefghijklmnopqrstuvwxy");
+TEST(CatalogSearch, TextIsCutToCharactersAndFoldsEveryLetter) {
+    CatalogSearch search("ÄXYZ-ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", true, false);
+    EXPECT_STREQ(search.Text(), "äxyz-abcdefghijklmnopqrstuvwxy");
     TDatentraegerList catalog;
-    AddSampleDisc(catalog, "D", SampleEntries({"0 0 \xC4RGER.TXT", "0 0 \xE4rger.txt"}));
-    EXPECT_EQ(Search(catalog, "\xC4rger", true, false), (std::vector<std::string>{"D|\xC4rger.txt|"}));
+    AddSampleDisc(catalog, "D",
+                  SampleEntries({"0 1 Музыка", "1 0 Кино_Группа_крови.mp3", "1 0 ΣΟΦΙΑ.txt", "0 0 ÄRGER.TXT",
+                                 "0 0 ärger.txt", "0 0 Plain.txt"}));
+    // Hits show names with ASCII letters in lower case, as always.
+    const std::vector<std::string> aerger = {"D|Ärger.txt|", "D|ärger.txt|"};
+    EXPECT_EQ(Search(catalog, "Ärger", true, false), aerger);
+    EXPECT_EQ(Search(catalog, "ÄRGER", true, false), aerger);
+    EXPECT_EQ(Search(catalog, "кино", true, false),
+              (std::vector<std::string>{"D|Кино_Группа_крови.mp3|/Музыка"}));
+    EXPECT_EQ(Search(catalog, "σοφία", true, false), (std::vector<std::string>{"D|ΣΟΦΙΑ.txt|/Музыка"}));
+    EXPECT_EQ(Search(catalog, "МУЗЫКА", false, true), (std::vector<std::string>{"D||/Музыка"}));
+    EXPECT_EQ(Search(catalog, ".MP3", true, false),
+              (std::vector<std::string>{"D|Кино_Группа_крови.mp3|/Музыка"}));
+    EXPECT_TRUE(Search(catalog, "кимо", true, false).empty());
 }
 
 // Records a hand-edited file may hold are read field by field like anywhere

@@ -12,6 +12,7 @@
 #include "ui/qt/help_ids.h"
 #include "platform/encoding.h"
 #include "platform/qt/qt_text.h"
+#include "platform/utf8_text.h"
 #include "platform/winstr.h"
 #include "ui/qt/app_context.h"
 
@@ -25,12 +26,12 @@ QLineEdit* MakeEdit(QWidget* parent, int id, const char* text) {
     return edit;
 }
 
-// One edit's text into a 31-byte field: CP1252, no record breakers, cut to 30.
+// One edit's text into its field: no record breakers, cut to 30 characters.
 template <size_t N>
 void StoreText(const QLineEdit* edit, char (&field)[N]) {
     std::string text = ToCoreText(edit->text());
     ReplaceRecordBreakers(text);
-    CopyCut(field, N, text.c_str());
+    Utf8CopyCut(field, N, text.c_str(), DiscTransfer::kMaxLength);
 }
 
 }  // namespace
