@@ -1,7 +1,12 @@
 #include "platform/tree_order.h"
 
+#include <utf8proc.h>
+
 #include <array>
 #include <cstdint>
+
+#include "platform/encoding.h"
+#include "platform/utf8_text.h"
 
 namespace {
 
@@ -93,36 +98,92 @@ const std::array<Weight, 256>& Weights() {
     return weights;
 }
 
-// Walks the primary weights of a name one at a time.
-class PrimaryCursor {
-public:
-    explicit PrimaryCursor(std::string_view text) : text_(text) {}
-    // Next weight, 0 at the end.
-    uint16_t Next() {
-        const auto& weights = Weights();
-        while (pos_ < text_.size()) {
-            const Weight& w = weights[static_cast<unsigned char>(text_[pos_])];
-            if (second_ == 0 && w.primary[0] != 0) {
-                if (w.primary[1] == 0) {
-                    ++pos_;
-                } else {
-                    second_ = 1;
-                }
-                return w.primary[0];
-            }
-            if (second_ == 1) {
-                second_ = 0;
-                ++pos_;
-                return w.primary[1];
-            }
-            ++pos_;  // NUL bytes weigh nothing
+// The weights of one character: a Windows-1252 character those of its byte;
+// another one those of its base letter (its canonical decomposition's first
+// character) with an accent past every Windows-1252 accent, by case-folded
+// code point;
+// any other after every Windows-1252 letter, by its case-folded code point.
+struct CharWeight {
+    uint32_t primary[2] = {0, 0};
+    uint32_t accent = 0;
+};
+
+CharWeight WeightOf(uint32_t cp, unsigned char rawByte) {
+    const auto& weights = Weights();
+    auto fromByte = [&](unsigned char byte) {
+        const Weight& w = weights[byte];
+        CharWeight c;
+        c.primary[0] = w.primary[0];
+        c.primary[1] = w.primary[1];
+        c.accent = w.accent;
+        return c;
+    };
+    if (cp == kNotUtf8) return fromByte(rawByte);
+    if (int byte = Cp1252ByteOf(cp); byte >= 0) return fromByte(static_cast<unsigned char>(byte));
+    utf8proc_int32_t parts[8];
+    int boundClass = 0;
+    utf8proc_ssize_t n =
+        utf8proc_decompose_char(static_cast<utf8proc_int32_t>(cp), parts, 8, UTF8PROC_DECOMPOSE, &boundClass);
+    if (n >= 1 && n <= 8 && static_cast<uint32_t>(parts[0]) != cp) {
+        int base = Cp1252ByteOf(static_cast<uint32_t>(parts[0]));
+        if (base > 0) {
+            CharWeight c = fromByte(static_cast<unsigned char>(base));
+            c.accent = kOther + 1 + FoldCodePoint(cp);
+            return c;
         }
-        return 0;
+    }
+    CharWeight c;
+    c.primary[0] = kLetter + 0x100 + FoldCodePoint(cp);
+    c.accent = kOther + 1 + FoldCodePoint(cp);
+    return c;
+}
+
+// Walks the characters of a name, ASCII without decoding.
+class CharCursor {
+public:
+    explicit CharCursor(std::string_view text) : text_(text) {}
+    bool AtEnd() const { return pos_ >= text_.size(); }
+    CharWeight Next() {
+        unsigned char c = static_cast<unsigned char>(text_[pos_]);
+        if (c < 0x80) {
+            ++pos_;
+            const Weight& w = Weights()[c];
+            CharWeight weight;
+            weight.primary[0] = w.primary[0];
+            weight.primary[1] = w.primary[1];
+            weight.accent = w.accent;
+            return weight;
+        }
+        return WeightOf(NextCodePoint(text_, pos_), c);
     }
 
 private:
     std::string_view text_;
     size_t pos_ = 0;
+};
+
+// Walks the primary weights of a name one at a time.
+class PrimaryCursor {
+public:
+    explicit PrimaryCursor(std::string_view text) : chars_(text) {}
+    // Next weight, 0 at the end.
+    uint32_t Next() {
+        for (;;) {
+            if (second_) {
+                second_ = 0;
+                return current_.primary[1];
+            }
+            if (chars_.AtEnd()) return 0;
+            current_ = chars_.Next();
+            if (current_.primary[0] == 0) continue;  // NUL bytes weigh nothing
+            second_ = current_.primary[1] != 0;
+            return current_.primary[0];
+        }
+    }
+
+private:
+    CharCursor chars_;
+    CharWeight current_;
     int second_ = 0;
 };
 
@@ -131,19 +192,22 @@ private:
 int CompareTreeOrder(std::string_view a, std::string_view b) {
     PrimaryCursor pa(a), pb(b);
     for (;;) {
-        uint16_t x = pa.Next(), y = pb.Next();
+        uint32_t x = pa.Next(), y = pb.Next();
         if (x != y) return x < y ? -1 : 1;
         if (x == 0) break;
     }
-    const auto& weights = Weights();
-    size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (size_t i = 0; i < n; ++i) {
-        uint8_t x = weights[static_cast<unsigned char>(a[i])].accent;
-        uint8_t y = weights[static_cast<unsigned char>(b[i])].accent;
+    CharCursor ca(a), cb(b);
+    size_t charsA = 0, charsB = 0;
+    while (!ca.AtEnd() && !cb.AtEnd()) {
+        uint32_t x = ca.Next().accent, y = cb.Next().accent;
+        ++charsA;
+        ++charsB;
         if (x != y) return x < y ? -1 : 1;
     }
+    while (!ca.AtEnd()) ca.Next(), ++charsA;
+    while (!cb.AtEnd()) cb.Next(), ++charsB;
     // Equal weights but different lengths only come from ligatures (ß against
     // ss): the shorter spelling first keeps the order transitive.
-    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    if (charsA != charsB) return charsA < charsB ? -1 : 1;
     return 0;
 }
