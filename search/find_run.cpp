@@ -2,6 +2,9 @@
 
 #include <string.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -38,6 +41,33 @@ private:
     const NameIndex& names_;
     std::unordered_map<int32_t, std::string> paths_;
 };
+
+// The first occurrence of needle in [from, end), or null. Sixteen places
+// at a time: where both the needle's first and last byte are, then a plain
+// comparison there.
+const char* FindBytes(const char* from, const char* end, const std::string& needle) {
+    const size_t m = needle.size();
+    if (static_cast<size_t>(end - from) < m) return nullptr;
+    const char* last = end - m;  // the last place a match may start
+#if defined(__SSE2__)
+    if (m >= 2) {
+        const __m128i first = _mm_set1_epi8(needle[0]);
+        const __m128i final = _mm_set1_epi8(needle[m - 1]);
+        for (; from + 16 <= last + 1; from += 16) {
+            __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+            __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + m - 1));
+            unsigned mask = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, final))));
+            for (; mask; mask &= mask - 1) {
+                const char* at = from + __builtin_ctz(mask);
+                if (memcmp(at + 1, needle.data() + 1, m - 2) == 0) return at;
+            }
+        }
+    }
+#endif
+    const void* found = memmem(from, static_cast<size_t>(end - from), needle.data(), m);
+    return static_cast<const char*>(found);
+}
 
 }  // namespace
 
@@ -78,12 +108,15 @@ void FindRun::SearchUnit(const Unit& unit, std::vector<FindHit>& hits) const {
     const char* all = names.Names().data();
     size_t at = names.Start(unit.first);
     const size_t end = names.Start(unit.end);
+    int32_t k = unit.first;
     while (at < end) {
-        const void* found = memmem(all + at, end - at, literal.data(), literal.size());
+        const char* found = FindBytes(all + at, all + end, literal);
         if (!found) break;
-        int32_t k = names.EntryAt(static_cast<size_t>(static_cast<const char*>(found) - all));
+        // Hits come in order: the entry is found by walking on from the last.
+        const size_t position = static_cast<size_t>(found - all);
+        while (names.Start(k + 1) <= position) ++k;
         consider(k);
-        at = names.Start(k + 1);
+        at = names.Start(++k);
     }
 }
 

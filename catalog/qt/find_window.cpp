@@ -21,6 +21,7 @@
 #include "search/qt/find_search.h"
 #include "settings/recent_catalogs.h"
 #include "ui/qt/app_context.h"
+#include "ui/qt/help_ids.h"
 
 namespace {
 const char kDiscChangedText[] =
@@ -77,6 +78,7 @@ TFindWindow::TFindWindow(AppContext& context)
 
     setWindowTitle(QStringLiteral("Find results"));
     SetChildIcon("ICON_SEARCH");
+    SetHelpContext(HelpTopic::Find);
     if (QMdiArea* area = context.ChildArea())
         resize(std::max(500, area->width() * 2 / 3), std::max(300, area->height() * 2 / 3));
     else

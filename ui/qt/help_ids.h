@@ -12,5 +12,7 @@ enum : int {
     DiscDialog = 106,
     LabelProperties = 107,
     FormSetup = 107,
+    // Beside the program's own topics: find as you type.
+    Find = 108,
 };
 }
