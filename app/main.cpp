@@ -8,9 +8,12 @@
 #include "app/font_warm_up.h"
 #include "app/frame_style.h"
 #include "app/main_frame.h"
+#include "app/main_win.h"
 #include "app/my_app.h"
 #include "app/palette_colors.h"
 #include "app/quit_after_first_paint.h"
+#include "app/recovery_offer.h"
+#include "app/signal_close_round.h"
 #include "app/start_options.h"
 #include "platform/system_colors.h"
 
@@ -53,6 +56,12 @@ int main(int argc, char** argv) {
     app.InitMainWindow(options);
     if (measuring) app.GetFrame()->installEventFilter(new QuitAfterFirstPaint(app.GetFrame()));
     app.ShowMainWindow();
-    app.OpenCatalogs(catalogs);
+    SignalCloseRound signalCloseRound(*app.GetFrame());
+    // The copies kept by an earlier run are offered first, and like the
+    // command line's messages they keep the start-up picture away.
+    app.GetMainWin()->HoldAboutBox();
+    const bool offered =
+        SignalCloseRound::SomeoneCanAnswer() && RecoveryOffer::OfferKeptCopies(app.Context(), app.GetFrame());
+    app.OpenCatalogs(catalogs, offered);
     return qtApp.exec();
 }

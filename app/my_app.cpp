@@ -73,10 +73,10 @@ void TMyApp::ShowMainWindow() {
         frame_->showMaximized();
 }
 
-void TMyApp::OpenCatalogs(const std::vector<std::string>& paths) {
+void TMyApp::OpenCatalogs(const std::vector<std::string>& paths, bool reportedBefore) {
     TMainWin* client = GetMainWin();
     client->HoldAboutBox();
-    bool reported = false;
+    bool reported = reportedBefore;
     for (const std::string& path : paths) {
         bool said = false;
         TCatalogWindow::OpenFile(*context_, path, &said);

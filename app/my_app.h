@@ -33,7 +33,7 @@ public:
     void ShowMainWindow();
     // Opens the catalogues named on the command line; the start-up picture
     // follows their messages, and does not come at all when there were some.
-    void OpenCatalogs(const std::vector<std::string>& paths);
+    void OpenCatalogs(const std::vector<std::string>& paths, bool reportedBefore = false);
 
     // The session is ending (logout): asks, where it may, every window as
     // closing the frame does. False keeps the session (a long job runs, or a

@@ -57,6 +57,12 @@ public:
     // counts as modified any more.
     LockedSaveResult SaveTo(const std::string& path, bool overwriteChanged = false);
 
+    // The content read becomes the unsaved catalogue of path (a recovered copy).
+    void TakeName(const std::string& path) {
+        fileName_ = path;
+        modified_ = true;
+    }
+
     // 0 when a disc may be renamed to name, else the message id: an empty
     // name, or a changed name that another listed disc has.
     int CheckRename(int32_t slot, const char* name) const;

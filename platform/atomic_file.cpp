@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/file_problem.h"
+#include "platform/recovery_store.h"
 
 namespace {
 const size_t kBufferSize = 1 << 20;
@@ -237,15 +238,33 @@ bool AtomicFileWriter::CommitInPlace() {
     struct stat st;
     bool ok = fstat(fd, &st) == 0 || Fail(errno);
     if (ok && !S_ISREG(st.st_mode)) ok = Fail("not a regular file");
+    // The whole new content is kept elsewhere before the first byte of the
+    // file changes: a save cut off from here on leaves a complete copy that
+    // the next start offers to restore.
+    RecoveryStore::Copy copy;
+    std::string problem;
+    bool kept = false;
+    if (ok) {
+        kept = RecoveryStore::Keep(RecoveryStore::Reason::InPlaceSave, path_, buffer_.data(), buffer_.size(),
+                                   copy, problem);
+        if (!kept) {
+            ok = false;
+            if (!failed_) problem_ = shownPath_ + ": no complete copy could be kept first (" + problem + ")";
+            failed_ = true;
+        }
+    }
     // Reserve the room first, so that a full disc leaves the old content whole.
     if (ok && static_cast<off_t>(buffer_.size()) > st.st_size) {
         int error = posix_fallocate(fd, 0, static_cast<off_t>(buffer_.size()));
         if (error != 0 && error != EOPNOTSUPP && error != EINVAL) ok = Fail(error);
     }
+    const bool touched = ok;
     if (ok && !WriteAll(fd, buffer_.data(), buffer_.size(), 0)) ok = Fail(errno);
     if (ok && ftruncate(fd, static_cast<off_t>(buffer_.size())) != 0) ok = Fail(errno);
     if (ok && fsync(fd) != 0) ok = Fail(errno);
     if (::close(fd) != 0 && ok) ok = Fail(errno);
+    // A failure once the file was touched keeps the copy for the next start.
+    if (kept && (ok || !touched)) RecoveryStore::Drop(copy);
     return ok;
 }
 

@@ -184,6 +184,16 @@ TCatalogWindow* TCatalogWindow::FindOpen(AppContext& context, const std::string&
     return nullptr;
 }
 
+TCatalogWindow* TCatalogWindow::OpenRecovered(AppContext& context, const std::string& copy,
+                                              const std::string& original) {
+    TCatalogWindow* window = OpenFile(context, copy);
+    if (!window || window->doc_.IsNew()) return window;
+    window->doc_.TakeName(original);
+    window->UpdateCaption();
+    window->CommandStatesChanged();
+    return window;
+}
+
 TCatalogWindow* TCatalogWindow::OpenFile(AppContext& context, const std::string& path, bool* reported) {
     if (reported) *reported = false;
     if (TCatalogWindow* open = FindOpen(context, path)) {

@@ -44,6 +44,10 @@ public:
     // reported (may be null) tells whether a message about the file was shown.
     static TCatalogWindow* OpenFile(AppContext& context, const std::string& path, bool* reported = nullptr);
     // The open catalogue window that shows path, or null.
+    // Opens a copy kept by the recovery store as the catalogue of original,
+    // with unsaved changes, so that Save writes it there.
+    static TCatalogWindow* OpenRecovered(AppContext& context, const std::string& copy,
+                                         const std::string& original);
     static TCatalogWindow* FindOpen(AppContext& context, const std::string& path);
     // The open or save chooser for catalogues: its title, the two filters,
     // catalogues picked first, ".cat" added to a name typed without one.

@@ -310,6 +310,49 @@ LC_ALL=C grep -q $'caf\xe9.txt' "$work/world.cat" || fail "é is not its Windows
 grep -q '&#1050;&#1080;&#1085;&#1086; - ' "$work/world.cat" || fail "Кино is not written as references"
 LC_ALL=C grep -q $'[\xc0-\xff][\x80-\xbf]' "$work/world.cat" && fail "the catalogue holds UTF-8 sequences"
 
+# Kills at many points of a scan into a hard-linked catalogue (rewritten in
+# place) leave the old file, the new one, or a torn one beside a complete copy
+# of the new one in the user's data folder.
+mkdir -p "$work/linked" "$work/emptydir"
+awk 'BEGIN { printf "Tembroline1.1\r\nDisc A\001first\00120000101\0011000\0012000\001A1\r\nEndOfSection\r\n";
+             for (i = 0; i < 300000; i++) printf "0\0010\001f%d.txt\0011\00120000101\001000000\001A\r\n", i;
+             printf "EndOfSection\r\n" }' >"$work/linked/base.cat"
+discs() { "$cli" list "$1" 2>/dev/null | wc -l; }
+well_formed() {  # a scan accepts it as a catalogue it may save over
+    cp "$1" "$work/linked/probe.cat" &&
+        "$cli" scan "$work/emptydir" -o "$work/linked/probe.cat" --name Probe >/dev/null 2>&1
+}
+complete_new() { well_formed "$1" && [ "$(discs "$1")" -eq 2 ]; }
+cp "$work/linked/base.cat" "$work/linked/a.cat"
+ln -f "$work/linked/a.cat" "$work/linked/b.cat"
+start=$(date +%s%N)
+XDG_DATA_HOME=$work/data-full "$cli" scan "$disc" -o "$work/linked/a.cat" --name Added >/dev/null 2>&1 ||
+    fail "scan into a hard-linked catalogue"
+full=$((($(date +%s%N) - start) / 1000))  # microseconds
+complete_new "$work/linked/b.cat" || fail "the other name of a hard-linked catalogue kept the old content"
+[ -z "$(ls -A "$work/data-full/tembroline/recovery" 2>/dev/null)" ] || fail "a finished save left its copy"
+torn=0 kept=0
+for round in $(seq 1 34); do
+    cp "$work/linked/base.cat" "$work/linked/a.cat"
+    ln -f "$work/linked/a.cat" "$work/linked/b.cat"
+    data=$work/data-$round
+    XDG_DATA_HOME=$data "$cli" scan "$disc" -o "$work/linked/a.cat" --name Added >/dev/null 2>&1 &
+    pid=$!
+    sleep "$(awk -v f="$full" -v r="$round" 'BEGIN { printf "%.6f", f * r / 30 / 1e6 }')"
+    kill -KILL $pid 2>/dev/null
+    wait $pid 2>/dev/null
+    cmp -s "$work/linked/a.cat" "$work/linked/base.cat" && continue
+    complete_new "$work/linked/a.cat" && continue
+    copy=$(ls "$data"/tembroline/recovery/*.copy 2>/dev/null | head -1)
+    if [ -n "$copy" ] && complete_new "$copy"; then
+        kept=$((kept + 1))
+    else
+        torn=$((torn + 1))
+    fi
+done
+[ "$torn" -eq 0 ] || fail "$torn of 34 kills left a torn hard-linked catalogue without a complete copy"
+echo "in-place kills: $kept of 34 left a torn file beside its complete copy" >&2
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2
     exit 1

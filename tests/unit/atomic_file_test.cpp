@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/atomic_file.h"
+#include "platform/recovery_store.h"
 #include "platform/regular_file.h"
 #include "tests/unit/temp_dir.h"
 #include "tests/unit/whole_file.h"
@@ -34,6 +35,16 @@ std::set<std::string> Names(const std::string& folder) {
 struct OpenFolder : TempDir {
     OpenFolder() { chmod(path().c_str(), 0755); }
     std::string File(const char* name) const { return path() + "/" + name; }
+};
+
+// The user's data folder, where in-place saves keep their copy first; open to
+// "nobody" too.
+struct DataFolder : TempDir {
+    DataFolder() {
+        chmod(path().c_str(), 0777);
+        setenv("XDG_DATA_HOME", path().c_str(), 1);
+    }
+    ~DataFolder() { unsetenv("XDG_DATA_HOME"); }
 };
 
 bool Contains(const std::string& text, const std::string& part) {
@@ -76,6 +87,7 @@ TEST(AtomicFile, AFileTheUserMayNotWriteIsNotWritten) {
 }
 
 TEST(AtomicFile, AWritableFileInAnUnwritableFolderIsWrittenInPlace) {
+    DataFolder data;
     OpenFolder dir;
     const std::string file = dir.File("mine.cat");
     WriteWholeFile(file, "old content");
@@ -116,6 +128,7 @@ TEST(AtomicFile, OwnerGroupAndModeAreKept) {
 }
 
 TEST(AtomicFile, AFileOfAnotherOwnerThatTheGroupMayWriteKeepsItsOwner) {
+    DataFolder data;
     if (geteuid() != 0) GTEST_SKIP() << "needs a file of another owner";
     OpenFolder dir;
     ASSERT_EQ(chown(dir.path().c_str(), kNobody, kNobody), 0);
@@ -143,6 +156,7 @@ TEST(AtomicFile, NamesOfAnyLengthTheFileSystemTakes) {
 }
 
 TEST(AtomicFile, AFileWithSeveralLinksIsWrittenInPlace) {
+    DataFolder data;
     OpenFolder dir;
     const std::string file = dir.File("a.cat"), other = dir.File("b.cat");
     WriteWholeFile(file, "old old old");
@@ -153,6 +167,16 @@ TEST(AtomicFile, AFileWithSeveralLinksIsWrittenInPlace) {
     struct stat st;
     ASSERT_EQ(stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_nlink, 2u);
+    EXPECT_TRUE(RecoveryStore::List().empty()) << "the copy of a finished save stays";
+
+    // Without room for the complete copy first, the file is not touched.
+    const std::string blocked = data.path() + "/blocked";
+    WriteWholeFile(blocked, "a file where the folder would be");
+    setenv("XDG_DATA_HOME", blocked.c_str(), 1);
+    std::string problem;
+    EXPECT_FALSE(WriteFileAtomically(file, "newer", 5, &problem));
+    EXPECT_EQ(ReadWholeFile(file), "new");
+    EXPECT_TRUE(Contains(problem, file + ": no complete copy could be kept first")) << problem;
 }
 
 TEST(AtomicFile, OnlyRegularFilesAreReplaced) {
