@@ -1,9 +1,3 @@
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cctype>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,12 +11,10 @@
 #include "catalog/datentraeger_list.h"
 #include "cli/cli_catalog.h"
 #include "cli/label_usage.h"
-#include "platform/atomic_file.h"
-#include "platform/file_problem.h"
 #include "platform/qt/qt_text.h"
 #include "label/label_design.h"
 #include "render/printout_zindo.h"
-#include "render/qt/printout_page_loop.h"
+#include "render/qt/pdf_file_print.h"
 #include "render/qt/qpainter_surface.h"
 #include "label/sheet_settings.h"
 #include "settings/settings_store.h"
@@ -89,56 +81,6 @@ SDatentraegerData* FindDisc(TDatentraegerList& catalog, const std::string& name)
     return catalog.GetDiscPtr(catalog.FindDisc(name.c_str()), disc) < 0 ? nullptr : disc;
 }
 
-// A file in memory that the printer writes its PDF into, by a path of its own.
-class PdfInMemory {
-public:
-    ~PdfInMemory() {
-        if (fd_ >= 0) close(fd_);
-    }
-    bool Open() {
-        fd_ = memfd_create("tembroline-label.pdf", MFD_CLOEXEC);
-        if (fd_ < 0) {
-            problem_ = std::strerror(errno);
-            return false;
-        }
-        path_ = "/proc/self/fd/" + std::to_string(fd_);
-        return true;
-    }
-    const std::string& Path() const { return path_; }
-    const std::string& Problem() const { return problem_; }
-    // Replaces path with what the printer wrote.
-    bool SaveAs(const char* path, std::string& problem) {
-        struct stat st;
-        if (fstat(fd_, &st) != 0) {
-            problem = FileProblemText(path, SystemErrorText(errno));
-            return false;
-        }
-        std::string content(static_cast<size_t>(st.st_size), '\0');
-        size_t used = 0;
-        while (used < content.size()) {
-            ssize_t n = pread(fd_, &content[used], content.size() - used, static_cast<off_t>(used));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            used += static_cast<size_t>(n);
-        }
-        // The printer reports no failed write: a PDF without its end is one.
-        content.resize(used);
-        while (!content.empty() && std::isspace(static_cast<unsigned char>(content.back())))
-            content.pop_back();
-        if (content.size() < 5 || content.compare(content.size() - 5, 5, "%%EOF") != 0) {
-            problem = FileProblemText(path, "the PDF could not be made whole");
-            return false;
-        }
-        content += '\n';
-        return WriteFileAtomically(path, content.data(), content.size(), &problem);
-    }
-
-private:
-    int fd_ = -1;
-    std::string path_;
-    std::string problem_;
-};
-
 // An A4 PDF printer at its own resolution with the whole sheet printable, as
 // the label window's printer would be with a PDF file chosen.
 void SetUpPdfPrinter(QPrinter& printer, const char* path, bool landscape) {
@@ -174,15 +116,8 @@ int RunLabel(int argc, char** argv) {
 
     const LabelKind kind = args.booklet ? LabelKind::Booklet : LabelKind::Inlay;
     const SheetSettings sheet = settings.Sheet();
-    // The PDF is made in memory and saved like a catalogue: complete or not at all.
-    PdfInMemory pdf;
-    if (!pdf.Open()) {
-        std::fprintf(stderr, "tembroline-cli label: cannot write %s: %s\n", args.output,
-                     pdf.Problem().c_str());
-        return 1;
-    }
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPdfPrinter(printer, pdf.Path().c_str(), LabelDesign::WantsLandscape(kind, sheet));
+    SetUpPdfPrinter(printer, args.output, LabelDesign::WantsLandscape(kind, sheet));
 
     // The design window as it opens on the disc; --filter and --levels are
     // typed into its boxes before the tree is refreshed.
@@ -196,16 +131,13 @@ int RunLabel(int argc, char** argv) {
     const LabelPrintJob job = design.BuildPrintJob(sheet, kScreenDpi, printerDpi, args.offset2);
     TPrintoutZindo printout("Tembroline", job);
 
+    // The PDF is made in memory and saved like a catalogue: complete or not at all.
     int sheets = 0;
-    if (!RunPrintoutPages(printer, printout, [&sheets](int page) {
+    std::string problem;
+    if (!PrintPdfFile(printer, printout, args.output, problem, [&sheets](int page) {
             sheets = page;
             return true;
         })) {
-        std::fprintf(stderr, "tembroline-cli label: cannot write '%s'\n", args.output);
-        return 1;
-    }
-    std::string problem;
-    if (!pdf.SaveAs(args.output, problem)) {
         std::fprintf(stderr, "tembroline-cli label: cannot write %s\n", problem.c_str());
         return 1;
     }

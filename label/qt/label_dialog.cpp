@@ -36,6 +36,7 @@
 #include "label/sheet_settings.h"
 #include "resources/string_table.h"
 #include "ui/qt/app_context.h"
+#include "ui/qt/busy_state.h"
 #include "ui/qt/prompter.h"
 #include "ui/qt/base_mdi_child.h"
 #include "ui/qt/command_ids.h"
@@ -240,7 +241,7 @@ void TLabelDialog::PrintOrPreview(bool print) {
     // Another printer chosen in the dialog scales the fonts differently.
     if (QPainterSurface::CapsOf(&printer).logPixelsY != printerDpi) printout = makePrintout();
     if (print) {
-        Print(Context().Prompt(), this, printer, *printout, false);
+        SendToPrinter(*printout, false);
         return;
     }
     // The previous pages stay alive until the preview has the new ones.
@@ -256,7 +257,23 @@ void TLabelDialog::PrintOrPreview(bool print) {
 }
 
 void TLabelDialog::PrintCurrent() {
-    if (currentPrintout_) Print(Context().Prompt(), this, Context().Printer(), *currentPrintout_, true);
+    if (currentPrintout_) SendToPrinter(*currentPrintout_, true);
+}
+
+void TLabelDialog::SendToPrinter(TPrintoutZindo& printout, bool prompt) {
+    printing_ = true;
+    {
+        BusyState::Job busy(Context().Busy(), "A label is being printed.");
+        Print(Context().Prompt(), this, Context().Printer(), printout, prompt);
+    }
+    printing_ = false;
+    if (!closeWhenPrinted_) return;
+    closeWhenPrinted_ = false;
+    // Asked to close during the job: now it may, off the job's stack.
+    QPointer<TBaseMDIChild> child = HostingChild();
+    QTimer::singleShot(0, this, [child] {
+        if (child) child->close();
+    });
 }
 
 TPreviewWindow* TLabelDialog::Preview() const {
@@ -273,6 +290,10 @@ void TLabelDialog::PreviewClosed() {
 }
 
 bool TLabelDialog::CanClose() {
+    if (printing_) {
+        closeWhenPrinted_ = true;
+        return false;
+    }
     if (answered_) return true;
     answered_ = true;
     if (design_.AsksToSave(disc_->Name())) {

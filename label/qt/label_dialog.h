@@ -64,8 +64,9 @@ public:
     // The last previewed printout, or null.
     TPrintoutZindo* CurrentPrintout() const { return currentPrintout_.get(); }
 
-    // Asks to store a changed design (Yes stores it into the disc); always
-    // lets the window close. Asked once per round of close questions, however
+    // Asks to store a changed design (Yes stores it into the disc); lets the
+    // window close, except while it prints: then it closes once the job is
+    // over. Asked once per round of close questions, however
     // many windows ask (the frame, the catalogue of the disc).
     bool CanClose() override;
     void EndCloseRound() override { answered_ = false; }
@@ -86,6 +87,9 @@ protected:
 private:
     void ShowTreeExpansion();
     void OpenSibling(LabelKind mode);
+    // Prints printout (with the print dialog first when prompt) as the
+    // program's busy job.
+    void SendToPrinter(TPrintoutZindo& printout, bool prompt);
     void CmPreview() { PrintOrPreview(false); }
     void CmPrint() { PrintOrPreview(true); }
     void CmBooklet() { OpenSibling(LabelKind::Booklet); }
@@ -108,4 +112,6 @@ private:
     std::unique_ptr<TPrintoutZindo> currentPrintout_;
     QPointer<TPreviewWindow> preview_;
     bool answered_ = false;
+    bool printing_ = false;
+    bool closeWhenPrinted_ = false;
 };

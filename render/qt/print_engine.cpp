@@ -5,10 +5,12 @@
 #include <QPrinter>
 #include <QWidget>
 
+#include "platform/file_problem.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/wait_cursor.h"
 #include "render/printout.h"
+#include "render/qt/pdf_file_print.h"
 #include "render/qt/print_dialog_stand_in.h"
 #include "render/qt/print_progress_dialog.h"
 #include "render/qt/printout_page_loop.h"
@@ -22,26 +24,36 @@ bool Print(Prompter& prompter, QWidget* parent, QPrinter& printer, Printout& pri
     printer.setDocName(title);
     WaitCursor waitCursor;
 
-    QPointer<QWidget> disabled = parent;
-    TPrintProgressDialog progress(parent, title, printer);
+    // The whole window waits while the pages go out, all but the progress: a
+    // window of its own, owned by the heap, that nothing else can delete.
+    QPointer<QWidget> disabled = parent ? parent->window() : nullptr;
+    QPointer<TPrintProgressDialog> progress = new TPrintProgressDialog(disabled, title, printer);
     if (disabled) disabled->setEnabled(false);
-    progress.setEnabled(true);
-    progress.show();
+    progress->setEnabled(true);
+    progress->show();
     QApplication::processEvents();
 
-    const bool sent = RunPrintoutPages(printer, printout, [&](int) {
+    const auto nextPage = [&](int) {
         waitCursor.Release();  // preparation is over once the first page goes out
         QApplication::processEvents();
-        return !progress.Cancelled();
-    });
+        return progress && !progress->Cancelled();
+    };
+    // A file is written whole or not at all.
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    std::string problem;
+    const bool sent =
+        toFile ? PrintPdfFile(printer, printout, ToNativePath(printer.outputFileName()), problem, nextPage)
+               : RunPrintoutPages(printer, printout, nextPage);
 
     waitCursor.Release();
-    progress.hide();
+    const bool cancelled = !progress || progress->Cancelled();
+    delete progress.data();
     if (disabled) disabled->setEnabled(true);
 
-    if (!sent && !progress.Cancelled()) {
-        const std::string text =
+    if (!sent && !cancelled) {
+        std::string text =
             "Unable to print '" + printout.Title() + "' on " + ToCoreText(PrinterDeviceName(printer)) + ".";
+        if (!problem.empty()) text = FileProblemMessage(text.c_str(), problem);
         prompter.Message(parent, text, ResourceString(StringId::ProgramTitle),
                          MessageBoxFlags::Ok | MessageBoxFlags::IconStop);
     }

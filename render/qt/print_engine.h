@@ -9,10 +9,12 @@ class QWidget;
 
 // Prints the printout on the application printer, asking through the
 // prompter: with prompt, the print dialog
-// comes first and its Cancel ends here. While the pages are sent the parent is
-// disabled and a progress dialog offers Cancel. True when every page was sent;
-// false when the dialog or the progress was cancelled or the printer could not
-// be opened (the last one is reported to the user).
+// comes first and its Cancel ends here. While the pages are sent the parent's
+// window is disabled and a progress dialog offers Cancel. A PDF file is
+// written whole or not at all (PrintPdfFile). True when every page was sent;
+// false when the dialog or the progress was cancelled or the printer or the
+// file could not be written (the last two are reported to the user, the old
+// file left as it was).
 bool Print(Prompter& prompter, QWidget* parent, QPrinter& printer, Printout& printout, bool prompt);
 
 // Offers to switch the printer to the orientation a job wants; Yes changes it

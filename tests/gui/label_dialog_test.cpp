@@ -1,4 +1,10 @@
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -18,6 +24,7 @@
 #include <QPrinter>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
@@ -37,6 +44,7 @@
 #include "platform/winstr.h"
 #include "render/printout_zindo.h"
 #include "render/qt/preview_window.h"
+#include "render/qt/print_progress_dialog.h"
 #include "tests/gui/dialog_test_support.h"
 #include "tests/gui/gui_test_main.h"
 #include "tests/gui/scripted_prompter.h"
@@ -124,6 +132,28 @@ QStringList WordBoxes(const QString& pdf) {
         if (line.contains(QLatin1String("<word")) || line.contains(QLatin1String("<page")))
             words << line.trimmed();
     return words;
+}
+
+// The whole content of a file, empty when there is none.
+QByteArray FileContent(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs action once the print progress of a job is up.
+void WhenPrinting(QObject* context, std::function<void(TPrintProgressDialog&)> action) {
+    auto* poll = new QTimer(context);
+    QObject::connect(poll, &QTimer::timeout, context, [poll, action] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<TPrintProgressDialog*>(widget);
+            if (!progress || !progress->isVisible()) continue;
+            poll->stop();
+            poll->deleteLater();
+            action(*progress);
+            return;
+        }
+    });
+    poll->start(0);
 }
 
 }  // namespace
@@ -615,6 +645,148 @@ private slots:
         QCOMPARE(inlay->Disc()->Entries->Count(), 3);
         QCOMPARE(std::string(inlay->Disc()->Name()), ToCoreText(name));
         prompter_.answerChooser = {};
+    }
+
+    // "Print to file (PDF)" from the design window or its preview writes the
+    // file whole or not at all: a full disc or a cancelled job leaves the old
+    // file as it was and a failure is reported; a FIFO, a device or a folder
+    // is refused with a message before anything is drawn (never waited on).
+    void printToFileIsWholeOrNothing() {
+        enum class Target { OldFile, Fifo, Device, Folder };
+        enum class Event { None, FullDisc, Cancel };
+        struct Case {
+            const char* name;
+            Target target;
+            Event event;
+            bool fromPreview;
+            const char* reason;  // in the message; null: written, no message
+        };
+        const Case cases[] = {
+            {"design window", Target::OldFile, Event::None, false, nullptr},
+            {"preview", Target::OldFile, Event::None, true, nullptr},
+            {"full disc", Target::OldFile, Event::FullDisc, false, "could not be made whole"},
+            {"full disc, preview", Target::OldFile, Event::FullDisc, true, "could not be made whole"},
+            {"cancelled", Target::OldFile, Event::Cancel, false, ""},
+            {"fifo", Target::Fifo, Event::None, false, "not a regular file"},
+            {"device", Target::Device, Event::None, false, "not a regular file"},
+            {"folder", Target::Folder, Event::None, true, "Is a directory"},
+        };
+        const QByteArray old = "%PDF-1.4\nthe good old label\n%%EOF\n";
+        for (const Case& c : cases) {
+            QTemporaryDir dir;
+            QString target = dir.filePath(QStringLiteral("label.pdf"));
+            int fifoReader = -1;
+            switch (c.target) {
+                case Target::OldFile: {
+                    QFile file(target);
+                    QVERIFY(file.open(QIODevice::WriteOnly));
+                    file.write(old);
+                    break;
+                }
+                case Target::Fifo:
+                    QCOMPARE(mkfifo(target.toLocal8Bit().constData(), 0600), 0);
+                    // A reader, so that a writer that opens it is not stuck for good.
+                    fifoReader = open(target.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+                    break;
+                case Target::Device:
+                    target = QStringLiteral("/dev/null");
+                    break;
+                case Target::Folder:
+                    target = dir.path();
+                    break;
+            }
+            auto disc = Keep(SampleDisc("*.*", "3"));
+            TLabelDialog* dialog = Open(LabelKind::Booklet, disc.get());
+            prompter_.Clear();
+            prompter_.answerMessage = [](const PromptedMessage&) { return int(IdYes); };
+            prompter_.answerPrintDialog = [&](QPrinter& printer) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(target);
+                return true;
+            };
+            if (c.event == Event::Cancel)
+                WhenPrinting(this, [](TPrintProgressDialog& progress) {
+                    QTest::mouseClick(progress.findChild<QPushButton*>(), Qt::LeftButton);
+                });
+            struct rlimit saved;
+            getrlimit(RLIMIT_FSIZE, &saved);
+            if (c.event == Event::FullDisc) {
+                std::signal(SIGXFSZ, SIG_IGN);
+                struct rlimit small = saved;
+                small.rlim_cur = 8192;
+                setrlimit(RLIMIT_FSIZE, &small);
+            }
+            if (c.fromPreview) {
+                dialog->PrintOrPreview(false);
+                QVERIFY(dialog->Preview());
+                dialog->Preview()->ExecuteCommand(CommandId::Print);
+            } else {
+                QTest::mouseClick(Control<TBitmapButton>(*dialog, 215), Qt::LeftButton);
+            }
+            setrlimit(RLIMIT_FSIZE, &saved);
+            if (fifoReader >= 0) close(fifoReader);
+
+            std::vector<std::string> failures;
+            for (const PromptedMessage& m : prompter_.messages)
+                if (m.text.rfind("Unable to print", 0) == 0) failures.push_back(m.text);
+            const QByteArray written = c.target == Target::OldFile ? FileContent(target) : QByteArray();
+            if (!c.reason) {
+                QVERIFY2(failures.empty(), c.name);
+                QVERIFY2(written.startsWith("%PDF-") && written.size() > old.size(), c.name);
+                QVERIFY2(written.trimmed().endsWith("%%EOF"), c.name);
+            } else {
+                QCOMPARE(failures.size(), size_t(*c.reason ? 1 : 0));
+                if (*c.reason) {
+                    QVERIFY2(failures[0].find(c.reason) != std::string::npos, failures[0].c_str());
+                    QVERIFY2(failures[0].find(ToNativePath(target)) != std::string::npos,
+                             failures[0].c_str());
+                }
+                if (c.target == Target::OldFile) QCOMPARE(written, old);
+                struct stat st;
+                QCOMPARE(stat(target.toLocal8Bit().constData(), &st), 0);  // not replaced by a file
+                if (c.target == Target::Fifo) QVERIFY(S_ISFIFO(st.st_mode));
+            }
+            QVERIFY2(area_->isEnabled(), c.name);
+            cleanup();
+        }
+    }
+
+    // Closing a design window while its label prints waits for the job: the
+    // window stays (nothing of the job can be deleted under it), the pages all
+    // go out, and the window closes, asking its question, once the job is over.
+    // The program is busy meanwhile, its window disabled.
+    void closingWhilePrintingWaitsForTheJob() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("big.pdf"));
+        auto disc = Keep(SampleDisc("*.*", "3"));
+        TLabelDialog* dialog = Open(LabelKind::Booklet, disc.get());
+        Control<QLineEdit>(*dialog, 230)->setText(QStringLiteral("Changed"));
+        QPointer<TBaseMDIChild> child = dialog->HostingChild();
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdNo); };
+        prompter_.answerPrintDialog = [&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        };
+        bool closedDuringJob = true, busy = false, windowEnabled = true;
+        WhenPrinting(this, [&](TPrintProgressDialog&) {
+            busy = context_->Busy().Running();
+            windowEnabled = area_->isEnabled();
+            closedDuringJob = child->close();  // the close button of the child
+            // As the event loop would, with the job still on the stack.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+        prompter_.Clear();
+        QTest::mouseClick(Control<TBitmapButton>(*dialog, 215), Qt::LeftButton);
+        QVERIFY(!closedDuringJob);
+        QVERIFY(busy);
+        QVERIFY(!windowEnabled);
+        QVERIFY(!context_->Busy().Running());
+        QVERIFY(FileContent(pdf).trimmed().endsWith("%%EOF"));
+        QTRY_VERIFY(!child);
+        size_t questions = 0;
+        for (const PromptedMessage& m : prompter_.messages) questions += m.text.rfind("Wollen", 0) == 0;
+        QCOMPARE(questions, size_t(1));
     }
 
     // One drawing code for the window and the command line: the same disc and
