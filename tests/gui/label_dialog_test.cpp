@@ -272,6 +272,26 @@ private slots:
         }
     }
 
+    // Names in any script show in the design tree and its caption as they are.
+    void treeShowsNamesInAnyScript() {
+        auto disc = Keep(SampleDisc("*.*", "2"));
+        disc->SetName("Диск 日本");
+        disc->Entries->AddFields("0", "1", "Музыка");
+        AddFile(*disc->Entries, "1", "Кино - Группа крови.mp3");
+        AddFile(*disc->Entries, "0", "σοφία 👍🏽.txt");
+        TLabelDialog* dialog = Open(LabelKind::Booklet, disc.get());
+        QCOMPARE(dialog->HostingChild()->windowTitle(), QString::fromUtf8("Booklet 'Диск 日本' (test.cat)"));
+        const QStringList shown = Shown(Control<QTreeView>(*dialog, 222));
+        QCOMPARE(shown.first(), QString::fromUtf8("Диск 日本"));
+        QVERIFY(shown.contains(QString::fromUtf8("  Музыка")));
+        QVERIFY(shown.contains(QString::fromUtf8("    Кино - Группа крови.mp3")));
+        QVERIFY(shown.contains(QString::fromUtf8("  σοφία 👍🏽.txt")));
+        // Letters Windows-1252 lacks sort after the Latin ones.
+        QVERIFY(shown.indexOf(QString::fromUtf8("  Музыка")) >
+                shown.indexOf(QStringLiteral("  REPORT.V2.TXT")));
+        dialog->HostingChild()->close();
+    }
+
     void emptyDefaultFilterGivesNoTreeUntilApplied() {
         auto disc = Keep(SampleDisc("", "3"));
         TLabelDialog* dialog = Open(LabelKind::Booklet, disc.get());

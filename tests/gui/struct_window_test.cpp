@@ -125,6 +125,30 @@ private slots:
         QCOMPARE(window->List()->columnWidth(2), 2 * w / 10);
     }
 
+    // Names in any script show as they are, in the tree, the list and the caption.
+    void namesInAnyScriptShowAsTheyAre() {
+        SDatentraegerData disc;
+        disc.SetName("Диск 日本 😀");
+        auto entries = std::make_shared<EntryList>();
+        entries->AddFields("0", "1", "Музыка");
+        entries->Add(File(1, "Кино - Группа крови.mp3", "5"));
+        entries->Add(File(1, "family 👨‍👩‍👧 👍🏽.png", "1"));
+        entries->Add(File(1, "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D\xE2\x80\x8F.txt", "1"));
+        disc.Entries = entries;
+        TStructWindow* window = Open(disc);
+        QCOMPARE(window->windowTitle(), QString::fromUtf8("Диск 日本 😀 (/home/me/discs.cat)"));
+        QAbstractItemModel* tree = window->Tree()->model();
+        const QModelIndex root = tree->index(0, 0);
+        QCOMPARE(root.data().toString(), QString::fromUtf8("Диск 日本 😀"));
+        const QModelIndex folder = tree->index(0, 0, root);
+        QCOMPARE(folder.data().toString(), QString::fromUtf8("Музыка"));
+        Select(window, folder);
+        QCOMPARE(Column(*window->List()->model(), 0),
+                 (QStringList{QString::fromUtf8("family 👨‍👩‍👧 👍🏽.png"),
+                              QString::fromUtf8("Кино - Группа крови.mp3"),
+                              QString::fromUtf8("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D\xE2\x80\x8F.txt")}));
+    }
+
     // A folder's tool tip (for names cut by a narrow tree) shows the name as
     // it is, also one that looks like markup, with its blanks.
     void folderToolTipShowsTheNameAsItIs() {
