@@ -124,8 +124,8 @@ std::string MountSourceOf(std::string_view mountinfo, unsigned major, unsigned m
     return {};
 }
 
-std::vector<std::string> MountPointsOf(std::string_view mountinfo) {
-    std::vector<std::string> points;
+std::vector<MountEntry> MountsOf(std::string_view mountinfo) {
+    std::vector<MountEntry> mounts;
     size_t pos = 0;
     while (pos < mountinfo.size()) {
         size_t end = mountinfo.find('\n', pos);
@@ -133,8 +133,25 @@ std::vector<std::string> MountPointsOf(std::string_view mountinfo) {
         std::istringstream fields{std::string(mountinfo.substr(pos, end - pos))};
         pos = end + 1;
         std::string id, parent, numbers, root, point;
-        if (fields >> id >> parent >> numbers >> root >> point) points.push_back(DecodeOctalEscapes(point));
+        if (!(fields >> id >> parent >> numbers >> root >> point)) continue;
+        MountEntry mount;
+        mount.Point = DecodeOctalEscapes(point);
+        std::string field;
+        while (fields >> field && field != "-") {
+        }
+        std::string type, source;
+        if (fields >> type >> source) {
+            mount.Type = type;
+            mount.Source = DecodeOctalEscapes(source);
+        }
+        mounts.push_back(std::move(mount));
     }
+    return mounts;
+}
+
+std::vector<std::string> MountPointsOf(std::string_view mountinfo) {
+    std::vector<std::string> points;
+    for (MountEntry& mount : MountsOf(mountinfo)) points.push_back(std::move(mount.Point));
     return points;
 }
 

@@ -12,6 +12,14 @@ std::string VolumeLabel(const std::string& folder);
 // major:minor in a /proc/self/mountinfo text; empty when none matches.
 std::string MountSourceOf(std::string_view mountinfo, unsigned major, unsigned minor);
 
+// One line of a /proc/self/mountinfo text, decoded.
+struct MountEntry {
+    std::string Point;
+    std::string Source;  // the device path for a block device
+    std::string Type;
+};
+std::vector<MountEntry> MountsOf(std::string_view mountinfo);
+
 // Every mount point in a /proc/self/mountinfo text, decoded.
 std::vector<std::string> MountPointsOf(std::string_view mountinfo);
 

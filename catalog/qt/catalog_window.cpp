@@ -482,8 +482,10 @@ void TCatalogWindow::CloseViews() {
 void TCatalogWindow::CmNewDisc() {
     FileChooserRequest request;
     request.title = ResourceString(StringId::ReadDirectoryTitle);
+    request.filter = "Disc images (*.iso;*.img;*.udf)|*.iso;*.img;*.udf|All files|*.*|";
     std::string folder;
-    if (Context().Prompt().ChooseFile(this, ChooserKind::Folder, request, &folder) != ChooserResult::Ok)
+    if (Context().Prompt().ChooseFile(this, ChooserKind::FolderOrImage, request, &folder) !=
+        ChooserResult::Ok)
         return;
     if (folder.empty()) return;
 
@@ -497,9 +499,14 @@ void TCatalogWindow::CmNewDisc() {
     }
 
     SDatentraegerData disc;
-    const bool read = RunFolderScan(Context(), this, folder, [&](ScanProgress* progress) {
-        return MakeNewDisc(folder, transfer.Name, transfer.Description, Context().Defaults(), disc, progress);
-    });
+    std::string problem;
+    const bool read = RunFolderScan(
+        Context(), this, folder,
+        [&](ScanProgress* progress) {
+            return MakeNewDisc(folder, transfer.Name, transfer.Description, Context().Defaults(), disc,
+                               progress, &problem);
+        },
+        &problem);
     list_->setFocus();
     if (!read) return;
     int32_t slot = doc_.AddDisc(disc);

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "catalog/disc_image_reader.h"
 #include "catalog/qt/scan_status_line.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_text.h"
@@ -9,7 +10,8 @@
 #include "ui/qt/app_context.h"
 #include "ui/qt/busy_state.h"
 
-bool RunFolderScan(AppContext& context, QWidget* owner, const std::string& folder, const FolderReader& read) {
+bool RunFolderScan(AppContext& context, QWidget* owner, const std::string& folder, const FolderReader& read,
+                   const std::string* problem) {
     bool whole;
     bool cancelled;
     {
@@ -21,8 +23,12 @@ bool RunFolderScan(AppContext& context, QWidget* owner, const std::string& folde
         status.Finish();
     }
     if (cancelled) return false;
-    if (!whole)
-        context.ShowMessage(owner, "The folder '" + ShownPath(folder) + "' cannot be read.",
-                            MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
+    if (!whole) {
+        const bool image = DiscImageReader::IsImageFile(folder);
+        std::string text =
+            (image ? "The disc image '" : "The folder '") + ShownPath(folder) + "' cannot be read";
+        text += problem && !problem->empty() ? ": " + *problem + "." : std::string(".");
+        context.ShowMessage(owner, text, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
+    }
     return whole;
 }

@@ -17,4 +17,7 @@ using FolderReader = std::function<bool(ScanProgress* progress)>;
 // window stops it. True when the folder was read whole; false when the user
 // stopped it (the status line says so) or it could not be read (a message
 // over owner says so).
-bool RunFolderScan(AppContext& context, QWidget* owner, const std::string& folder, const FolderReader& read);
+// A disc image (folder names an image file) is read the same way; the message
+// then names the image and, when problem is given, says why.
+bool RunFolderScan(AppContext& context, QWidget* owner, const std::string& folder, const FolderReader& read,
+                   const std::string* problem = nullptr);

@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QStringList>
 
+#include "platform/mounted_media.h"
+#include "platform/qt/disc_source_chooser.h"
 #include "platform/qt/qt_text.h"
 
 namespace {
@@ -54,6 +56,25 @@ std::string QtNameFilters(const std::string& filter) {
 
 ChooserResult RunFileChooser(QWidget* owner, ChooserKind kind, const FileChooserRequest& request,
                              std::string* path) {
+    if (kind == ChooserKind::FolderOrImage) {
+        TDiscSourceChooser chooser(owner, FromCp1252(request.title), MountedMedia());
+        if (chooser.exec() != QDialog::Accepted) return ChooserResult::Cancel;
+        switch (chooser.Chosen()) {
+            case TDiscSourceChooser::Choice::Medium:
+                *path = chooser.MediumPath();
+                return ChooserResult::Ok;
+            case TDiscSourceChooser::Choice::Image: {
+                FileChooserRequest image = request;
+                image.mustExist = true;
+                return RunFileDialog(owner, image, false, path);
+            }
+            case TDiscSourceChooser::Choice::Folder:
+                return RunFileChooser(owner, ChooserKind::Folder, request, path);
+            case TDiscSourceChooser::Choice::None:
+                break;
+        }
+        return ChooserResult::Cancel;
+    }
     if (kind != ChooserKind::Folder)
         return RunFileDialog(owner, request, kind == ChooserKind::SaveFile, path);
     QString folder = QFileDialog::getExistingDirectory(

@@ -18,7 +18,9 @@ struct FileChooserRequest {
 };
 
 enum class ChooserResult { Ok, Cancel, Error };
-enum class ChooserKind { OpenFile, SaveFile, Folder };
+// FolderOrImage: the mounted media first, then a folder or a disc image file
+// (the request's filter is that of the image chooser).
+enum class ChooserKind { OpenFile, SaveFile, Folder, FolderOrImage };
 
 // The desktop's chooser of kind, modal over owner; *path is set only on Ok. A
 // folder chooser uses only title and initialFolder of the request. Windows ask

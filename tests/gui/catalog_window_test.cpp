@@ -23,6 +23,8 @@
 #include <QPointer>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
@@ -162,7 +164,7 @@ private:
     void AnswerChoosers(const std::string& folder, const std::string& saveAs = std::string()) {
         prompter_.answerChooser = [folder, saveAs](ChooserKind kind, const FileChooserRequest&,
                                                    std::string* path) {
-            *path = kind == ChooserKind::Folder ? folder : saveAs;
+            *path = kind == ChooserKind::Folder || kind == ChooserKind::FolderOrImage ? folder : saveAs;
             return path->empty() ? ChooserResult::Cancel : ChooserResult::Ok;
         };
     }
@@ -245,6 +247,57 @@ private slots:
 
     // New disc repeats the dialog for an empty or a taken name; Escape during
     // the scan stops it and adds nothing.
+    // New disc offers folders and disc images; an image becomes a disc named
+    // after its label with Used its data and Free 0; a broken one says why.
+    void newDiscReadsADiscImage() {
+        if (QStandardPaths::findExecutable(QStringLiteral("xorriso")).isEmpty()) QSKIP("xorriso missing");
+        std::string tree = MakeFolder("imaged", 3);
+        std::string image = Path("backup.iso");
+        QVERIFY(QProcess::execute(QStringLiteral("xorriso"),
+                                  {QStringLiteral("-as"), QStringLiteral("mkisofs"), QStringLiteral("-R"),
+                                   QStringLiteral("-J"), QStringLiteral("-V"), QStringLiteral("HOLIDAY 2024"),
+                                   QStringLiteral("-quiet"), QStringLiteral("-o"),
+                                   QString::fromStdString(image), QString::fromStdString(tree)}) == 0);
+        QVERIFY(app_->GetFrame()->DispatchCommand(CommandId::NewCatalog));
+        auto* window = qobject_cast<TCatalogWindow*>(Client().activeSubWindow());
+        QVERIFY(window);
+        ChooserKind asked = ChooserKind::OpenFile;
+        std::string filter;
+        prompter_.answerChooser = [&](ChooserKind kind, const FileChooserRequest& request,
+                                      std::string* path) {
+            asked = kind;
+            filter = request.filter;
+            *path = image;
+            return ChooserResult::Ok;
+        };
+        TDTNeuDialog::VolumeLabelReader fake = TDTNeuDialog::SetVolumeLabelReader({});  // the real labels
+        {
+            DiscDialogScript script({[](TDiscDialog&) { return true; }});
+            QVERIFY(window->ExecuteCommand(CommandId::NewDisc));
+            QCOMPARE(script.names, std::vector<QString>{QStringLiteral("Holiday 2024")});
+        }
+        QCOMPARE(asked, ChooserKind::FolderOrImage);
+        QVERIFY(filter.find("*.iso;*.img;*.udf") != std::string::npos);
+        const TDatentraegerList& catalog = window->Document().Catalog();
+        QCOMPARE(catalog.Count(), 1);
+        QCOMPARE(std::string(catalog.Disc(0)->Name()), std::string("Holiday 2024"));
+        QCOMPARE(std::string(catalog.Disc(0)->Used()), std::to_string(std::filesystem::file_size(image)));
+        QCOMPARE(std::string(catalog.Disc(0)->Free()), std::string("0"));
+        QCOMPARE(catalog.Disc(0)->Entries->Count(), 3);
+
+        std::ofstream(image, std::ios::trunc) << "no image";
+        prompter_.messages.clear();
+        {
+            DiscDialogScript script({Type(QStringLiteral("Broken"))});
+            QVERIFY(window->ExecuteCommand(CommandId::NewDisc));
+        }
+        QCOMPARE(Texts(), std::vector<std::string>{"The disc image '" + image +
+                                                   "' cannot be read: it is no ISO 9660 or UDF image."});
+        QCOMPARE(catalog.Count(), 1);
+        TDTNeuDialog::SetVolumeLabelReader(fake);
+        prompter_.answerChooser = nullptr;
+    }
+
     void newDiscChecksTheNameAndCanBeStopped() {
         std::string path = WriteCatalog("two.cat", {{"Photos", "1", "1"}});
         TCatalogWindow* window = OpenShown(path);

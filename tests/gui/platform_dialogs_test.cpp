@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 #include "platform/message_box.h"
+#include "platform/qt/disc_source_chooser.h"
 #include "platform/qt/file_choosers.h"
 #include "platform/qt/qt_message_box.h"
 #include "tests/gui/gui_test_main.h"
@@ -154,6 +156,47 @@ private slots:
         answer(QString());
         QCOMPARE(RunFileChooser(nullptr, ChooserKind::OpenFile, request, &path), ChooserResult::Cancel);
         QCOMPARE(path, std::string("unchanged"));
+    }
+
+    // New disc's chooser: the media listed with label, place and size, then
+    // a folder or a disc image; each button named for screen readers.
+    void discSourceChooserListsMediaFirst() {
+        MountedMedium disc;
+        disc.MountPoint = "/media/cdrom";
+        disc.Label = "Holiday";
+        disc.Used = "734003200";
+        disc.Optical = true;
+        MountedMedium stick;
+        stick.MountPoint = "/media/stick";
+        stick.Used = "1048576";
+        struct Case {
+            QString button;
+            TDiscSourceChooser::Choice choice;
+        } cases[] = {{"Read medium", TDiscSourceChooser::Choice::Medium},
+                     {"Folder", TDiscSourceChooser::Choice::Folder},
+                     {"Disc image", TDiscSourceChooser::Choice::Image}};
+        for (const Case& c : cases) {
+            TDiscSourceChooser chooser(nullptr, QStringLiteral("Read"), {disc, stick});
+            auto* list = chooser.findChild<QListView*>();
+            QVERIFY(list);
+            QCOMPARE(list->model()->rowCount(), 2);
+            QCOMPARE(list->model()->index(0, 0).data().toString(),
+                     QStringLiteral("Disc Holiday   /media/cdrom   700.0 MB used"));
+            QCOMPARE(list->model()->index(1, 0).data().toString(),
+                     QStringLiteral("Medium (no label)   /media/stick   1.0 MB used"));
+            list->setCurrentIndex(list->model()->index(1, 0));
+            QPushButton* button = nullptr;
+            for (QPushButton* b : chooser.findChildren<QPushButton*>())
+                if (b->accessibleName() == c.button) button = b;
+            QVERIFY2(button, qPrintable(c.button));
+            QTimer::singleShot(0, button, &QPushButton::click);
+            QCOMPARE(chooser.exec(), int(QDialog::Accepted));
+            QCOMPARE(chooser.Chosen(), c.choice);
+            if (c.choice == TDiscSourceChooser::Choice::Medium)
+                QCOMPARE(chooser.MediumPath(), std::string("/media/stick"));
+        }
+        TDiscSourceChooser none(nullptr, QStringLiteral("Read"), {});
+        QVERIFY(!none.findChild<QListView*>()->isVisibleTo(&none));
     }
 };
 

@@ -1,0 +1,84 @@
+#include "platform/qt/disc_source_chooser.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+#include "platform/qt/qt_text.h"
+
+namespace {
+
+QString MediumText(const MountedMedium& medium) {
+    QString label = medium.Label.empty() ? QStringLiteral("(no label)") : FromCp1252(medium.Label);
+    double used = medium.Used.empty() ? 0.0 : std::stod(medium.Used) / (1024.0 * 1024.0);
+    return QStringLiteral("%1 %2   %3   %4 MB used")
+        .arg(medium.Optical ? QStringLiteral("Disc") : QStringLiteral("Medium"), label,
+             FromNativePath(medium.MountPoint), QString::number(used, 'f', 1));
+}
+
+}  // namespace
+
+TDiscSourceChooser::TDiscSourceChooser(QWidget* owner, const QString& title, std::vector<MountedMedium> media)
+    : QDialog(owner), media_(std::move(media)) {
+    setWindowTitle(title);
+    auto* layout = new QVBoxLayout(this);
+    auto* heading = new QLabel(media_.empty() ? QStringLiteral("No removable medium or disc is mounted.")
+                                              : QStringLiteral("&Mounted media and discs:"),
+                               this);
+    layout->addWidget(heading);
+    model_ = new QStandardItemModel(this);
+    for (const MountedMedium& medium : media_) {
+        auto* item = new QStandardItem(MediumText(medium));
+        item->setEditable(false);
+        model_->appendRow(item);
+    }
+    list_ = new QListView(this);
+    list_->setModel(model_);
+    list_->setAccessibleName(QStringLiteral("Mounted media and discs"));
+    list_->setVisible(!media_.empty());
+    heading->setBuddy(list_);
+    layout->addWidget(list_);
+
+    auto* buttons = new QDialogButtonBox(this);
+    read_ = buttons->addButton(QStringLiteral("&Read medium"), QDialogButtonBox::AcceptRole);
+    read_->setAccessibleName(QStringLiteral("Read medium"));
+    read_->setEnabled(false);
+    read_->setVisible(!media_.empty());
+    QPushButton* folder = buttons->addButton(QStringLiteral("&Folder\u2026"), QDialogButtonBox::ActionRole);
+    folder->setAccessibleName(QStringLiteral("Folder"));
+    QPushButton* image =
+        buttons->addButton(QStringLiteral("Disc &image\u2026"), QDialogButtonBox::ActionRole);
+    image->setAccessibleName(QStringLiteral("Disc image"));
+    QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    cancel->setAccessibleName(QStringLiteral("Cancel"));
+    layout->addWidget(buttons);
+
+    connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { read_->setEnabled(current.isValid()); });
+    connect(list_, &QListView::activated, this, [this] { Choose(Choice::Medium); });
+    connect(read_, &QPushButton::clicked, this, [this] { Choose(Choice::Medium); });
+    connect(folder, &QPushButton::clicked, this, [this] { Choose(Choice::Folder); });
+    connect(image, &QPushButton::clicked, this, [this] { Choose(Choice::Image); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    if (!media_.empty()) {
+        list_->setCurrentIndex(model_->index(0, 0));
+        list_->setFocus();
+    } else {
+        folder->setDefault(true);
+        folder->setFocus();
+    }
+}
+
+void TDiscSourceChooser::Choose(Choice choice) {
+    if (choice == Choice::Medium) {
+        int row = list_->currentIndex().row();
+        if (row < 0 || row >= static_cast<int>(media_.size())) return;
+        mediumPath_ = media_[row].MountPoint;
+    }
+    chosen_ = choice;
+    accept();
+}
