@@ -8,7 +8,7 @@
 // A removable medium or optical disc that is mounted.
 struct MountedMedium {
     std::string MountPoint;  // native path
-    std::string Label;       // CP1252, empty when it has none
+    std::string Label;       // empty when it has none
     std::string Used;        // bytes as decimal text, as a disc record holds them
     std::string Free;
     bool Optical = false;

@@ -13,7 +13,7 @@
 namespace {
 
 QString MediumText(const MountedMedium& medium) {
-    QString label = medium.Label.empty() ? QStringLiteral("(no label)") : FromCp1252(medium.Label);
+    QString label = medium.Label.empty() ? QStringLiteral("(no label)") : FromCoreText(medium.Label);
     double used = medium.Used.empty() ? 0.0 : std::stod(medium.Used) / (1024.0 * 1024.0);
     return QStringLiteral("%1 %2   %3   %4 MB used")
         .arg(medium.Optical ? QStringLiteral("Disc") : QStringLiteral("Medium"), label,

@@ -57,7 +57,7 @@ std::string QtNameFilters(const std::string& filter) {
 ChooserResult RunFileChooser(QWidget* owner, ChooserKind kind, const FileChooserRequest& request,
                              std::string* path) {
     if (kind == ChooserKind::FolderOrImage) {
-        TDiscSourceChooser chooser(owner, FromCp1252(request.title), MountedMedia());
+        TDiscSourceChooser chooser(owner, FromCoreText(request.title), MountedMedia());
         if (chooser.exec() != QDialog::Accepted) return ChooserResult::Cancel;
         switch (chooser.Chosen()) {
             case TDiscSourceChooser::Choice::Medium:
