@@ -55,6 +55,7 @@ const MenuItem kMenuTexts[] = {
     {CommandId::OpenDisc, "&Open disc"},
     {CommandId::RenameDisc, "&Rename disc..."},
     {CommandId::RemoveDisc, "Re&move disc..."},
+    {CommandId::UpdateDisc, "&Update disc..."},
     {CommandId::Cut, "&Cut\tStrg+X"},
     {CommandId::Copy, "Cop&y\tStrg+C"},
     {CommandId::Paste, "&Paste\tStrg+V"},
@@ -199,7 +200,7 @@ void TMainFrame::BuildMenu() {
     QMenu* file = AddPopup("&File", {Booklet, Inlay, 0, NewCatalog, Open, Save, SaveAs, 0, FormSetup,
                                      PageSetup, PrintPreview, Print, 0, Exit});
     recentMenu_ = new TRecentMenu(client_->Context(), file, Action(Exit), this);
-    AddPopup("&Edit", {NewDisc, OpenDisc, RenameDisc, RemoveDisc, 0, Cut, Copy, Paste});
+    AddPopup("&Edit", {NewDisc, OpenDisc, RenameDisc, RemoveDisc, UpdateDisc, 0, Cut, Copy, Paste});
     // X, not E: "&Edit" has the E.
     AddPopup("E&xtras", {Search, 0, BookletProperties, InlayProperties});
     windowMenu_ = AddPopup("&Window", {Cascade, Tile, ArrangeIcons, CloseAll});

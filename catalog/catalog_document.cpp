@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "catalog/disc_name.h"
+#include "catalog/disc_update.h"
 #include "platform/file_lock.h"
 #include "platform/winstr.h"
 #include "resources/string_table.h"
@@ -60,6 +61,14 @@ void CatalogDocument::Rename(int32_t slot, const char* name, const char* descrip
     if (catalog_.GetDiscPtr(slot, disc) < 0) return;
     disc->SetName(name);
     disc->SetDescription(description);
+    modified_ = true;
+    catalog_.NotifyDiscChanged(slot);
+}
+
+void CatalogDocument::Update(int32_t slot, const SDatentraegerData& fresh) {
+    SDatentraegerData* disc = nullptr;
+    if (catalog_.GetDiscPtr(slot, disc) < 0 || !disc) return;
+    ApplyDiscUpdate(*disc, fresh);
     modified_ = true;
     catalog_.NotifyDiscChanged(slot);
 }

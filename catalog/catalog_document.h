@@ -68,6 +68,8 @@ public:
     int CheckRename(int32_t slot, const char* name) const;
     void Rename(int32_t slot, const char* name, const char* description);
     void Remove(int32_t slot);
+    // Gives disc slot the contents read again into fresh (ApplyDiscUpdate).
+    void Update(int32_t slot, const SDatentraegerData& fresh);
     // Adds a disc read by New disc; returns its slot.
     int32_t AddDisc(const SDatentraegerData& disc);
 

@@ -15,6 +15,7 @@
 #include <QTreeView>
 
 #include "catalog/disc_name.h"
+#include "catalog/disc_update.h"
 #include "catalog/new_disc.h"
 #include "catalog/qt/catalog_item_model.h"
 #include "catalog/qt/folder_scan.h"
@@ -40,6 +41,11 @@
 #include "ui/qt/dt_aendern_dialog.h"
 #include "ui/qt/dt_neu_dialog.h"
 #include "ui/qt/prompter.h"
+
+namespace {
+// The image chooser's filter of New disc and Update disc.
+const char kDiscImageFilter[] = "Disc images (*.iso;*.img;*.udf)|*.iso;*.img;*.udf|All files|*.*|";
+}  // namespace
 
 namespace {
 
@@ -76,6 +82,7 @@ const CommandTable<TCatalogWindow>& TCatalogWindow::Commands() {
         {CommandId::OpenDisc, &TCatalogWindow::CmOpenDisc, &TCatalogWindow::HasSelection},
         {CommandId::RenameDisc, &TCatalogWindow::CmRenameDisc, &TCatalogWindow::HasSelection},
         {CommandId::RemoveDisc, &TCatalogWindow::CmRemoveDisc, &TCatalogWindow::HasSelection},
+        {CommandId::UpdateDisc, &TCatalogWindow::CmUpdateDisc, &TCatalogWindow::HasSelection},
         {CommandId::Search, &TCatalogWindow::CmSearch},
         {CommandId::Booklet, &TCatalogWindow::CmBooklet, &TCatalogWindow::HasSelection},
         {CommandId::Inlay, &TCatalogWindow::CmInlay, &TCatalogWindow::HasSelection},
@@ -482,7 +489,7 @@ void TCatalogWindow::CloseViews() {
 void TCatalogWindow::CmNewDisc() {
     FileChooserRequest request;
     request.title = ResourceString(StringId::ReadDirectoryTitle);
-    request.filter = "Disc images (*.iso;*.img;*.udf)|*.iso;*.img;*.udf|All files|*.*|";
+    request.filter = kDiscImageFilter;
     std::string folder;
     if (Context().Prompt().ChooseFile(this, ChooserKind::FolderOrImage, request, &folder) !=
         ChooserResult::Ok)
@@ -568,6 +575,50 @@ void TCatalogWindow::CmRenameDisc() {
     }
     doc_.Rename(slot, transfer.Name, transfer.Description);
     if (TStructWindow* view = OpenView(slot)) view->SetDisc(*doc_.Catalog().Disc(slot));
+    CommandStatesChanged();
+}
+
+// Reads a disc's folder or image again: what changed is shown and asked
+// about; the disc keeps its name, description and label settings, and its
+// open structure and design windows follow. Unchanged, cancelled or failed,
+// the disc stays as it was.
+void TCatalogWindow::CmUpdateDisc() {
+    int32_t slot = SelectedSlot();
+    const SDatentraegerData* disc = doc_.Catalog().Disc(slot);
+    if (!disc) return;
+    const std::string name = disc->Name();
+    FileChooserRequest request;
+    request.title = "Update disc '" + name + "' from";
+    request.filter = kDiscImageFilter;
+    std::string source;
+    if (Context().Prompt().ChooseFile(this, ChooserKind::FolderOrImage, request, &source) !=
+            ChooserResult::Ok ||
+        source.empty())
+        return;
+    SDatentraegerData fresh;
+    std::string problem;
+    const bool read = RunFolderScan(
+        Context(), this, source,
+        [&](ScanProgress* progress) { return ReadDiscContents(source, fresh, progress, &problem); },
+        &problem);
+    list_->setFocus();
+    if (!read) return;
+    disc = doc_.Catalog().Disc(slot);
+    if (!disc) return;
+    static const EntryList kNone;
+    DiscChanges changes = CompareDiscEntries(disc->Entries ? *disc->Entries : kNone, *fresh.Entries);
+    if (changes.None()) {
+        ShowMessage("No changes: the disc '" + name + "' is as it was read.",
+                    MessageBoxFlags::Ok | MessageBoxFlags::IconInformation);
+        return;
+    }
+    if (ShowMessage("Update the disc '" + name + "'?\n\n" + changes.Summary(),
+                    MessageBoxFlags::YesNo | MessageBoxFlags::IconQuestion) != IdYes)
+        return;
+    doc_.Update(slot, fresh);
+    if (TStructWindow* view = OpenView(slot)) view->SetDisc(*doc_.Catalog().Disc(slot));
+    for (const QPointer<TLabelDialog>& label : labels_)
+        if (label && label->Disc() == doc_.Catalog().Disc(slot)) label->RefreshTree();
     CommandStatesChanged();
 }
 

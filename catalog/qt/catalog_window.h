@@ -103,6 +103,7 @@ private:
     void CmNewDisc();
     void CmOpenDisc();
     void CmRenameDisc();
+    void CmUpdateDisc();
     void CmRemoveDisc();
     void CmSearch();
     void CmBooklet() { OpenLabel(LabelKind::Booklet); }

@@ -106,6 +106,26 @@ if command -v xorriso >/dev/null; then
     expect_eq "not an image" "$err" "tembroline-cli: cannot read disc image '$work/fake.iso': it is no ISO 9660 or UDF image"
 fi
 
+# update reads a disc again: name, description and labels stay, the changes
+# are printed, an unchanged disc leaves the file as it was.
+cp -r "$work/second" "$work/again"
+run 0 scan "$work/again" -o "$work/update.cat" --name Again --description 'Kept text'
+cp "$work/update.cat" "$work/update-before.cat"
+run 0 update "$work/update.cat" Again "$work/again"
+expect_eq "update without changes" "$out" "No changes"
+cmp -s "$work/update.cat" "$work/update-before.cat" || fail "an update without changes rewrote the catalogue"
+echo more >"$work/again/added.txt"
+rm "$work/again/readme.1st"
+run 0 update "$work/update.cat" Again "$work/again"
+expect_eq "update summary" "$out" "1 file added, 1 removed, 0 changed
+/added.txt
+/readme.1st"
+run 0 list "$work/update.cat"
+expect_eq "updated disc" "$(cut -f1,2,4,6 <<<"$out")" "Again${tab}Kept text${tab}5${tab}1"
+run 1 update "$work/update.cat" Nothing "$work/again"
+expect_eq "unknown disc" "$err" "tembroline-cli: no disc named 'Nothing' in $work/update.cat"
+run 2 update "$work/update.cat" Again
+
 run 0 list "$cat"
 first=$(echo "$out" | sed -n 1p)
 second=$(echo "$out" | sed -n 2p)

@@ -35,6 +35,7 @@
 #include "app/main_win.h"
 #include "app/my_app.h"
 #include "catalog/datentraeger_list.h"
+#include "catalog/locked_catalog_save.h"
 #include "catalog/qt/catalog_window.h"
 #include "catalog/qt/scan_status_line.h"
 #include "catalog/qt/struct_window.h"
@@ -490,6 +491,59 @@ private slots:
         QCOMPARE(list->columnWidth(0), 3 * w / 10);
         QCOMPARE(list->columnWidth(2), 2 * w / 10);
         QCOMPARE(list->columnWidth(3), w / 10);
+    }
+
+    // Update disc reads the folder again: the changes are shown and asked
+    // about, name and description stay, the open structure window follows;
+    // No keeps the disc, an unchanged folder says so and changes nothing.
+    void updateDiscShowsWhatChangedAndKeepsWhatWasWritten() {
+        std::string folder = MakeFolder("update", 2);
+        QVERIFY(app_->GetFrame()->DispatchCommand(CommandId::NewCatalog));
+        auto* window = qobject_cast<TCatalogWindow*>(Client().activeSubWindow());
+        QVERIFY(window);
+        AnswerChoosers(folder);
+        {
+            DiscDialogScript script({[](TDiscDialog& dialog) {
+                dialog.NameEdit()->setText(QStringLiteral("Kept"));
+                dialog.findChildren<QLineEdit*>().at(1)->setText(QStringLiteral("My words"));
+                return true;
+            }});
+            QVERIFY(window->ExecuteCommand(CommandId::NewDisc));
+        }
+        window->SelectSlot(0);
+        QCOMPARE(window->QueryCommand(CommandId::UpdateDisc), CommandState::Enabled);
+        QVERIFY(window->ExecuteCommand(CommandId::OpenDisc));
+        QPointer<TStructWindow> view = window->OpenView(0);
+        QVERIFY(view);
+        Client().setActiveSubWindow(window);
+        window->SelectSlot(0);
+
+        std::ofstream(folder + "/file9.txt") << "new";
+        std::filesystem::remove(folder + "/file0.txt");
+        const std::shared_ptr<EntryList> before = window->Document().Catalog().Disc(0)->Entries;
+        prompter_.messages.clear();
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdNo); };
+        QVERIFY(window->ExecuteCommand(CommandId::UpdateDisc));
+        QCOMPARE(Texts(), std::vector<std::string>{"Update the disc 'Kept'?\n\n1 file added, 1 removed, 0 "
+                                                   "changed\n/file9.txt\n/file0.txt"});
+        QCOMPARE(window->Document().Catalog().Disc(0)->Entries, before);
+
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdYes); };
+        QVERIFY(window->ExecuteCommand(CommandId::UpdateDisc));
+        const SDatentraegerData* disc = window->Document().Catalog().Disc(0);
+        QCOMPARE(std::string(disc->Name()), std::string("Kept"));
+        QCOMPARE(std::string(disc->Description()), std::string("My words"));
+        QCOMPARE(disc->Entries->Count(), 2);
+        QCOMPARE(std::string(disc->Entries->Field(1, 3)), std::string("file9.txt"));
+        QVERIFY(view);
+        QCOMPARE(view->Disc().Entries, disc->Entries);
+
+        QVERIFY(window->Document().SaveTo(Path("updated.cat")) == LockedSaveResult::Saved);
+        prompter_.messages.clear();
+        QVERIFY(window->ExecuteCommand(CommandId::UpdateDisc));
+        QCOMPARE(Texts(), std::vector<std::string>{"No changes: the disc 'Kept' is as it was read."});
+        QVERIFY(!window->Document().CountsAsModified());
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdNo); };
     }
 
     // Open disc brings an open structure window up again; Remove refuses a

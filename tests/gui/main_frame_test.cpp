@@ -500,8 +500,8 @@ private slots:
         const std::vector<std::vector<QString>> expected = {
             {"CD-&Booklet...", "CD-&Inlay...", "", "&New catalog", "&Open...", "&Save", "Save &as...", "",
              "&Form setup...", "Pa&ge setup...", "Print Pre&view...", "&Print...", "", "&Exit"},
-            {"&New disc...", "&Open disc", "&Rename disc...", "Re&move disc...", "", "&Cut\tStrg+X",
-             "Cop&y\tStrg+C", "&Paste\tStrg+V"},
+            {"&New disc...", "&Open disc", "&Rename disc...", "Re&move disc...", "&Update disc...", "",
+             "&Cut\tStrg+X", "Cop&y\tStrg+C", "&Paste\tStrg+V"},
             {"&Search...", "", "&Booklet properties...", "&Inlay properties..."},
             {"&Cascade\tUmschalt+F4", "&Tile\tUmschalt+F5", "Arrange &icons", "Close &all"},
             {"&Help\tF1", "", "&Version info...", "&About Tembroline..."},

@@ -20,6 +20,7 @@ enum : int {
     OpenDisc = 111,
     RenameDisc = 112,
     RemoveDisc = 113,
+    UpdateDisc = 114,  // read a disc again into its record
     Search = 120,
     Booklet = 121,
     Inlay = 122,

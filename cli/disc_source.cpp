@@ -1,0 +1,80 @@
+#include "cli/disc_source.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "catalog/datentraeger_list.h"
+#include "catalog/disc_image_reader.h"
+#include "catalog/locked_catalog_save.h"
+#include "cli/cli_catalog.h"
+#include "cli/terminal_progress.h"
+#include "label/label_defaults.h"
+#include "platform/file_lock.h"
+#include "settings/settings_store.h"
+
+bool OpenCatalogForChange(const char* path, FileLock& lock, TDatentraegerList& catalog,
+                          LabelDefaults& defaults) {
+    std::string problem;
+    if (!lock.Acquire(path, problem)) {
+        std::fprintf(stderr, "tembroline-cli: cannot open catalog %s\n", problem.c_str());
+        return false;
+    }
+    SettingsStore settings;
+    LoadSettingsFile(settings);
+    defaults = settings.Defaults();
+    if (!LoadCatalogFile(path, catalog, defaults)) return false;
+    if (catalog.IsDamaged()) {
+        std::fprintf(stderr,
+                     "tembroline-cli: %s is not a well-formed catalog; it was left as it is (open it in the "
+                     "program and save it under a new name)\n",
+                     path);
+        return false;
+    }
+    return true;
+}
+
+bool IsDiscSource(const char* source) {
+    struct stat st;
+    if (DiscImageReader::IsImageFile(source) || (stat(source, &st) == 0 && S_ISDIR(st.st_mode))) return true;
+    std::fprintf(stderr, "tembroline-cli: '%s' is neither a readable directory nor a disc image\n", source);
+    return false;
+}
+
+bool ReadDiscSource(const char* source, const std::function<bool(ScanProgress*, std::string*)>& read) {
+    std::string problem;
+    bool done;
+    if (isatty(STDERR_FILENO)) {
+        TerminalProgress progress;
+        done = read(&progress, &problem);
+    } else {
+        done = read(nullptr, &problem);
+    }
+    if (done) return true;
+    if (DiscImageReader::IsImageFile(source))
+        std::fprintf(stderr, "tembroline-cli: cannot read disc image '%s': %s\n", source, problem.c_str());
+    else
+        std::fprintf(stderr, "tembroline-cli: cannot read directory '%s': %s\n", source,
+                     std::strerror(errno));
+    return false;
+}
+
+bool SaveChangedCatalog(TDatentraegerList& catalog, const char* path, FileLock& lock, const char* notDone) {
+    switch (SaveCatalogLocked(catalog, path, lock, false, true)) {
+        case LockedSaveResult::Saved:
+            return true;
+        case LockedSaveResult::ChangedOnDisk:
+        case LockedSaveResult::Busy:
+            std::fprintf(stderr,
+                         "tembroline-cli: %s was changed by another program while the folder was read; %s\n",
+                         path, notDone);
+            return false;
+        case LockedSaveResult::Failed:
+            std::fprintf(stderr, "tembroline-cli: cannot write catalog %s\n", catalog.Problem().c_str());
+            return false;
+    }
+    return false;
+}

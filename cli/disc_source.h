@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class FileLock;
+class ScanProgress;
+class TDatentraegerList;
+struct LabelDefaults;
+
+// Locks and loads the catalogue that a command will change, with the label
+// defaults of the settings; false (reported) when it cannot be opened or is
+// not well-formed.
+bool OpenCatalogForChange(const char* path, FileLock& lock, TDatentraegerList& catalog,
+                          LabelDefaults& defaults);
+
+// True when source is a folder or a disc image file; else reported.
+bool IsDiscSource(const char* source);
+
+// Runs read (a folder or image reader) with progress on a terminal; false
+// (reported, with the image's problem or the system's reason) when source
+// could not be read.
+bool ReadDiscSource(const char* source, const std::function<bool(ScanProgress*, std::string*)>& read);
+
+// Saves the catalogue under its lock; false (reported, ending in
+// notDone) when another program changed it meanwhile or it cannot be
+// written.
+bool SaveChangedCatalog(TDatentraegerList& catalog, const char* path, FileLock& lock, const char* notDone);
