@@ -1,6 +1,7 @@
 #include "search/name_index.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "catalog/entry_list.h"
 #include "platform/winstr.h"
@@ -9,8 +10,34 @@
 namespace {
 
 int64_t FieldNumber(std::string_view field) {
-    if (field.size() == 1 && field[0] >= '0' && field[0] <= '9') return field[0] - '0';
+    // Plain digits, as every scanned record has them, without a copy.
+    if (!field.empty() && field.size() <= 18) {
+        int64_t value = 0;
+        size_t i = 0;
+        for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i)
+            value = value * 10 + (field[i] - '0');
+        if (i == field.size()) return value;
+    }
     return ParseDecimal(std::string(field).c_str());
+}
+
+// Fields 1 to 3 of a record by the GetField rule (a missing field is field 1).
+void FirstFields(const char* record, std::string_view (&fields)[3]) {
+    const char* ends[3] = {nullptr, nullptr, nullptr};
+    const char* p = record;
+    int found = 0;
+    for (; *p && found < 3; ++p)
+        if (*p == EntryList::kSeparator) ends[found++] = p;
+    const char* end = found < 3 ? p + std::strlen(p) : nullptr;
+    const char* starts[3] = {record, ends[0] ? ends[0] + 1 : nullptr, ends[1] ? ends[1] + 1 : nullptr};
+    for (int n = 0; n < 3; ++n) {
+        if (!starts[n]) {
+            fields[n] = fields[0];
+            continue;
+        }
+        const char* stop = ends[n] ? ends[n] : end;
+        fields[n] = std::string_view(starts[n], static_cast<size_t>(stop - starts[n]));
+    }
 }
 
 }  // namespace
@@ -22,11 +49,13 @@ NameIndex::NameIndex(const EntryList& entries) {
     for (int32_t i = 0; i < count; ++i) {
         const char* record = entries.Get(i);
         starts_.push_back(static_cast<uint32_t>(names_.size()));
-        bool directory = FieldNumber(EntryList::FieldOf(record, 2)) == 1;
-        AppendFoldedCase(names_, EntryList::FieldOf(record, 3));
+        std::string_view fields[3];
+        FirstFields(record, fields);
+        bool directory = FieldNumber(fields[1]) == 1;
+        AppendFoldedCase(names_, fields[2]);
         names_.push_back(directory ? kDirectoryEnd : kFileEnd);
         if (directory) {
-            int64_t depth = DepthOf(record);
+            int64_t depth = FieldNumber(fields[0]);
             int32_t parent = FolderSlot(i, depth);
             directories_.push_back({i, parent, depth});
         }

@@ -32,6 +32,47 @@ void NameIndexCache::Prepare(const TDatentraegerList& catalog) {
     DropExpired();
 }
 
+NameIndexCache::~NameIndexCache() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    queued_.notify_all();
+    if (builder_.joinable()) builder_.join();
+}
+
+void NameIndexCache::PrepareInBackground(const TDatentraegerList& catalog) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (TDatentraegerList::ListedDisc listed : catalog.ListedDiscs())
+            if (listed.disc.Entries) queue_.push_back(listed.disc.Entries);
+        if (!builder_.joinable()) builder_ = std::thread([this] { BuildQueued(); });
+    }
+    queued_.notify_one();
+}
+
+void NameIndexCache::BuildQueued() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        std::shared_ptr<const EntryList> entries = queue_.front().lock();
+        queue_.pop_front();
+        building_ = true;
+        lock.unlock();
+        IndexOf(entries);
+        lock.lock();
+        building_ = false;
+        if (queue_.empty()) idle_.notify_all();
+    }
+}
+
+void NameIndexCache::WaitForBackground() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return stopping_ || (queue_.empty() && !building_); });
+}
+
 void NameIndexCache::DropExpired() {
     insertsSinceSweep_ = 0;
     for (auto it = items_.begin(); it != items_.end();) {

@@ -102,7 +102,7 @@ TCatalogWindow::TCatalogWindow(AppContext& context, bool isNew, const std::strin
         } else {
             if (doc_.IsDamaged())
                 openMessage_ = FileProblemMessage(kDamagedText, FileProblemText(fileName, kDamagedReason));
-            NameIndexCache::Shared().Prepare(doc_.Catalog());
+            NameIndexCache::Shared().PrepareInBackground(doc_.Catalog());
             RememberFile();
         }
     }
