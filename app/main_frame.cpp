@@ -407,7 +407,7 @@ void TMainFrame::CmExit() {
 }
 
 void TMainFrame::CmCascade() {
-    client_->cascadeSubWindows();
+    client_->Cascade();
 }
 
 void TMainFrame::CmTile() {

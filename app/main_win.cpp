@@ -1,6 +1,10 @@
 #include "app/main_win.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTimer>
@@ -163,6 +167,30 @@ void TMainWin::ReleaseAboutBox(bool drop) {
         window()->removeEventFilter(this);
     }
     PostAboutBoxWhenShown();
+}
+
+void TMainWin::Cascade() {
+    QList<QMdiSubWindow*> children;
+    for (QMdiSubWindow* child : subWindowList(QMdiArea::StackingOrder))
+        if (child->isVisible() && !child->isMinimized()) children.append(child);
+    if (children.isEmpty()) return;
+    QMdiSubWindow* active = activeSubWindow();
+    if (children.removeOne(active)) children.append(active);
+    const QSize room = viewport()->size();
+    QStyleOptionTitleBar option;
+    option.initFrom(children.first());
+    const int step = std::max(1, style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, children.first()));
+    QPoint at(0, 0);
+    for (QMdiSubWindow* child : children) {
+        if (child->isMaximized()) child->showNormal();
+        const QSize size = child->sizeHint().boundedTo(room);
+        // Past the area's edge the cascade starts again at the top.
+        if (at.y() + size.height() > room.height() || at.x() + size.width() > room.width()) at = QPoint(0, 0);
+        child->setGeometry(QRect(at, size));
+        child->raise();
+        at += QPoint(step, step);
+    }
+    if (active) setActiveSubWindow(active);
 }
 
 void TMainWin::PostAboutBoxWhenShown() {

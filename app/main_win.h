@@ -39,6 +39,9 @@ public:
     void EndCloseRound();
     // Lines the minimised children up along the bottom edge.
     void ArrangeIcons();
+    // The children that are not minimised, each at its size hint, one title
+    // bar below and right of the one under it, the active one on top.
+    void Cascade();
     // Writes the window sizes and chooser folders remembered in the run; a
     // file that cannot be written is reported.
     void SaveRemembered();

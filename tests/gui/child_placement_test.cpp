@@ -125,17 +125,22 @@ private slots:
     void cascadeAndTileLeaveEveryChildUsable() {
         const std::vector<QMdiSubWindow*> children = OpenEveryKind();
         QVERIFY(app_->GetFrame()->DispatchCommand(CommandId::Cascade));
-        QList<QMdiSubWindow*> cascaded = Client().subWindowList();
+        QList<QMdiSubWindow*> cascaded = Client().subWindowList(QMdiArea::StackingOrder);
         QCOMPARE(cascaded.size(), 3);
-        int lastY = -1;
+        // The active child stays active, on top; each title bar shows.
+        QCOMPARE(cascaded.back(), children[2]);
+        QCOMPARE(Client().activeSubWindow(), children[2]);
+        const int step = TitleBarHeight(children[0]);
+        int lastY = -step;
         for (QMdiSubWindow* child : cascaded) {
+            QCOMPARE(child->y(), lastY + step);
+            QCOMPARE(child->x(), child->y());
             QVERIFY2(child->width() >= Room().width() * 2 / 3 - 1 &&
                          child->height() >= Room().height() * 2 / 3 - 1,
                      qPrintable(QStringLiteral("%1: %2x%3")
                                     .arg(child->windowTitle())
                                     .arg(child->width())
                                     .arg(child->height())));
-            QVERIFY(child->y() > lastY);
             lastY = child->y();
         }
         QVERIFY(app_->GetFrame()->DispatchCommand(CommandId::Tile));
