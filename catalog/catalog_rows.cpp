@@ -117,9 +117,21 @@ std::string CatalogRows::SortRecord(const SDatentraegerData& disc, int column, i
     return record;
 }
 
-std::vector<int> CatalogRows::ColumnWidths(int w) {
+std::vector<int> CatalogRows::ColumnWidths(int w, const std::vector<int>& least) {
     int wide = 3 * w / 10, date = 2 * w / 10, used = w / 10;
-    return {wide, wide, date, used, w - 2 * wide - date - used};
+    std::vector<int> widths = {wide, wide, date, used, w - 2 * wide - date - used};
+    // What the narrow columns need beyond their share comes out of the two
+    // wide ones, as far as they have it.
+    int missing = 0;
+    for (size_t i = 0; i < widths.size() && i < least.size(); ++i) {
+        if (widths[i] >= least[i]) continue;
+        missing += least[i] - widths[i];
+        widths[i] = least[i];
+    }
+    const int fromName = std::min(widths[0], missing / 2);
+    widths[0] -= fromName;
+    widths[1] -= std::min(widths[1], missing - fromName);
+    return widths;
 }
 
 int CatalogRows::TitleId(int column) {

@@ -49,8 +49,10 @@ public:
     // as text; used and free as numbers (fixed-width digits), ties by slot.
     static std::string SortRecord(const SDatentraegerData& disc, int column, int32_t slot);
 
-    // Column widths for a client width: 3/10, 3/10, 2/10, 1/10 and the rest.
-    static std::vector<int> ColumnWidths(int clientWidth);
+    // Column widths for a client width: 3/10, 3/10, 2/10, 1/10 and the rest;
+    // a column is never narrower than its entry in least (its content), the
+    // difference taken from name and description.
+    static std::vector<int> ColumnWidths(int clientWidth, const std::vector<int>& least = {});
     static bool RightAligned(int column) { return column == UsedColumn || column == FreeColumn; }
     // String ids of the column titles.
     static int TitleId(int column);

@@ -143,6 +143,7 @@ TCatalogWindow::TCatalogWindow(AppContext& context, bool isNew, const std::strin
     connect(model_, &QAbstractItemModel::modelAboutToBeReset, this,
             [this] { slotBeforeReset_ = SelectedSlot(); });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        if (!userSizedColumns_) ApplyColumnWidths();
         SelectSlot(slotBeforeReset_);
         CommandStatesChanged();
     });
@@ -315,7 +316,13 @@ bool TCatalogWindow::eventFilter(QObject* watched, QEvent* event) {
 void TCatalogWindow::ApplyColumnWidths() {
     // The columns share the client width until the user sizes one himself.
     applyingWidths_ = true;
-    std::vector<int> widths = CatalogRows::ColumnWidths(list_->viewport()->width());
+    // Used and Free are never cut: their texts or titles, whichever is wider.
+    std::vector<int> least(CatalogRows::kColumnCount, 0);
+    const QAbstractItemView* view = list_;
+    for (int column : {CatalogRows::UsedColumn, CatalogRows::FreeColumn})
+        least[static_cast<size_t>(column - 1)] =
+            std::max(view->sizeHintForColumn(column - 1), list_->header()->sectionSizeHint(column - 1));
+    std::vector<int> widths = CatalogRows::ColumnWidths(list_->viewport()->width(), least);
     for (int i = 0; i < CatalogRows::kColumnCount; ++i)
         list_->setColumnWidth(i, widths[static_cast<size_t>(i)]);
     applyingWidths_ = false;

@@ -995,6 +995,21 @@ private slots:
         init();
     }
 
+    // Used and Free are never cut below what they show, however narrow the
+    // window; name and description give the room.
+    void usedAndFreeKeepTheirContentWidth() {
+        const std::string path = WriteCatalog("wide.cat", {{"Photos", "4294967295", "2199023255552"}});
+        TCatalogWindow* window = OpenShown(path);
+        window->resize(360, 300);
+        QTRY_VERIFY(window->List()->viewport()->width() < 360);
+        const QFontMetrics metrics(window->List()->font());
+        for (int column : {4, 5}) {
+            const QString text = Column(*window, column).front();
+            QVERIFY2(window->List()->columnWidth(column - 1) > metrics.horizontalAdvance(text),
+                     qPrintable(text));
+        }
+    }
+
     // The windows opened on a new catalogue take its name once it is saved
     // under one: structure, search and design windows.
     void captionsFollowTheCatalogSavedUnderANewName() {

@@ -4,8 +4,17 @@
 #include <QPixmap>
 #include <QtTest>
 
+#include <memory>
+
+#include <QFontMetrics>
+#include <QMdiArea>
+#include <QTreeView>
+
+#include "catalog/qt/catalog_window.h"
 #include "resources/qt/own_image_prefetch.h"
 #include "resources/qt/resource_icons.h"
+#include "tests/gui/scripted_prompter.h"
+#include "ui/qt/app_context.h"
 #include "ui/qt/info_dialog.h"
 
 // At a scale factor of 2 the start-up picture and the program's own tool bar
@@ -68,6 +77,35 @@ private slots:
                  QImage(glyphFile).convertToFormat(QImage::Format_ARGB32_Premultiplied));
         QCOMPARE(icon.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                  QImage(iconFile).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+
+    // Twice the pixels, the same rule: a narrow catalogue window keeps Used
+    // and Free whole.
+    void usedAndFreeKeepTheirContentWidth() {
+        ScriptedPrompter prompter;
+        AppContext context(prompter);
+        QMdiArea area;
+        area.resize(800, 600);
+        context.SetChildArea(&area);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        auto* window = new TCatalogWindow(context, true, std::string());
+        SDatentraegerData disc;
+        disc.SetName("Photos");
+        disc.SetUsed("4294967295");
+        disc.SetFree("2199023255552");
+        disc.Entries = std::make_shared<EntryList>();
+        window->Document().AddDisc(disc);
+        window->show();
+        window->resize(360, 300);
+        QTRY_VERIFY(window->List()->viewport()->width() < 360);
+        const QFontMetrics metrics(window->List()->font());
+        QAbstractItemModel* model = window->List()->model();
+        for (int column : {3, 4}) {
+            const QString text = model->index(0, column).data().toString();
+            QVERIFY2(window->List()->columnWidth(column) > metrics.horizontalAdvance(text), qPrintable(text));
+        }
+        window->close();
     }
 
     void childIconsAreSharp() {

@@ -143,6 +143,12 @@ TEST(CatalogRows, TextColumnsKeepTheTextRuleForTies) {
 TEST(CatalogRows, ColumnWidthsShareTheClientWidth) {
     EXPECT_EQ(CatalogRows::ColumnWidths(1000), (std::vector<int>{300, 300, 200, 100, 100}));
     EXPECT_EQ(CatalogRows::ColumnWidths(999), (std::vector<int>{299, 299, 199, 99, 103}));
+    // Used and Free keep their content's width; name and description give it.
+    EXPECT_EQ(CatalogRows::ColumnWidths(1000, {0, 0, 0, 140, 100}),
+              (std::vector<int>{280, 280, 200, 140, 100}));
+    EXPECT_EQ(CatalogRows::ColumnWidths(400, {0, 0, 0, 90, 90}), (std::vector<int>{70, 70, 80, 90, 90}));
+    // Too narrow for all: Used and Free still whole, the window scrolls.
+    EXPECT_EQ(CatalogRows::ColumnWidths(100, {0, 0, 0, 90, 90}), (std::vector<int>{0, 0, 20, 90, 90}));
     EXPECT_TRUE(CatalogRows::RightAligned(CatalogRows::UsedColumn));
     EXPECT_FALSE(CatalogRows::RightAligned(CatalogRows::DateColumn));
 }
