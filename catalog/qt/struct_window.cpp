@@ -71,6 +71,10 @@ TStructWindow::TStructWindow(AppContext& context, const SDatentraegerData& discC
     header->setStretchLastSection(true);
     header->setSortIndicator(0, Qt::AscendingOrder);
     connect(header, &QHeaderView::sectionClicked, this, &TStructWindow::ColumnClicked);
+    // The last column stretches by itself; a change of another is the user's.
+    connect(header, &QHeaderView::sectionResized, this, [this](int section) {
+        if (!applyingWidths_ && section < 3) userSizedColumns_ = true;
+    });
     connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex&, const QModelIndex&) { ShowSelectedDirectory(); });
 
@@ -189,6 +193,7 @@ void TStructWindow::PlaceViews() {
     const int height = widget()->height();
     tree_->setGeometry(0, 0, splitter_.TreeWidth(), height);
     list_->setGeometry(splitter_.ListX(), 0, splitter_.ListWidth(), height);
+    if (placed_ && !userSizedColumns_) ApplyColumnWidths();
 }
 
 bool TStructWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -240,10 +245,16 @@ void TStructWindow::showEvent(QShowEvent* event) {
     // its client width.
     KeepInsideArea();
     LayoutClient();
+}
+
+void TStructWindow::ApplyColumnWidths() {
+    // The file columns share the pane's width until the user sizes one himself.
+    applyingWidths_ = true;
     const int w = std::max(0, splitter_.ListWidth() - 2 * list_->frameWidth());
     list_->setColumnWidth(0, 4 * w / 10);
     list_->setColumnWidth(1, 2 * w / 10);
     list_->setColumnWidth(2, 2 * w / 10);
+    applyingWidths_ = false;
 }
 
 void TStructWindow::closeEvent(QCloseEvent* event) {

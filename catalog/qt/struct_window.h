@@ -67,6 +67,7 @@ private:
     void ColumnClicked(int section);
     void LayoutClient();
     void PlaceViews();
+    void ApplyColumnWidths();
     void CmIgnore() {}
     static const CommandTable<TStructWindow>& Commands();
 
@@ -81,4 +82,6 @@ private:
     StructListModel* listModel_ = nullptr;
     std::string statusText_;
     bool placed_ = false;  // shown once: placed and columns sized
+    bool applyingWidths_ = false;
+    bool userSizedColumns_ = false;
 };

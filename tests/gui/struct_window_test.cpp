@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMouseEvent>
@@ -147,6 +148,43 @@ private slots:
                  (QStringList{QString::fromUtf8("family 👨‍👩‍👧 👍🏽.png"),
                               QString::fromUtf8("Кино - Группа крови.mp3"),
                               QString::fromUtf8("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D\xE2\x80\x8F.txt")}));
+    }
+
+    // The file columns follow the pane's width (a larger window, the
+    // splitter) until the user sizes one of them.
+    void fileColumnsFollowThePaneWidth() {
+        TStructWindow* window = Open(Disc());
+        QTreeView* list = window->List();
+        auto shares = [list] {
+            const int w = list->width() - 2 * list->frameWidth();
+            return std::vector<int>{4 * w / 10, 2 * w / 10, 2 * w / 10};
+        };
+        auto widths = [list] {
+            return std::vector<int>{list->columnWidth(0), list->columnWidth(1), list->columnWidth(2)};
+        };
+        const int before = list->width();
+        window->resize(window->width() + 300, window->height());
+        QTRY_VERIFY(list->width() > before);
+        QCOMPARE(widths(), shares());
+        window->resize(window->width() - 400, window->height());
+        QTRY_VERIFY(list->width() < before);
+        QCOMPARE(widths(), shares());
+
+        // The user drags the edge of the second column.
+        QHeaderView* header = list->header();
+        const int edge = header->sectionViewportPosition(1) + header->sectionSize(1) - 1;
+        const int y = header->height() / 2;
+        QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(edge, y));
+        QMouseEvent move(QEvent::MouseMove, QPointF(edge - 20, y),
+                         header->viewport()->mapToGlobal(QPointF(edge - 20, y)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(header->viewport(), &move);
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(edge - 20, y));
+        const int dragged = list->columnWidth(1);
+        QVERIFY(dragged < shares()[1]);
+        window->resize(window->width() + 200, window->height());
+        QTRY_VERIFY(list->width() >= before);
+        QCOMPARE(list->columnWidth(1), dragged);
     }
 
     // A folder's tool tip (for names cut by a narrow tree) shows the name as
