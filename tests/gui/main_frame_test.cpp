@@ -25,14 +25,17 @@
 
 #include "ui/qt/command_ids.h"
 #include "catalog/datentraeger_list.h"
+#include "catalog/qt/catalog_window.h"
 #include "app/find_field.h"
 #include "app/main_frame.h"
 #include "app/main_win.h"
 #include "app/my_app.h"
+#include "app/recovery_offer.h"
 #include "app/recent_menu.h"
 #include "app/start_options.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
+#include "platform/recovery_store.h"
 #include "tests/gui/gui_test_main.h"
 #include "tests/gui/scripted_prompter.h"
 #include "settings/recent_catalogs.h"
@@ -373,6 +376,70 @@ private slots:
         QCOMPARE(IniSections(), QStringList{"[ZINDO]"});
         prompter_.answerMessage = [](const PromptedMessage&) { return int(IdOk); };
         QFile::remove(IniPath());
+    }
+
+    // The copies an earlier run kept are offered once each: a cut-off save's
+    // copy is restored over its file (one the file already equals goes without
+    // a word), an unsaved catalogue opens under its own name; No drops a copy,
+    // Cancel keeps it for the next start.
+    void keptCopiesAreOfferedAtStartUp() {
+        QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+        const std::string folder = data.path().toStdString();
+        const std::string torn = folder + "/torn.cat", done = folder + "/done.cat",
+                          unsaved = folder + "/u.cat";
+        const std::string full =
+            "Tembroline1.1\r\nNew\x01"
+            "d\x01"
+            "20000101\x01"
+            "1\x01"
+            "2\x01"
+            "1\r\n"
+            "EndOfSection\r\nEndOfSection\r\n";
+        auto write = [](const std::string& path, const std::string& text) {
+            QFile file(QString::fromStdString(path));
+            return file.open(QIODevice::WriteOnly) &&
+                   file.write(text.data(), qint64(text.size())) == qint64(text.size());
+        };
+        auto read = [](const std::string& path) {
+            QFile file(QString::fromStdString(path));
+            return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+        };
+        QVERIFY(write(torn, full.substr(0, 20) + std::string(8, '\0')));
+        QVERIFY(write(done, full));
+        QVERIFY(write(unsaved, "Tembroline1.1\r\nEndOfSection\r\n"));
+        RecoveryStore::Copy copy;
+        std::string problem;
+        using Reason = RecoveryStore::Reason;
+        QVERIFY(RecoveryStore::Keep(Reason::InPlaceSave, torn, full.data(), full.size(), copy, problem));
+        QVERIFY(RecoveryStore::Keep(Reason::InPlaceSave, done, full.data(), full.size(), copy, problem));
+        QVERIFY(RecoveryStore::Keep(Reason::Unsaved, unsaved, full.data(), full.size(), copy, problem));
+
+        // Cancel keeps both copies that are asked about.
+        prompter_.Clear();
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdCancel); };
+        QVERIFY(RecoveryOffer::OfferKeptCopies(Context(), &Frame()));
+        QCOMPARE(prompter_.messages.size(), size_t(2));
+        QVERIFY(prompter_.messages[0].text.find("Saving '" + torn + "' was cut off") == 0);
+        QVERIFY(prompter_.messages[1].text.find("Catalog '" + unsaved + "' had unsaved changes") == 0);
+        QCOMPARE(RecoveryStore::List().size(), size_t(2));
+        QCOMPARE(read(torn).size(), size_t(28));
+
+        // Yes restores the torn file and opens the unsaved catalogue as the file's, unsaved.
+        prompter_.Clear();
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdYes); };
+        QVERIFY(RecoveryOffer::OfferKeptCopies(Context(), &Frame()));
+        QCOMPARE(prompter_.messages.size(), size_t(2));
+        QCOMPARE(read(torn), full);
+        QVERIFY(RecoveryStore::List().empty());
+        auto* window = qobject_cast<TCatalogWindow*>(Client().activeSubWindow());
+        QVERIFY(window);
+        QCOMPARE(window->FileName(), unsaved);
+        QVERIFY(window->Document().CountsAsModified());
+        QCOMPARE(window->Document().Catalog().Count(), 1);
+        QVERIFY(!RecoveryOffer::OfferKeptCopies(Context(), &Frame()));
+        window->Document().SaveTo(unsaved);
+        qunsetenv("XDG_DATA_HOME");
     }
 
     void programRunWritesNoSettingsFile() {
