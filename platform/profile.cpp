@@ -83,17 +83,50 @@ bool MakeParentFolders(const std::string& path, std::string& problem) {
     return true;
 }
 
+// FNV-1a of a folded name.
+uint64_t NameHash(const std::string& folded) {
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : folded) hash = (hash ^ c) * 1099511628211ull;
+    return hash;
+}
+
 }  // namespace
+
+long Profile::FindSectionIndex(const std::string& folded) const {
+    auto [begin, end] = sectionIndex_.equal_range(NameHash(folded));
+    for (auto it = begin; it != end; ++it) {
+        std::string name;
+        if (SectionOf(sections_[it->second].header, name) && Folded(name) == folded) return it->second;
+    }
+    return -1;
+}
+
+long Profile::FindKeyLine(const Section& section, const std::string& folded) {
+    if (!section.keys) return -1;
+    auto [begin, end] = section.keys->equal_range(NameHash(folded));
+    for (auto it = begin; it != end; ++it) {
+        std::string key;
+        if (KeyOf(section.lines[it->second], key) && Folded(key) == folded) return it->second;
+    }
+    return -1;
+}
 
 void Profile::AddLine(Section& section, std::string line) {
     std::string key;
-    if (KeyOf(line, key)) section.keys.emplace(Folded(key), section.lines.size());
+    if (KeyOf(line, key)) {
+        const std::string folded = Folded(key);
+        if (FindKeyLine(section, folded) < 0) {
+            if (!section.keys) section.keys = std::make_unique<NameIndex>();
+            section.keys->emplace(NameHash(folded), static_cast<uint32_t>(section.lines.size()));
+        }
+    }
     if (!IsBlankLine(line)) section.lastUsed = section.lines.size() + 1;
     section.lines.push_back(std::move(line));
 }
 
 bool Profile::Load(const std::string& path) {
-    sections_.assign(1, Section{});
+    sections_.clear();
+    sections_.emplace_back();
     sectionIndex_.clear();
     problem_.clear();
     unreadable_ = false;
@@ -120,6 +153,12 @@ bool Profile::Load(const std::string& path) {
         notText_ = true;
         return false;
     }
+    // Room for every section at once: no growth slack on top.
+    size_t headers = !content.empty() && content[0] == '[';
+    for (size_t at = content.find("\n["); at != std::string::npos; at = content.find("\n[", at + 1))
+        ++headers;
+    sections_.reserve(1 + headers);
+    sectionIndex_.reserve(headers);
     size_t start = 0;
     while (start < content.size()) {
         size_t end = content.find('\n', start);
@@ -129,8 +168,10 @@ bool Profile::Load(const std::string& path) {
         std::string line(content, start, stop - start);
         std::string name;
         if (SectionOf(line, name)) {
-            sectionIndex_.emplace(Folded(name), sections_.size());
-            sections_.push_back(Section{});
+            const std::string folded = Folded(name);
+            if (FindSectionIndex(folded) < 0)
+                sectionIndex_.emplace(NameHash(folded), static_cast<uint32_t>(sections_.size()));
+            sections_.emplace_back();
             sections_.back().header = std::move(line);
         } else {
             AddLine(sections_.back(), std::move(line));
@@ -141,8 +182,8 @@ bool Profile::Load(const std::string& path) {
 }
 
 const Profile::Section* Profile::FindSection(const char* name) const {
-    auto found = sectionIndex_.find(Folded(name));
-    return found == sectionIndex_.end() ? nullptr : &sections_[found->second];
+    const long index = FindSectionIndex(Folded(name));
+    return index < 0 ? nullptr : &sections_[static_cast<size_t>(index)];
 }
 
 size_t Profile::GetString(const char* section, const char* key, const char* defaultValue, char* buffer,
@@ -150,9 +191,9 @@ size_t Profile::GetString(const char* section, const char* key, const char* defa
     const char* result = defaultValue ? defaultValue : "";
     std::string value;
     if (const Section* s = FindSection(section)) {
-        auto found = s->keys.find(Folded(key));
-        if (found != s->keys.end()) {
-            const std::string& line = s->lines[found->second];
+        const long found = FindKeyLine(*s, Folded(key));
+        if (found >= 0) {
+            const std::string& line = s->lines[static_cast<size_t>(found)];
             value = DecodeStoredText(Trim(line, line.find('=') + 1));
             result = value.c_str();
         }
@@ -162,34 +203,35 @@ size_t Profile::GetString(const char* section, const char* key, const char* defa
 }
 
 void Profile::SetString(const char* section, const char* key, const char* value) {
-    if (sections_.empty()) sections_.assign(1, Section{});
+    if (sections_.empty()) sections_.emplace_back();
     std::string entry = std::string(key) + "=" + EncodeStoredText(value ? value : "");
     // A line break inside a value would start a new key or section on the next read.
     for (char& c : entry)
         if (c == '\r' || c == '\n') c = '?';
     const std::string folded = Folded(key);
-    auto index = sectionIndex_.find(Folded(section));
-    if (index == sectionIndex_.end()) {
+    const long index = FindSectionIndex(Folded(section));
+    if (index < 0) {
         // A new section at the end, after a blank line.
         Section& last = sections_.back();
         const bool endsBlank = last.lines.empty() ? last.header.empty() || IsBlankLine(last.header)
                                                   : IsBlankLine(last.lines.back());
         if (!endsBlank) last.lines.emplace_back();
-        sectionIndex_.emplace(Folded(section), sections_.size());
-        sections_.push_back(Section{});
+        sectionIndex_.emplace(NameHash(Folded(section)), static_cast<uint32_t>(sections_.size()));
+        sections_.emplace_back();
         sections_.back().header = std::string("[") + section + "]";
         AddLine(sections_.back(), entry);
         return;
     }
-    Section& s = sections_[index->second];
-    auto found = s.keys.find(folded);
-    if (found != s.keys.end()) {
-        s.lines[found->second] = entry;
+    Section& s = sections_[static_cast<size_t>(index)];
+    const long found = FindKeyLine(s, folded);
+    if (found >= 0) {
+        s.lines[static_cast<size_t>(found)] = entry;
         return;
     }
     // After the section's last line that is not blank; only blanks move.
     s.lines.insert(s.lines.begin() + static_cast<long>(s.lastUsed), entry);
-    s.keys.emplace(folded, s.lastUsed);
+    if (!s.keys) s.keys = std::make_unique<NameIndex>();
+    s.keys->emplace(NameHash(folded), static_cast<uint32_t>(s.lastUsed));
     ++s.lastUsed;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -49,17 +51,23 @@ public:
     bool Save(const std::string& path);
 
 private:
+    // Folded names by a 64-bit hash of them; a hit is checked against the name
+    // itself. Nodes without the names keep a profile of many short lines small.
+    using NameIndex = std::unordered_multimap<uint64_t, uint32_t>;
     struct Section {
-        std::string header;                            // the header line; empty for the lines before any
-        std::vector<std::string> lines;                // the lines after the header
-        std::unordered_map<std::string, size_t> keys;  // folded key -> its first line
-        size_t lastUsed = 0;  // lines before this one end the section's content; blanks follow
+        std::string header;               // the header line; empty for the lines before any
+        std::vector<std::string> lines;   // the lines after the header
+        std::unique_ptr<NameIndex> keys;  // folded key -> its first line; none without keys
+        size_t lastUsed = 0;              // lines before this one end the section's content; blanks follow
     };
     void AddLine(Section& section, std::string line);
+    // The section or key line of a folded name, or -1.
+    long FindSectionIndex(const std::string& folded) const;
+    static long FindKeyLine(const Section& section, const std::string& folded);
     const Section* FindSection(const char* name) const;
 
     std::vector<Section> sections_;
-    std::unordered_map<std::string, size_t> sectionIndex_;  // folded name -> first section
+    NameIndex sectionIndex_;  // folded name -> first section
     std::string problem_;
     bool unreadable_ = false;
     bool notText_ = false;
