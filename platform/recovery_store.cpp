@@ -98,7 +98,8 @@ std::vector<RecoveryStore::Copy> RecoveryStore::List() {
     std::sort(notes.begin(), notes.end());
     for (const std::string& name : notes) {
         Copy copy;
-        copy.note = folder + "/" + name;
+        copy.note = folder;
+        copy.note.append("/").append(name);
         copy.path = copy.note.substr(0, copy.note.size() - std::strlen(kNoteSuffix)) + kContentSuffix;
         std::string text, problem;
         if (!ReadRegularFile(copy.note, kNoteLimit, text, problem)) continue;
