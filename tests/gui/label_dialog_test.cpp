@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -141,7 +142,7 @@ QByteArray FileContent(const QString& path) {
 }
 
 // Runs action once the print progress of a job is up.
-void WhenPrinting(QObject* context, std::function<void(TPrintProgressDialog&)> action) {
+void WhenPrinting(QObject* context, const std::function<void(TPrintProgressDialog&)>& action) {
     auto* poll = new QTimer(context);
     QObject::connect(poll, &QTimer::timeout, context, [poll, action] {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
