@@ -7,15 +7,16 @@
 
 #include "catalog/qt/find_window.h"
 #include "ui/qt/app_context.h"
+#include "platform/qt/ui_text.h"
 
 TFindField::TFindField(AppContext& context, QWidget* parent) : QLineEdit(parent), context_(context) {
     setObjectName(QStringLiteral("FindField"));
-    setAccessibleName(QStringLiteral("Find"));
-    setPlaceholderText(QStringLiteral("Find (Ctrl+F)"));
-    setToolTip(QStringLiteral("Find in every open and recent catalogue"));
+    setAccessibleName(UiText::tr("Find"));
+    setPlaceholderText(UiText::tr("Find (Ctrl+F)"));
+    setToolTip(UiText::tr("Find in every open and recent catalogue"));
     setClearButtonEnabled(true);
     for (QToolButton* button : findChildren<QToolButton*>())
-        button->setAccessibleName(QStringLiteral("Clear find"));
+        button->setAccessibleName(UiText::tr("Clear find"));
     setMaximumWidth(260);
     setMinimumWidth(140);
     connect(this, &QLineEdit::textChanged, this, &TFindField::Search);

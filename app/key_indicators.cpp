@@ -1,4 +1,5 @@
 #include "app/key_indicators.h"
+#include "platform/qt/ui_text.h"
 
 #include <dlfcn.h>
 
@@ -124,10 +125,9 @@ void TKeyIndicators::Show() {
     if (!capsLabel_) return;
     auto show = [](QLabel* label, bool on, const char* text, const char* name) {
         label->setText(on ? QString::fromLatin1(text) : QString());
-        label->setAccessibleName(QString::fromLatin1(name) +
-                                 (on ? QStringLiteral(" on") : QStringLiteral(" off")));
+        label->setAccessibleName((on ? UiText::tr("%1 on") : UiText::tr("%1 off")).arg(UiText::tr(name)));
     };
-    show(capsLabel_, caps_, "CAPS", "Caps Lock");
-    show(numLabel_, num_, "NUM", "Num Lock");
-    show(overtypeLabel_, overtype_, "OVR", "Overtype");
+    show(capsLabel_, caps_, "CAPS", QT_TRANSLATE_NOOP("UiText", "Caps Lock"));
+    show(numLabel_, num_, "NUM", QT_TRANSLATE_NOOP("UiText", "Num Lock"));
+    show(overtypeLabel_, overtype_, "OVR", QT_TRANSLATE_NOOP("UiText", "Overtype"));
 }

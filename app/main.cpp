@@ -15,20 +15,24 @@
 #include "app/recovery_offer.h"
 #include "app/signal_close_round.h"
 #include "app/start_options.h"
+#include "platform/qt/ui_translation.h"
 #include "platform/system_colors.h"
 
 int main(int argc, char** argv) {
+    // The user's language; nothing is loaded in the C locale.
+    UiTranslation translation;
     // --help needs no display, so it is answered before Qt looks for one.
     for (int i = 1; i < argc && std::string(argv[i]) != "--"; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::fputs(UsageText(), stdout);
+            std::fputs(translation.Translate("UiText", UsageText()).toUtf8().constData(), stdout);
             return 0;
         }
     }
 
     FontWarmUp fontWarmUp;           // while Qt connects to the display
     QApplication qtApp(argc, argv);  // takes its own options out of argv
+    translation.Install();
     // The style Qt picked (or -style named), wrapped; one without a name
     // could not be made again and stays as it is.
     if (const QString style = QApplication::style()->name(); !style.isEmpty())
@@ -42,7 +46,8 @@ int main(int argc, char** argv) {
     std::string problem;
     if (ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), &options, &catalogs, &problem) ==
         CommandLine::Error) {
-        std::fprintf(stderr, "tembroline: %s\n\n%s", problem.c_str(), UsageText());
+        std::fprintf(stderr, "tembroline: %s\n\n%s", problem.c_str(),
+                     translation.Translate("UiText", UsageText()).toUtf8().constData());
         return 2;
     }
     // With TEMBROLINE_QUIT_AFTER_FIRST_PAINT set the program ends after the

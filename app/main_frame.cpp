@@ -30,6 +30,7 @@
 #include "resources/string_table.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/busy_state.h"
+#include "platform/qt/ui_text.h"
 
 namespace {
 
@@ -40,43 +41,43 @@ struct MenuItem {
 
 // Texts as the menu shows them; a tab separates the shortcut text.
 const MenuItem kMenuTexts[] = {
-    {CommandId::Booklet, "CD-&Booklet..."},
-    {CommandId::Inlay, "CD-&Inlay..."},
-    {CommandId::NewCatalog, "&New catalog"},
-    {CommandId::Open, "&Open..."},
-    {CommandId::Save, "&Save"},
-    {CommandId::SaveAs, "Save &as..."},
-    {CommandId::FormSetup, "&Form setup..."},
-    {CommandId::PageSetup, "Pa&ge setup..."},
-    {CommandId::PrintPreview, "Print Pre&view..."},
-    {CommandId::Print, "&Print..."},
-    {CommandId::Exit, "&Exit"},
-    {CommandId::NewDisc, "&New disc..."},
-    {CommandId::OpenDisc, "&Open disc"},
-    {CommandId::RenameDisc, "&Rename disc..."},
-    {CommandId::RemoveDisc, "Re&move disc..."},
-    {CommandId::UpdateDisc, "&Update disc..."},
-    {CommandId::Cut, "&Cut\tStrg+X"},
-    {CommandId::Copy, "Cop&y\tStrg+C"},
-    {CommandId::Paste, "&Paste\tStrg+V"},
-    {CommandId::Search, "&Search..."},
-    {CommandId::BookletProperties, "&Booklet properties..."},
-    {CommandId::InlayProperties, "&Inlay properties..."},
-    {CommandId::Cascade, "&Cascade\tUmschalt+F4"},
-    {CommandId::Tile, "&Tile\tUmschalt+F5"},
-    {CommandId::ArrangeIcons, "Arrange &icons"},
-    {CommandId::CloseAll, "Close &all"},
-    {CommandId::Help, "&Help\tF1"},
-    {CommandId::VersionInfo, "&Version info..."},
-    {CommandId::About, "&About Tembroline..."},
+    {CommandId::Booklet, QT_TRANSLATE_NOOP("UiText", "CD-&Booklet...")},
+    {CommandId::Inlay, QT_TRANSLATE_NOOP("UiText", "CD-&Inlay...")},
+    {CommandId::NewCatalog, QT_TRANSLATE_NOOP("UiText", "&New catalog")},
+    {CommandId::Open, QT_TRANSLATE_NOOP("UiText", "&Open...")},
+    {CommandId::Save, QT_TRANSLATE_NOOP("UiText", "&Save")},
+    {CommandId::SaveAs, QT_TRANSLATE_NOOP("UiText", "Save &as...")},
+    {CommandId::FormSetup, QT_TRANSLATE_NOOP("UiText", "&Form setup...")},
+    {CommandId::PageSetup, QT_TRANSLATE_NOOP("UiText", "Pa&ge setup...")},
+    {CommandId::PrintPreview, QT_TRANSLATE_NOOP("UiText", "Print Pre&view...")},
+    {CommandId::Print, QT_TRANSLATE_NOOP("UiText", "&Print...")},
+    {CommandId::Exit, QT_TRANSLATE_NOOP("UiText", "&Exit")},
+    {CommandId::NewDisc, QT_TRANSLATE_NOOP("UiText", "&New disc...")},
+    {CommandId::OpenDisc, QT_TRANSLATE_NOOP("UiText", "&Open disc")},
+    {CommandId::RenameDisc, QT_TRANSLATE_NOOP("UiText", "&Rename disc...")},
+    {CommandId::RemoveDisc, QT_TRANSLATE_NOOP("UiText", "Re&move disc...")},
+    {CommandId::UpdateDisc, QT_TRANSLATE_NOOP("UiText", "&Update disc...")},
+    {CommandId::Cut, QT_TRANSLATE_NOOP("UiText", "&Cut\tStrg+X")},
+    {CommandId::Copy, QT_TRANSLATE_NOOP("UiText", "Cop&y\tStrg+C")},
+    {CommandId::Paste, QT_TRANSLATE_NOOP("UiText", "&Paste\tStrg+V")},
+    {CommandId::Search, QT_TRANSLATE_NOOP("UiText", "&Search...")},
+    {CommandId::BookletProperties, QT_TRANSLATE_NOOP("UiText", "&Booklet properties...")},
+    {CommandId::InlayProperties, QT_TRANSLATE_NOOP("UiText", "&Inlay properties...")},
+    {CommandId::Cascade, QT_TRANSLATE_NOOP("UiText", "&Cascade\tUmschalt+F4")},
+    {CommandId::Tile, QT_TRANSLATE_NOOP("UiText", "&Tile\tUmschalt+F5")},
+    {CommandId::ArrangeIcons, QT_TRANSLATE_NOOP("UiText", "Arrange &icons")},
+    {CommandId::CloseAll, QT_TRANSLATE_NOOP("UiText", "Close &all")},
+    {CommandId::Help, QT_TRANSLATE_NOOP("UiText", "&Help\tF1")},
+    {CommandId::VersionInfo, QT_TRANSLATE_NOOP("UiText", "&Version info...")},
+    {CommandId::About, QT_TRANSLATE_NOOP("UiText", "&About Tembroline...")},
     // Preview tool bar commands, never in the menu.
-    {CommandId::FirstPage, "First page"},
-    {CommandId::PreviousPage, "Previous page"},
-    {CommandId::NextPage, "Next page"},
-    {CommandId::LastPage, "Last page"},
-    {CommandId::ZoomIn, "Zoom in"},
-    {CommandId::ZoomOut, "Zoom out"},
-    {CommandId::ClosePageView, "Close page view"},
+    {CommandId::FirstPage, QT_TRANSLATE_NOOP("UiText", "First page")},
+    {CommandId::PreviousPage, QT_TRANSLATE_NOOP("UiText", "Previous page")},
+    {CommandId::NextPage, QT_TRANSLATE_NOOP("UiText", "Next page")},
+    {CommandId::LastPage, QT_TRANSLATE_NOOP("UiText", "Last page")},
+    {CommandId::ZoomIn, QT_TRANSLATE_NOOP("UiText", "Zoom in")},
+    {CommandId::ZoomOut, QT_TRANSLATE_NOOP("UiText", "Zoom out")},
+    {CommandId::ClosePageView, QT_TRANSLATE_NOOP("UiText", "Close page view")},
 };
 
 // Tool bar glyph of each command that has a button.
@@ -113,8 +114,8 @@ const char* MenuText(int id) {
 }
 
 // The menu text without mnemonic and shortcut, for tool tips.
-QString PlainText(const char* text) {
-    QString plain = QString::fromLatin1(text).section(QLatin1Char('\t'), 0, 0);
+QString PlainText(const QString& text) {
+    QString plain = text.section(QLatin1Char('\t'), 0, 0);
     plain.remove(QLatin1Char('&'));
     if (plain.endsWith(QStringLiteral("..."))) plain.chop(3);
     return plain;
@@ -136,10 +137,10 @@ TMainFrame::TMainFrame(TMainWin* client) : client_(client) {
     gadgetFont.setPointSize(10);
     toolBar_->setFont(gadgetFont);
     toolBar_->setIconSize(QSize(20, 20));
-    toolBar_->setAccessibleName(QStringLiteral("Tool bar"));
+    toolBar_->setAccessibleName(UiText::tr("Tool bar"));
     // The button that shows the buttons a narrow frame cannot.
     if (auto* more = toolBar_->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
-        more->setAccessibleName(QStringLiteral("More buttons"));
+        more->setAccessibleName(UiText::tr("More buttons"));
     addToolBar(Qt::TopToolBarArea, toolBar_);
     client_->SetControlBar(toolBar_);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -171,9 +172,9 @@ QAction* TMainFrame::Action(int id) {
     auto found = actions_.find(id);
     if (found != actions_.end()) return found->second;
     const char* text = MenuText(id);
-    auto* action = new QAction(QString::fromLatin1(text), this);
-    action->setIconText(PlainText(text));
-    action->setToolTip(PlainText(text));
+    auto* action = new QAction(UiText::tr(text), this);
+    action->setIconText(PlainText(action->text()));
+    action->setToolTip(PlainText(action->text()));
     action->setStatusTip(FromCoreText(ResourceString(id)));
     auto bitmap = kButtonBitmaps.find(id);
     if (bitmap != kButtonBitmaps.end()) action->setIcon(ToolBarGlyph(bitmap->second));
@@ -184,7 +185,7 @@ QAction* TMainFrame::Action(int id) {
 }
 
 QMenu* TMainFrame::AddPopup(const char* title, const std::vector<int>& items) {
-    QMenu* menu = menuBar()->addMenu(QString::fromLatin1(title));
+    QMenu* menu = menuBar()->addMenu(UiText::tr(title));
     for (int id : items) {
         if (id == 0)
             menu->addSeparator();
@@ -197,15 +198,17 @@ QMenu* TMainFrame::AddPopup(const char* title, const std::vector<int>& items) {
 
 void TMainFrame::BuildMenu() {
     using namespace CommandId;
-    QMenu* file = AddPopup("&File", {Booklet, Inlay, 0, NewCatalog, Open, Save, SaveAs, 0, FormSetup,
-                                     PageSetup, PrintPreview, Print, 0, Exit});
+    QMenu* file =
+        AddPopup(QT_TRANSLATE_NOOP("UiText", "&File"), {Booklet, Inlay, 0, NewCatalog, Open, Save, SaveAs, 0,
+                                                        FormSetup, PageSetup, PrintPreview, Print, 0, Exit});
     recentMenu_ = new TRecentMenu(client_->Context(), file, Action(Exit), this);
-    AddPopup("&Edit", {NewDisc, OpenDisc, RenameDisc, RemoveDisc, UpdateDisc, 0, Cut, Copy, Paste});
+    AddPopup(QT_TRANSLATE_NOOP("UiText", "&Edit"),
+             {NewDisc, OpenDisc, RenameDisc, RemoveDisc, UpdateDisc, 0, Cut, Copy, Paste});
     // X, not E: "&Edit" has the E.
-    AddPopup("E&xtras", {Search, 0, BookletProperties, InlayProperties});
-    windowMenu_ = AddPopup("&Window", {Cascade, Tile, ArrangeIcons, CloseAll});
+    AddPopup(QT_TRANSLATE_NOOP("UiText", "E&xtras"), {Search, 0, BookletProperties, InlayProperties});
+    windowMenu_ = AddPopup(QT_TRANSLATE_NOOP("UiText", "&Window"), {Cascade, Tile, ArrangeIcons, CloseAll});
     connect(windowMenu_, &QMenu::aboutToShow, this, &TMainFrame::RefreshWindowList);
-    AddPopup("&Help", {Help, 0, VersionInfo, About});
+    AddPopup(QT_TRANSLATE_NOOP("UiText", "&Help"), {Help, 0, VersionInfo, About});
     // The shortcut texts written into the menu texts are fixed; the keys are these.
     for (const auto& [id, key] : kStandardKeys) Action(id)->setShortcut(key);
     for (QAction* action : menuBar()->actions()) menuTitles_.push_back(action->text());
@@ -219,12 +222,13 @@ void TMainFrame::BuildWindowKeys() {
         void (TMainFrame::*run)();
     };
     const WindowKey keys[] = {
-        {"Next window", QKeySequence(Qt::CTRL | Qt::Key_F6), &TMainFrame::ActivateNextChild},
-        {"Previous window", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6),
+        {QT_TRANSLATE_NOOP("UiText", "Next window"), QKeySequence(Qt::CTRL | Qt::Key_F6),
+         &TMainFrame::ActivateNextChild},
+        {QT_TRANSLATE_NOOP("UiText", "Previous window"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6),
          &TMainFrame::ActivatePreviousChild},
     };
     for (const WindowKey& key : keys) {
-        auto* action = new QAction(QString::fromLatin1(key.name), this);
+        auto* action = new QAction(UiText::tr(key.name), this);
         action->setShortcut(key.key);
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, key.run);
@@ -319,7 +323,7 @@ void TMainFrame::BuildFindField() {
     findField_ = new TFindField(client_->Context());
     findAction_ = new QWidgetAction(this);
     findAction_->setDefaultWidget(findField_);
-    auto* focus = new QAction(QStringLiteral("Find"), this);
+    auto* focus = new QAction(UiText::tr("Find"), this);
     focus->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     focus->setShortcutContext(Qt::WindowShortcut);
     connect(focus, &QAction::triggered, this, [this] {
@@ -332,7 +336,7 @@ void TMainFrame::BuildFindField() {
 void TMainFrame::BuildStatusBar() {
     QStatusBar* bar = statusBar();
     InstallStatusBarAccessible(bar);
-    bar->setAccessibleName(QStringLiteral("Status bar"));
+    bar->setAccessibleName(UiText::tr("Status bar"));
     indicators_ = new TKeyIndicators(bar);
     indicators_->AddTo(bar);
 }

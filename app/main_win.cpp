@@ -26,13 +26,16 @@
 #include "ui/qt/base_mdi_child.h"
 #include "ui/qt/info_dialog.h"
 #include "ui/qt/prompter.h"
+#include "platform/qt/ui_text.h"
 
 namespace {
 
-const char kSettingsUnreadText[] =
-    "The settings could not be read. The program works with its own defaults and leaves the file as it is.";
-const char kReplaceSettingsText[] =
-    "The settings file holds no settings that could be read. Replace it with the settings just confirmed?";
+const char kSettingsUnreadText[] = QT_TRANSLATE_NOOP(
+    "UiText",
+    "The settings could not be read. The program works with its own defaults and leaves the file as it is.");
+const char kReplaceSettingsText[] = QT_TRANSLATE_NOOP(
+    "UiText",
+    "The settings file holds no settings that could be read. Replace it with the settings just confirmed?");
 
 }  // namespace
 
@@ -94,8 +97,9 @@ void TMainWin::CmOpen() {
             TCatalogWindow::OpenFile(context_, path);
             break;
         case ChooserResult::Error:
-            context_.Prompt().Message(this, "Function GetOpenFileName() returned Error-Code.", "WARNING",
-                                      MessageBoxFlags::Ok | MessageBoxFlags::IconStop);
+            context_.Prompt().Message(
+                this, QT_TRANSLATE_NOOP("UiText", "Function GetOpenFileName() returned Error-Code."),
+                QT_TRANSLATE_NOOP("UiText", "WARNING"), MessageBoxFlags::Ok | MessageBoxFlags::IconStop);
             break;
         case ChooserResult::Cancel:
             break;

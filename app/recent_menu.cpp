@@ -9,9 +9,11 @@
 #include "platform/regular_file.h"
 #include "settings/recent_catalogs.h"
 #include "ui/qt/app_context.h"
+#include "platform/qt/ui_text.h"
 
 namespace {
-const char kGoneText[] = "The catalogue %s no longer exists. It is dropped from the recent catalogues.";
+const char kGoneText[] = QT_TRANSLATE_NOOP(
+    "UiText", "The catalogue %s no longer exists. It is dropped from the recent catalogues.");
 }
 
 TRecentMenu::TRecentMenu(AppContext& context, QMenu* menu, QAction* before, QWidget* owner)
@@ -32,7 +34,7 @@ void TRecentMenu::Refresh() {
         QString path = FromNativePath(paths[i]);
         path.replace(QLatin1Char('&'), QStringLiteral("&&"));
         auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path), menu_);
-        action->setStatusTip(QStringLiteral("Opens this catalogue"));
+        action->setStatusTip(UiText::tr("Opens this catalogue"));
         connect(action, &QAction::triggered, this, [this, i] { OpenRecent(i); });
         menu_->insertAction(before_, action);
         entries_.push_back(action);
@@ -46,7 +48,7 @@ void TRecentMenu::OpenRecent(size_t index) {
     const std::string path = recent->Paths()[index];
     if (!IdentityOf(path).exists) {
         std::string shown = ShownPath(path);
-        std::string text(kGoneText);
+        std::string text(UiText::CoreText(kGoneText));
         text.replace(text.find("%s"), 2, shown);
         context_.ShowMessage(owner_, text, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
         recent->Remove(path);

@@ -10,20 +10,26 @@
 #include "platform/qt/qt_text.h"
 #include "platform/recovery_store.h"
 #include "platform/regular_file.h"
+#include "platform/qt/ui_text.h"
 #include "ui/qt/app_context.h"
 
 namespace {
 
-const char kRestoreText[] =
+const char kRestoreText[] = QT_TRANSLATE_NOOP(
+    "UiText",
     "Saving '%s' was cut off before it ended; a complete copy of what was being saved was kept as '%s'.\n"
-    "Restore the file from this copy?\n(No drops the copy, Cancel asks again at the next start.)";
+    "Restore the file from this copy?\n(No drops the copy, Cancel asks again at the next start.)");
 const char kReopenText[] =
-    "Catalog '%s' had unsaved changes when the program was ended; they were kept as '%s'.\n"
-    "Open them now?\n(No drops them, Cancel asks again at the next start.)";
-const char kRestoreFailedText[] = "The file could not be restored; the copy is kept.";
+    QT_TRANSLATE_NOOP("UiText",
+                      "Catalog '%s' had unsaved changes when the program was ended; they were kept as '%s'.\n"
+                      "Open them now?\n(No drops them, Cancel asks again at the next start.)");
+const char kRestoreFailedText[] =
+    QT_TRANSLATE_NOOP("UiText", "The file could not be restored; the copy is kept.");
 const size_t kCopyLimit = size_t(1) << 34;
 
-std::string Question(const char* format, const RecoveryStore::Copy& copy) {
+std::string Question(const char* source, const RecoveryStore::Copy& copy) {
+    const std::string translated = UiText::CoreText(source);
+    const char* format = translated.c_str();
     const std::string original = ShownPath(copy.original), kept = ShownPath(copy.path);
     std::string text(std::char_traits<char>::length(format) + original.size() + kept.size(), '\0');
     text.resize(static_cast<size_t>(
@@ -55,7 +61,8 @@ bool RecoveryOffer::OfferKeptCopies(AppContext& context, QWidget* parent) {
             std::string content, problem;
             if (!ReadRegularFile(copy.path, kCopyLimit, content, problem) ||
                 !WriteFileAtomically(copy.original, content.data(), content.size(), &problem)) {
-                context.ShowMessage(parent, FileProblemMessage(kRestoreFailedText, problem),
+                context.ShowMessage(parent,
+                                    FileProblemMessage(UiText::CoreText(kRestoreFailedText).c_str(), problem),
                                     MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
                 continue;
             }

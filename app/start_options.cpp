@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <QtGlobal>
+
 CommandLine ParseCommandLine(const std::vector<std::string>& args, StartOptions* options,
                              std::vector<std::string>* catalogs, std::string* problem) {
     bool optionsEnded = false;
@@ -22,15 +24,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, StartOptions*
 }
 
 const char* UsageText() {
-    return "usage: tembroline [--minimized] [--] [CATALOG.cat ...]\n"
-           "\n"
-           "Keeps catalogues of discs and prints the inserts of CD jewel cases.\n"
-           "\n"
-           "  CATALOG.cat   catalogues to open, each in a window of its own\n"
-           "  --minimized   start with the window minimised (else it starts maximised)\n"
-           "  --            end of the options: every argument after it is a catalogue\n"
-           "  -h, --help    print this text and exit\n"
-           "\n"
-           "Qt's own options (-platform, -style, -display ...) work as in every Qt program.\n"
-           "Settings are kept in $XDG_CONFIG_HOME/tembroline/ZINDO.INI.\n";
+    return QT_TRANSLATE_NOOP(
+        "UiText",
+        "usage: tembroline [--minimized] [--] [CATALOG.cat ...]\n"
+        "\n"
+        "Keeps catalogues of discs and prints the inserts of CD jewel cases.\n"
+        "\n"
+        "  CATALOG.cat   catalogues to open, each in a window of its own\n"
+        "  --minimized   start with the window minimised (else it starts maximised)\n"
+        "  --            end of the options: every argument after it is a catalogue\n"
+        "  -h, --help    print this text and exit\n"
+        "\n"
+        "Qt's own options (-platform, -style, -display ...) work as in every Qt program.\n"
+        "Settings are kept in $XDG_CONFIG_HOME/tembroline/ZINDO.INI.\n");
 }

@@ -16,8 +16,8 @@ namespace {
 
 using namespace CatalogFormat;
 
-const char kNoFontDataText[] = "Es werden Fontdaten erwartet, die nicht vorliegen.";
-const char kErrorCaption[] = "Fehler:";
+const char kNoFontDataText[] = TRANSLATABLE("UiText", "Es werden Fontdaten erwartet, die nicht vorliegen.");
+const char kErrorCaption[] = TRANSLATABLE("UiText", "Fehler:");
 const int32_t kSlotGrowth = 100;
 
 // Appends a stored field to a disc line; a byte that would break the record becomes '?'.

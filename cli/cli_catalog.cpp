@@ -1,4 +1,5 @@
 #include "cli/cli_catalog.h"
+#include "cli/cli_text.h"
 
 #include <cstdio>
 
@@ -9,13 +10,13 @@
 
 bool LoadCatalogFile(const std::string& path, TDatentraegerList& catalog, const LabelDefaults& defaults) {
     if (catalog.Load(path, defaults) == 0) return true;
-    std::fprintf(stderr, "tembroline-cli: cannot read catalog %s\n", catalog.Problem().c_str());
+    std::fprintf(stderr, CliText::tr("tembroline-cli: cannot read catalog %s\n"), catalog.Problem().c_str());
     return false;
 }
 
 void LoadSettingsFile(SettingsStore& store) {
     if (!store.Load())
-        std::fprintf(stderr, "tembroline-cli: cannot read settings %s; using the defaults\n",
+        std::fprintf(stderr, CliText::tr("tembroline-cli: cannot read settings %s; using the defaults\n"),
                      store.Problem().c_str());
 }
 

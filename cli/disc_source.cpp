@@ -11,6 +11,7 @@
 #include "catalog/disc_image_reader.h"
 #include "catalog/locked_catalog_save.h"
 #include "cli/cli_catalog.h"
+#include "cli/cli_text.h"
 #include "cli/terminal_progress.h"
 #include "label/label_defaults.h"
 #include "platform/file_lock.h"
@@ -20,7 +21,7 @@ bool OpenCatalogForChange(const char* path, FileLock& lock, TDatentraegerList& c
                           LabelDefaults& defaults) {
     std::string problem;
     if (!lock.Acquire(path, problem)) {
-        std::fprintf(stderr, "tembroline-cli: cannot open catalog %s\n", problem.c_str());
+        std::fprintf(stderr, CliText::tr("tembroline-cli: cannot open catalog %s\n"), problem.c_str());
         return false;
     }
     SettingsStore settings;
@@ -28,10 +29,12 @@ bool OpenCatalogForChange(const char* path, FileLock& lock, TDatentraegerList& c
     defaults = settings.Defaults();
     if (!LoadCatalogFile(path, catalog, defaults)) return false;
     if (catalog.IsDamaged()) {
-        std::fprintf(stderr,
-                     "tembroline-cli: %s is not a well-formed catalog; it was left as it is (open it in the "
-                     "program and save it under a new name)\n",
-                     path);
+        std::fprintf(
+            stderr,
+            CliText::tr(
+                "tembroline-cli: %s is not a well-formed catalog; it was left as it is (open it in the "
+                "program and save it under a new name)\n"),
+            path);
         return false;
     }
     return true;
@@ -40,7 +43,9 @@ bool OpenCatalogForChange(const char* path, FileLock& lock, TDatentraegerList& c
 bool IsDiscSource(const char* source) {
     struct stat st;
     if (DiscImageReader::IsImageFile(source) || (stat(source, &st) == 0 && S_ISDIR(st.st_mode))) return true;
-    std::fprintf(stderr, "tembroline-cli: '%s' is neither a readable directory nor a disc image\n", source);
+    std::fprintf(stderr,
+                 CliText::tr("tembroline-cli: '%s' is neither a readable directory nor a disc image\n"),
+                 source);
     return false;
 }
 
@@ -55,9 +60,10 @@ bool ReadDiscSource(const char* source, const std::function<bool(ScanProgress*, 
     }
     if (done) return true;
     if (DiscImageReader::IsImageFile(source))
-        std::fprintf(stderr, "tembroline-cli: cannot read disc image '%s': %s\n", source, problem.c_str());
+        std::fprintf(stderr, CliText::tr("tembroline-cli: cannot read disc image '%s': %s\n"), source,
+                     problem.c_str());
     else
-        std::fprintf(stderr, "tembroline-cli: cannot read directory '%s': %s\n", source,
+        std::fprintf(stderr, CliText::tr("tembroline-cli: cannot read directory '%s': %s\n"), source,
                      std::strerror(errno));
     return false;
 }
@@ -68,12 +74,15 @@ bool SaveChangedCatalog(TDatentraegerList& catalog, const char* path, FileLock& 
             return true;
         case LockedSaveResult::ChangedOnDisk:
         case LockedSaveResult::Busy:
-            std::fprintf(stderr,
-                         "tembroline-cli: %s was changed by another program while the folder was read; %s\n",
-                         path, notDone);
+            std::fprintf(
+                stderr,
+                CliText::tr(
+                    "tembroline-cli: %s was changed by another program while the folder was read; %s\n"),
+                path, notDone);
             return false;
         case LockedSaveResult::Failed:
-            std::fprintf(stderr, "tembroline-cli: cannot write catalog %s\n", catalog.Problem().c_str());
+            std::fprintf(stderr, CliText::tr("tembroline-cli: cannot write catalog %s\n"),
+                         catalog.Problem().c_str());
             return false;
     }
     return false;

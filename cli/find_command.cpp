@@ -9,6 +9,7 @@
 #include "cli/cli_catalog.h"
 #include "cli/cli_command.h"
 #include "cli/cli_output.h"
+#include "cli/cli_text.h"
 #include "search/find_catalog.h"
 #include "search/find_hit_text.h"
 #include "search/find_query.h"
@@ -21,7 +22,7 @@ const char kUsage[] = "find QUERY CATALOG.cat... [--limit N]";
 constexpr int kThreads = 2;
 
 int Usage() {
-    std::fprintf(stderr, "usage: tembroline-cli %s\n", kUsage);
+    std::fprintf(stderr, CliText::tr("usage: tembroline-cli %s\n"), kUsage);
     return 2;
 }
 
@@ -54,7 +55,7 @@ int RunFind(int argc, char** argv) {
         std::string problem;
         auto catalog = FindCatalog::Load(positional[i], NameIndexCache::Shared(), problem);
         if (!catalog) {
-            std::fprintf(stderr, "tembroline-cli: cannot read catalog %s\n", problem.c_str());
+            std::fprintf(stderr, CliText::tr("tembroline-cli: cannot read catalog %s\n"), problem.c_str());
             return 1;
         }
         catalogs.push_back(std::move(catalog));
@@ -82,7 +83,7 @@ int RunFind(int argc, char** argv) {
         },
         limit);
     if (!out.Flush()) {
-        std::fprintf(stderr, "tembroline-cli: cannot write the results\n");
+        std::fputs(CliText::tr("tembroline-cli: cannot write the results\n"), stderr);
         return 1;
     }
     return summary.hits > 0 ? 0 : 1;

@@ -3,6 +3,7 @@
 
 #include "catalog/datentraeger_list.h"
 #include "cli/cli_catalog.h"
+#include "cli/cli_text.h"
 #include "cli/cli_command.h"
 #include "cli/cli_output.h"
 #include "label/label_defaults.h"
@@ -11,7 +12,7 @@ namespace {
 
 int RunList(int argc, char** argv) {
     if (argc != 2 || argv[1][0] == '-') {
-        std::fprintf(stderr, "usage: tembroline-cli list CATALOG.cat\n");
+        std::fputs(CliText::tr("usage: tembroline-cli list CATALOG.cat\n"), stderr);
         return 2;
     }
     TDatentraegerList catalog;
@@ -29,7 +30,7 @@ int RunList(int argc, char** argv) {
         out.EndLine();
     }
     if (!out.Flush()) {
-        std::fprintf(stderr, "tembroline-cli: cannot write the listing\n");
+        std::fputs(CliText::tr("tembroline-cli: cannot write the listing\n"), stderr);
         return 1;
     }
     return 0;

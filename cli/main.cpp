@@ -2,11 +2,13 @@
 #include <cstring>
 
 #include "cli/cli_command.h"
+#include "cli/cli_text.h"
 
 namespace {
 void PrintUsage(FILE* out) {
-    std::fprintf(out, "usage:\n");
-    for (const CliCommand& command : CliCommands()) std::fprintf(out, "  tembroline-cli %s\n", command.usage);
+    std::fputs(CliText::tr("usage:\n"), out);
+    for (const CliCommand& command : CliCommands())
+        std::fprintf(out, CliText::tr("  tembroline-cli %s\n"), command.usage);
 }
 }  // namespace
 
@@ -17,7 +19,7 @@ int main(int argc, char** argv) {
     }
     for (const CliCommand& command : CliCommands())
         if (std::strcmp(argv[1], command.name) == 0) return command.run(argc - 1, argv + 1);
-    std::fprintf(stderr, "tembroline-cli: unknown command '%s'\n", argv[1]);
+    std::fprintf(stderr, CliText::tr("tembroline-cli: unknown command '%s'\n"), argv[1]);
     PrintUsage(stderr);
     return 2;
 }

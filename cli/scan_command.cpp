@@ -14,6 +14,7 @@
 #include "catalog/disc_name.h"
 #include "catalog/new_disc.h"
 #include "cli/cli_catalog.h"
+#include "cli/cli_text.h"
 #include "cli/cli_command.h"
 #include "cli/disc_source.h"
 #include "cli/cli_output.h"
@@ -28,7 +29,7 @@ namespace {
 const char kUsage[] = "scan DIR|IMAGE -o CATALOG.cat [--name NAME] [--description TEXT]";
 
 int Usage() {
-    std::fprintf(stderr, "usage: tembroline-cli %s\n", kUsage);
+    std::fprintf(stderr, CliText::tr("usage: tembroline-cli %s\n"), kUsage);
     return 2;
 }
 

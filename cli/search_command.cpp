@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/cli_catalog.h"
+#include "cli/cli_text.h"
 #include "cli/cli_command.h"
 #include "cli/cli_output.h"
 #include "resources/string_table.h"
@@ -27,7 +28,7 @@ private:
 };
 
 int Usage() {
-    std::fprintf(stderr, "usage: tembroline-cli %s\n", kUsage);
+    std::fprintf(stderr, CliText::tr("usage: tembroline-cli %s\n"), kUsage);
     return 2;
 }
 
@@ -59,13 +60,13 @@ int RunSearch(int argc, char** argv) {
     int32_t found = SearchCatalogFile(positional[0], search, hits, {}, &problem);
     if (found < 0) {
         out.Flush();
-        std::fprintf(stderr, "tembroline-cli: cannot read catalog %s\n", problem.c_str());
+        std::fprintf(stderr, CliText::tr("tembroline-cli: cannot read catalog %s\n"), problem.c_str());
         return 1;
     }
     out.Text(FormatResourceString(StringId::EntriesFound, 255, std::to_string(found).c_str()));
     out.EndLine();
     if (!out.Flush()) {
-        std::fprintf(stderr, "tembroline-cli: cannot write the results\n");
+        std::fputs(CliText::tr("tembroline-cli: cannot write the results\n"), stderr);
         return 1;
     }
     return 0;

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "cli/cli_output.h"
+#include "cli/cli_text.h"
 
 TerminalProgress::~TerminalProgress() {
     if (shown_) std::fputs("\r\033[K", stderr);
@@ -21,6 +22,7 @@ void TerminalProgress::Reading(const std::string& folder, int32_t entries) {
     while (shown.size() < folder.size() && !shown.empty() &&
            (static_cast<unsigned char>(folder[shown.size()]) & 0xC0) == 0x80)
         shown.pop_back();
-    std::fprintf(stderr, "\r\033[K%d entries, reading %s", entries, EscapedNativeText(shown).c_str());
+    std::fputs("\r\033[K", stderr);
+    std::fprintf(stderr, CliText::tr("%d entries, reading %s"), entries, EscapedNativeText(shown).c_str());
     std::fflush(stderr);
 }

@@ -7,6 +7,7 @@
 #include "catalog/disc_update.h"
 #include "catalog/new_disc.h"
 #include "cli/cli_catalog.h"
+#include "cli/cli_text.h"
 #include "cli/cli_command.h"
 #include "cli/cli_output.h"
 #include "cli/disc_source.h"
@@ -18,7 +19,7 @@ namespace {
 const char kUsage[] = "update CATALOG.cat DISC DIR|IMAGE";
 
 int Usage() {
-    std::fprintf(stderr, "usage: tembroline-cli %s\n", kUsage);
+    std::fprintf(stderr, CliText::tr("usage: tembroline-cli %s\n"), kUsage);
     return 2;
 }
 
@@ -36,7 +37,7 @@ int RunUpdate(int argc, char** argv) {
     int32_t slot = catalog.FindDisc(StoredDiscName(argv[2]).c_str());
     SDatentraegerData* disc = nullptr;
     if (slot < 0 || catalog.GetDiscPtr(slot, disc) < 0 || !disc) {
-        std::fprintf(stderr, "tembroline-cli: no disc named '%s' in %s\n", argv[2], catalogPath);
+        std::fprintf(stderr, CliText::tr("tembroline-cli: no disc named '%s' in %s\n"), argv[2], catalogPath);
         return 1;
     }
     if (!IsDiscSource(source)) return 1;

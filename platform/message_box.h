@@ -9,6 +9,10 @@
 // without any handler the text goes to stderr and the default answer is taken.
 // Texts are UTF-8, like every text in memory.
 
+// Marks a message text for the translation tools (lupdate reads it as
+// QT_TRANSLATE_NOOP); the windows' message box shows it in the user's language.
+#define TRANSLATABLE(context, text) text
+
 namespace MessageBoxFlags {
 enum : unsigned {
     Ok = 0x0,

@@ -4,6 +4,9 @@
 #include <cstring>
 #include <string>
 
+// Marks a text for lupdate (context StringTable); the table keeps it as it stands.
+#define TABLE_TEXT(text) text
+
 namespace {
 
 struct Entry {
@@ -11,83 +14,100 @@ struct Entry {
     const char* text;
 };
 
+ResourceTranslation translation = nullptr;
+
+}  // namespace
+
+namespace StringTable {
+
 // Sorted by id.
 const Entry kStrings[] = {
-    {100, "Create new catalog"},
-    {101, "Open catalog"},
-    {102, "Save catalog"},
-    {103, "Save catalog in a new file"},
-    {104, "Setup printer and page properties"},
-    {105, "Show print preview"},
-    {106, "Print"},
-    {110, "Read disc-/directory structure and add it to the catalog"},
-    {111, "View data structure of selected catalog entry"},
-    {112, "Edit name and description of selected catalog entry"},
-    {113, "Remove selected catalog entry"},
-    {120, "Search for files and directories in catalog"},
-    {121, "Create booklet for CD-jewelbox"},
-    {122, "Create inlay for CD-jewelbox"},
-    {123, "Edit program properties"},
-    {130, "Open Help"},
-    {132, "View program information"},
-    {140, "First page"},
-    {141, "Previous page"},
-    {142, "Next page"},
-    {143, "Last page"},
-    {144, "Zoom in"},
-    {145, "Zoom out"},
-    {150, "Close page view"},
-    {401, "Tembroline 1.2"},
-    {402, "Catalog: %s"},
-    {403, "New: "},
-    {404, "Read new directory structure"},
-    {405, "Name"},
-    {406, "Description"},
-    {407, "Date"},
-    {408, "Used"},
-    {409, "Free"},
-    {410, "Catalog '%s' has been modified !\nSave to disc?"},
-    {411, "This name already exists !"},
-    {412, "You haven't selected any disc !"},
-    {413, "Please enter a name for the disc !"},
-    {414, "Shall disc '%s' really be removed from catalog ?"},
-    {415, "Disc '%s' is currently in use !\nPlease close other applications and try again."},
-    {416, "%s (%s)"},
-    {417, "Filename"},
-    {418, "Size"},
-    {419, "Type"},
-    {420, "Changed"},
-    {421, "Attributes"},
-    {423, "Search for '%s' (%s)"},
-    {424, "Disc"},
-    {425, "Filename"},
-    {426, "Path"},
-    {427, "Searching in disc '%s' ..."},
-    {428, "%d entries found"},
-    {429, "Booklet '%s' (%s)"},
-    {430, "Inlay '%s' (%s)"},
-    {431, "Page view: Page %s of %s"},
-    {432, "new.cat"},
-    {434, "Unable to save file !"},
-    {435, "Recommended printer orientation for this print job is 'portrait'.\nAdjust automatically ?"},
-    {436, "Recommended printer orientation for this print job is 'landscape'.\nAdjust automatically ?"},
-    {451, "Open catalog"},
-    {452, "Save catalog as"},
-    {453, "All Files (*.*)|*.*|catalogs (*.cat)|*.cat|"},
-    {454, "<directories only>"},
-    {456, "Sorting ..."},
-    {457, "Default settings booklets"},
-    {458, "Default settings inlays"},
-    {559, "Info about "},
-    {24310, "Exit program"},
-    {24322, "Cut and copy to clipboard"},
-    {24323, "Copy to clipboard"},
-    {24324, "Paste from clipboard"},
-    {24361, "Cascade windows"},
-    {24362, "Tile windows"},
-    {24364, "Arrange icons"},
-    {24365, "Close all windows"},
+    {100, TABLE_TEXT("Create new catalog")},
+    {101, TABLE_TEXT("Open catalog")},
+    {102, TABLE_TEXT("Save catalog")},
+    {103, TABLE_TEXT("Save catalog in a new file")},
+    {104, TABLE_TEXT("Setup printer and page properties")},
+    {105, TABLE_TEXT("Show print preview")},
+    {106, TABLE_TEXT("Print")},
+    {110, TABLE_TEXT("Read disc-/directory structure and add it to the catalog")},
+    {111, TABLE_TEXT("View data structure of selected catalog entry")},
+    {112, TABLE_TEXT("Edit name and description of selected catalog entry")},
+    {113, TABLE_TEXT("Remove selected catalog entry")},
+    {120, TABLE_TEXT("Search for files and directories in catalog")},
+    {121, TABLE_TEXT("Create booklet for CD-jewelbox")},
+    {122, TABLE_TEXT("Create inlay for CD-jewelbox")},
+    {123, TABLE_TEXT("Edit program properties")},
+    {130, TABLE_TEXT("Open Help")},
+    {132, TABLE_TEXT("View program information")},
+    {140, TABLE_TEXT("First page")},
+    {141, TABLE_TEXT("Previous page")},
+    {142, TABLE_TEXT("Next page")},
+    {143, TABLE_TEXT("Last page")},
+    {144, TABLE_TEXT("Zoom in")},
+    {145, TABLE_TEXT("Zoom out")},
+    {150, TABLE_TEXT("Close page view")},
+    {401, TABLE_TEXT("Tembroline 1.2")},
+    {402, TABLE_TEXT("Catalog: %s")},
+    {403, TABLE_TEXT("New: ")},
+    {404, TABLE_TEXT("Read new directory structure")},
+    {405, TABLE_TEXT("Name")},
+    {406, TABLE_TEXT("Description")},
+    {407, TABLE_TEXT("Date")},
+    {408, TABLE_TEXT("Used")},
+    {409, TABLE_TEXT("Free")},
+    {410, TABLE_TEXT("Catalog '%s' has been modified !\nSave to disc?")},
+    {411, TABLE_TEXT("This name already exists !")},
+    {412, TABLE_TEXT("You haven't selected any disc !")},
+    {413, TABLE_TEXT("Please enter a name for the disc !")},
+    {414, TABLE_TEXT("Shall disc '%s' really be removed from catalog ?")},
+    {415, TABLE_TEXT("Disc '%s' is currently in use !\nPlease close other applications and try again.")},
+    {416, TABLE_TEXT("%s (%s)")},
+    {417, TABLE_TEXT("Filename")},
+    {418, TABLE_TEXT("Size")},
+    {419, TABLE_TEXT("Type")},
+    {420, TABLE_TEXT("Changed")},
+    {421, TABLE_TEXT("Attributes")},
+    {423, TABLE_TEXT("Search for '%s' (%s)")},
+    {424, TABLE_TEXT("Disc")},
+    {425, TABLE_TEXT("Filename")},
+    {426, TABLE_TEXT("Path")},
+    {427, TABLE_TEXT("Searching in disc '%s' ...")},
+    {428, TABLE_TEXT("%d entries found")},
+    {429, TABLE_TEXT("Booklet '%s' (%s)")},
+    {430, TABLE_TEXT("Inlay '%s' (%s)")},
+    {431, TABLE_TEXT("Page view: Page %s of %s")},
+    {432, TABLE_TEXT("new.cat")},
+    {434, TABLE_TEXT("Unable to save file !")},
+    {435,
+     TABLE_TEXT("Recommended printer orientation for this print job is 'portrait'.\nAdjust automatically ?")},
+    {436, TABLE_TEXT(
+              "Recommended printer orientation for this print job is 'landscape'.\nAdjust automatically ?")},
+    {451, TABLE_TEXT("Open catalog")},
+    {452, TABLE_TEXT("Save catalog as")},
+    {453, TABLE_TEXT("All Files (*.*)|*.*|catalogs (*.cat)|*.cat|")},
+    {454, TABLE_TEXT("<directories only>")},
+    {456, TABLE_TEXT("Sorting ...")},
+    {457, TABLE_TEXT("Default settings booklets")},
+    {458, TABLE_TEXT("Default settings inlays")},
+    {559, TABLE_TEXT("Info about ")},
+    {24310, TABLE_TEXT("Exit program")},
+    {24322, TABLE_TEXT("Cut and copy to clipboard")},
+    {24323, TABLE_TEXT("Copy to clipboard")},
+    {24324, TABLE_TEXT("Paste from clipboard")},
+    {24361, TABLE_TEXT("Cascade windows")},
+    {24362, TABLE_TEXT("Tile windows")},
+    {24364, TABLE_TEXT("Arrange icons")},
+    {24365, TABLE_TEXT("Close all windows")},
 };
+
+}  // namespace StringTable
+
+namespace {
+
+// Texts that name a file or a stored value, the same in every language.
+bool KeptAsItStands(int id) {
+    return id == StringId::NewCatalogName || id == StringId::DirectoriesOnly;
+}
 
 // printf-style formatting of the loaded text with only %s, %d and %% taken
 // from it, so a text can never read arguments it was not given.
@@ -119,7 +139,12 @@ std::string FormatWithTexts(const std::string& format, const char* const* args, 
 
 }  // namespace
 
+void SetResourceTranslation(ResourceTranslation function) {
+    translation = function;
+}
+
 const char* ResourceString(int id) {
+    using StringTable::kStrings;
     size_t lo = 0, hi = sizeof kStrings / sizeof kStrings[0];
     while (lo < hi) {
         size_t mid = (lo + hi) / 2;
@@ -128,8 +153,9 @@ const char* ResourceString(int id) {
         else
             hi = mid;
     }
-    if (lo < sizeof kStrings / sizeof kStrings[0] && kStrings[lo].id == id) return kStrings[lo].text;
-    return "";
+    if (lo >= sizeof kStrings / sizeof kStrings[0] || kStrings[lo].id != id) return "";
+    if (translation && !KeptAsItStands(id)) return translation(id, kStrings[lo].text);
+    return kStrings[lo].text;
 }
 
 std::string FormatResourceString(int id, size_t maxLength, const char* arg1, const char* arg2) {

@@ -5,6 +5,12 @@
 // The program's numbered strings (CP1252). An unknown id gives an empty text.
 const char* ResourceString(int id);
 
+// Gives the text of id in the user's language (kept alive by the
+// function), from the text as it stands. Set by the windows; without one (and
+// for texts that name files or stored values) the texts stand as they are.
+using ResourceTranslation = const char* (*)(int id, const char* text);
+void SetResourceTranslation(ResourceTranslation function);
+
 // Loads string id, cut to maxLength characters, and formats it printf-style
 // with up to two text arguments (null arguments are left out).
 std::string FormatResourceString(int id, size_t maxLength, const char* arg1 = nullptr,

@@ -5,10 +5,10 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev googletest
           libbenchmark-dev libblkid-dev libarchive-dev libudf-dev libfontconfig-dev libutf8proc-dev libpcre2-dev fonts-liberation2 fonts-dejavu-core
-          fonts-noto-cjk fonts-noto-color-emoji fonts-symbola fonts-lohit-deva)
+          fonts-noto-cjk fonts-noto-color-emoji fonts-symbola fonts-lohit-deva qt6-l10n-tools qt6-translations-l10n)
 if [ "${1:-}" = test ]; then
     packages+=(clang-14 libclang-rt-14-dev clang-format clang-tidy-14 poppler-utils git xorriso genisoimage libarchive-tools desktop-file-utils libglib2.0-bin shared-mime-info
-              man-db bsdextrautils appstream xvfb xauth xdotool openbox qt6-qpa-plugins)
+              man-db bsdextrautils appstream xvfb xauth xdotool openbox qt6-qpa-plugins python3)
 fi
 if [ "${1:-}" = package ]; then
     packages+=(dpkg-dev file lintian qt6-qpa-plugins)

@@ -41,10 +41,12 @@
 #include "ui/qt/dt_aendern_dialog.h"
 #include "ui/qt/dt_neu_dialog.h"
 #include "ui/qt/prompter.h"
+#include "platform/qt/ui_text.h"
 
 namespace {
 // The image chooser's filter of New disc and Update disc.
-const char kDiscImageFilter[] = "Disc images (*.iso;*.img;*.udf)|*.iso;*.img;*.udf|All files|*.*|";
+const char kDiscImageFilter[] =
+    QT_TRANSLATE_NOOP("UiText", "Disc images (*.iso;*.img;*.udf)|*.iso;*.img;*.udf|All files|*.*|");
 }  // namespace
 
 namespace {
@@ -52,18 +54,23 @@ namespace {
 const int kListId = 221;
 const int kMinimumWidth = 480;
 const int kMinimumHeight = 240;
-const char kHitGoneText[] = "The disc or the file of this hit is no longer in the catalog.";
-const char kSaveAsFailedText[] = "Function GetSaveFileName returned Error-Code.";
-const char kUnreadableText[] = "The catalog cannot be read; an empty catalog is opened instead.";
-const char kDamagedText[] =
+const char kHitGoneText[] =
+    QT_TRANSLATE_NOOP("UiText", "The disc or the file of this hit is no longer in the catalog.");
+const char kSaveAsFailedText[] = QT_TRANSLATE_NOOP("UiText", "Function GetSaveFileName returned Error-Code.");
+const char kUnreadableText[] =
+    QT_TRANSLATE_NOOP("UiText", "The catalog cannot be read; an empty catalog is opened instead.");
+const char kDamagedText[] = QT_TRANSLATE_NOOP(
+    "UiText",
     "The catalog is damaged and was read as far as it goes. Save it under a new name to keep the original "
-    "file.";
-const char kDamagedReason[] = "not a complete catalog file";
-const char kChangedOnDiskText[] =
-    "Catalog '%s' has been changed on disc since it was read.\nOverwrite it with this window's catalog?";
-const char kCatalogBusyText[] =
+    "file.");
+const char kDamagedReason[] = QT_TRANSLATE_NOOP("UiText", "not a complete catalog file");
+const char kChangedOnDiskText[] = QT_TRANSLATE_NOOP(
+    "UiText",
+    "Catalog '%s' has been changed on disc since it was read.\nOverwrite it with this window's catalog?");
+const char kCatalogBusyText[] = QT_TRANSLATE_NOOP(
+    "UiText",
     "Catalog '%s' is being written by another program (such as tembroline-cli scan).\nPress OK to save "
-    "once it has finished, or Cancel.";
+    "once it has finished, or Cancel.");
 
 bool SameFile(const std::string& a, const std::string& b) {
     struct stat sa, sb;
@@ -98,10 +105,12 @@ TCatalogWindow::TCatalogWindow(AppContext& context, bool isNew, const std::strin
     if (!isNew) {
         std::string problem;
         if (!doc_.Open(fileName, context.Defaults(), &problem)) {
-            openMessage_ = FileProblemMessage(kUnreadableText, problem);
+            openMessage_ = FileProblemMessage(UiText::CoreText(kUnreadableText).c_str(), problem);
         } else {
             if (doc_.IsDamaged())
-                openMessage_ = FileProblemMessage(kDamagedText, FileProblemText(fileName, kDamagedReason));
+                openMessage_ =
+                    FileProblemMessage(UiText::CoreText(kDamagedText).c_str(),
+                                       FileProblemText(fileName, UiText::CoreText(kDamagedReason)));
             NameIndexCache::Shared().PrepareInBackground(doc_.Catalog());
             RememberFile();
         }
@@ -109,7 +118,7 @@ TCatalogWindow::TCatalogWindow(AppContext& context, bool isNew, const std::strin
 
     list_ = new QTreeView(this);
     list_->setObjectName(ControlName(kListId));
-    list_->setAccessibleName(QStringLiteral("Discs"));
+    list_->setAccessibleName(UiText::tr("Discs"));
     list_->setRootIsDecorated(false);
     list_->setItemsExpandable(false);
     list_->setUniformRowHeights(true);
@@ -362,8 +371,8 @@ int TCatalogWindow::SaveLocked(const std::string& path) {
         if (result == LockedSaveResult::Failed) return 1;
         char text[1024];
         const bool busy = result == LockedSaveResult::Busy;
-        std::snprintf(text, sizeof text, busy ? kCatalogBusyText : kChangedOnDiskText,
-                      ShownPath(path).c_str());
+        const std::string format = UiText::CoreText(busy ? kCatalogBusyText : kChangedOnDiskText);
+        std::snprintf(text, sizeof text, format.c_str(), ShownPath(path).c_str());
         if (busy) {
             if (ShowMessage(text, MessageBoxFlags::OkCancel | MessageBoxFlags::IconExclamation) != IdOk)
                 return 2;
@@ -496,7 +505,7 @@ void TCatalogWindow::CloseViews() {
 void TCatalogWindow::CmNewDisc() {
     FileChooserRequest request;
     request.title = ResourceString(StringId::ReadDirectoryTitle);
-    request.filter = kDiscImageFilter;
+    request.filter = UiText::CoreText(kDiscImageFilter);
     std::string folder;
     if (Context().Prompt().ChooseFile(this, ChooserKind::FolderOrImage, request, &folder) !=
         ChooserResult::Ok)
@@ -595,8 +604,8 @@ void TCatalogWindow::CmUpdateDisc() {
     if (!disc) return;
     const std::string name = disc->Name();
     FileChooserRequest request;
-    request.title = "Update disc '" + name + "' from";
-    request.filter = kDiscImageFilter;
+    request.title = ToCoreText(UiText::tr("Update disc '%1' from").arg(FromCoreText(name)));
+    request.filter = UiText::CoreText(kDiscImageFilter);
     std::string source;
     if (Context().Prompt().ChooseFile(this, ChooserKind::FolderOrImage, request, &source) !=
             ChooserResult::Ok ||
@@ -615,11 +624,13 @@ void TCatalogWindow::CmUpdateDisc() {
     static const EntryList kNone;
     DiscChanges changes = CompareDiscEntries(disc->Entries ? *disc->Entries : kNone, *fresh.Entries);
     if (changes.None()) {
-        ShowMessage("No changes: the disc '" + name + "' is as it was read.",
-                    MessageBoxFlags::Ok | MessageBoxFlags::IconInformation);
+        ShowMessage(
+            ToCoreText(UiText::tr("No changes: the disc '%1' is as it was read.").arg(FromCoreText(name))),
+            MessageBoxFlags::Ok | MessageBoxFlags::IconInformation);
         return;
     }
-    if (ShowMessage("Update the disc '" + name + "'?\n\n" + changes.Summary(),
+    if (ShowMessage(ToCoreText(UiText::tr("Update the disc '%1'?").arg(FromCoreText(name))) + "\n\n" +
+                        changes.Summary(),
                     MessageBoxFlags::YesNo | MessageBoxFlags::IconQuestion) != IdYes)
         return;
     doc_.Update(slot, fresh);

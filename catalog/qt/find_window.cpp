@@ -22,31 +22,32 @@
 #include "settings/recent_catalogs.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/help_ids.h"
+#include "platform/qt/ui_text.h"
 
 namespace {
-const char kDiscChangedText[] =
-    "The disc of this hit has changed since it was found. Search again to see it.";
-const char kCatalogGoneText[] = "The catalogue of this hit is no longer open.";
+const char kDiscChangedText[] = QT_TRANSLATE_NOOP(
+    "UiText", "The disc of this hit has changed since it was found. Search again to see it.");
+const char kCatalogGoneText[] = QT_TRANSLATE_NOOP("UiText", "The catalogue of this hit is no longer open.");
 }  // namespace
 
 TFindWindow::TFindWindow(AppContext& context)
-    : TBaseMDIChild(context, QStringLiteral("Find results"), new QWidget) {
+    : TBaseMDIChild(context, UiText::tr("Find results"), new QWidget) {
     setObjectName(QStringLiteral("FindWindow"));
     QWidget* client = widget();
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(4, 4, 4, 4);
     auto* top = new QHBoxLayout;
     status_ = new QLabel(client);
-    status_->setAccessibleDescription(QStringLiteral("Find status"));
+    status_->setAccessibleDescription(UiText::tr("Find status"));
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    openOnly_ = new QCheckBox(QStringLiteral("&Open catalogues only"), client);
-    openOnly_->setAccessibleName(QStringLiteral("Open catalogues only"));
+    openOnly_ = new QCheckBox(UiText::tr("&Open catalogues only"), client);
+    openOnly_->setAccessibleName(UiText::tr("Open catalogues only"));
     top->addWidget(status_, 1);
     top->addWidget(openOnly_);
     layout->addLayout(top);
 
     list_ = new QTableView(client);
-    list_->setAccessibleName(QStringLiteral("Find results"));
+    list_->setAccessibleName(UiText::tr("Find results"));
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -70,13 +71,13 @@ TFindWindow::TFindWindow(AppContext& context)
     connect(search_, &FindSearch::HitsReady, this,
             [this](std::shared_ptr<const FindRun::Catalogs> catalogs, const std::vector<FindHit>& hits) {
                 model_->Append(std::move(catalogs), hits);
-                SetStatus(QStringLiteral("Searching... %1 hits").arg(model_->rowCount()));
+                SetStatus(UiText::tr("Searching... %1 hits").arg(model_->rowCount()));
             });
     connect(search_, &FindSearch::Finished, this, &TFindWindow::Finished);
     connect(openOnly_, &QCheckBox::toggled, this, [this] { Restart(); });
     connect(list_, &QTableView::activated, this, [this](const QModelIndex& index) { ShowHit(index.row()); });
 
-    setWindowTitle(QStringLiteral("Find results"));
+    setWindowTitle(UiText::tr("Find results"));
     SetChildIcon("ICON_SEARCH");
     SetHelpContext(HelpTopic::Find);
     if (QMdiArea* area = context.ChildArea())
@@ -110,7 +111,7 @@ QString TFindWindow::StatusText() const {
 void TFindWindow::SetStatus(const QString& text) {
     status_->setText(text);
     // A screen reader reads the name, and hears when it changes.
-    status_->setAccessibleName(text.isEmpty() ? QStringLiteral("Find status") : text);
+    status_->setAccessibleName(text.isEmpty() ? UiText::tr("Find status") : text);
 }
 
 void TFindWindow::SetQuery(const QString& query) {
@@ -147,13 +148,13 @@ void TFindWindow::Restart() {
         for (const std::string& path : Context().Recent()->Paths())
             if (!TCatalogWindow::FindOpen(Context(), path)) files.push_back(path);
     }
-    SetStatus(QStringLiteral("Searching..."));
+    SetStatus(UiText::tr("Searching..."));
     search_->Start(query, std::move(open), std::move(files));
 }
 
 void TFindWindow::Finished(int64_t hits, int64_t discs, int64_t milliseconds) {
     model_->Resort();
-    SetStatus(QStringLiteral("%1 hits in %2 discs (%3 ms)").arg(hits).arg(discs).arg(milliseconds));
+    SetStatus(UiText::tr("%1 hits in %2 discs (%3 ms)").arg(hits).arg(discs).arg(milliseconds));
 }
 
 bool TFindWindow::ShowHit(int row) {

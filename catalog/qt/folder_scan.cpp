@@ -6,6 +6,7 @@
 #include "catalog/qt/scan_status_line.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/ui_text.h"
 #include "platform/qt/wait_cursor.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/busy_state.h"
@@ -25,10 +26,12 @@ bool RunFolderScan(AppContext& context, QWidget* owner, const std::string& folde
     if (cancelled) return false;
     if (!whole) {
         const bool image = DiscImageReader::IsImageFile(folder);
-        std::string text =
-            (image ? "The disc image '" : "The folder '") + ShownPath(folder) + "' cannot be read";
-        text += problem && !problem->empty() ? ": " + *problem + "." : std::string(".");
-        context.ShowMessage(owner, text, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
+        QString text = (image ? UiText::tr("The disc image '%1' cannot be read")
+                              : UiText::tr("The folder '%1' cannot be read"))
+                           .arg(FromCoreText(ShownPath(folder)));
+        text += problem && !problem->empty() ? UiText::tr(": %1.").arg(FromCoreText(*problem))
+                                             : QStringLiteral(".");
+        context.ShowMessage(owner, ToCoreText(text), MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
     }
     return whole;
 }

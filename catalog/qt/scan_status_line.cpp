@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "platform/qt/qt_text.h"
+#include "platform/qt/ui_text.h"
 
 namespace {
 const qint64 kRepaintMs = 50;
@@ -26,11 +27,11 @@ ScanStatusLine::~ScanStatusLine() {
 }
 
 QString ScanStatusLine::ReadingText(const QString& folder, int32_t entries) {
-    return QStringLiteral("Reading %1 - %2 entries so far (Esc cancels)").arg(folder).arg(entries);
+    return UiText::tr("Reading %1 - %2 entries so far (Esc cancels)").arg(folder).arg(entries);
 }
 
 QString ScanStatusLine::CancelledText() {
-    return QStringLiteral("Reading the folder was cancelled; nothing was added.");
+    return UiText::tr("Reading the folder was cancelled; nothing was added.");
 }
 
 void ScanStatusLine::Reading(const std::string& folder, int32_t entries) {

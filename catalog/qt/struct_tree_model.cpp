@@ -5,6 +5,7 @@
 #include "catalog/disc_structure.h"
 #include "platform/qt/qt_text.h"
 #include "resources/qt/resource_icons.h"
+#include "platform/qt/ui_text.h"
 
 StructTreeModel::StructTreeModel(const DiscStructure& structure, QObject* parent)
     : QAbstractItemModel(parent), structure_(structure) {
@@ -67,5 +68,5 @@ QVariant StructTreeModel::data(const QModelIndex& index, int role) const {
 
 QVariant StructTreeModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (section != 0 || orientation != Qt::Horizontal || role != Qt::DisplayRole) return QVariant();
-    return QStringLiteral("Folders");
+    return UiText::tr("Folders");
 }

@@ -21,6 +21,7 @@
 #include "ui/qt/app_context.h"
 #include "ui/qt/command_ids.h"
 #include "ui/qt/help_ids.h"
+#include "platform/qt/ui_text.h"
 
 namespace {
 constexpr int kListId = 221;
@@ -52,13 +53,13 @@ TStructWindow::TStructWindow(AppContext& context, const SDatentraegerData& discC
     client->setMouseTracking(true);
     client->installEventFilter(this);
 
-    tree_ = MakeView(client, kTreeId, QStringLiteral("Folders"));
+    tree_ = MakeView(client, kTreeId, UiText::tr("Folders"));
     tree_->setHeaderHidden(true);
     tree_->setRootIsDecorated(true);
     treeModel_ = new StructTreeModel(structure_, this);
     tree_->setModel(treeModel_);
 
-    list_ = MakeView(client, kListId, QStringLiteral("Files"));
+    list_ = MakeView(client, kListId, UiText::tr("Files"));
     list_->setRootIsDecorated(false);
     list_->setItemsExpandable(false);
     list_->setAllColumnsShowFocus(true);

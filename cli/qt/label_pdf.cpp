@@ -10,6 +10,7 @@
 
 #include "catalog/datentraeger_list.h"
 #include "cli/cli_catalog.h"
+#include "cli/cli_text.h"
 #include "cli/label_usage.h"
 #include "platform/qt/qt_text.h"
 #include "label/label_design.h"
@@ -35,7 +36,8 @@ struct LabelArguments {
 };
 
 int Usage(const char* problem) {
-    std::fprintf(stderr, "tembroline-cli label: %s\nusage: tembroline-cli %s\n", problem, kLabelUsage);
+    std::fprintf(stderr, CliText::tr("tembroline-cli label: %s\nusage: tembroline-cli %s\n"), problem,
+                 kLabelUsage);
     return 2;
 }
 
@@ -55,11 +57,11 @@ int ParseArguments(int argc, char** argv, LabelArguments& args) {
         } else if (std::strcmp(arg, "--offset2") == 0) {
             args.offset2 = true;
         } else if (std::strcmp(arg, "-o") == 0) {
-            if (!value(args.output)) return Usage("-o needs a file name");
+            if (!value(args.output)) return Usage(CliText::tr("-o needs a file name"));
         } else if (std::strcmp(arg, "--filter") == 0) {
-            if (!value(args.filter)) return Usage("--filter needs a text");
+            if (!value(args.filter)) return Usage(CliText::tr("--filter needs a text"));
         } else if (std::strcmp(arg, "--levels") == 0) {
-            if (!value(args.levels)) return Usage("--levels needs a number");
+            if (!value(args.levels)) return Usage(CliText::tr("--levels needs a number"));
         } else if (arg[0] == '-' && arg[1] != '\0') {
             return Usage((std::string("unknown option ") + arg).c_str());
         } else if (!args.catalog) {
@@ -67,12 +69,12 @@ int ParseArguments(int argc, char** argv, LabelArguments& args) {
         } else if (!args.disc) {
             args.disc = arg;
         } else {
-            return Usage("too many arguments");
+            return Usage(CliText::tr("too many arguments"));
         }
     }
-    if (!args.catalog || !args.disc) return Usage("a catalogue and a disc name are needed");
-    if (args.booklet == args.inlay) return Usage("give exactly one of --booklet and --inlay");
-    if (!args.output || !*args.output) return Usage("-o OUT.pdf is needed");
+    if (!args.catalog || !args.disc) return Usage(CliText::tr("a catalogue and a disc name are needed"));
+    if (args.booklet == args.inlay) return Usage(CliText::tr("give exactly one of --booklet and --inlay"));
+    if (!args.output || !*args.output) return Usage(CliText::tr("-o OUT.pdf is needed"));
     return 0;
 }
 
@@ -110,7 +112,8 @@ int RunLabel(int argc, char** argv) {
     if (!LoadCatalogFile(args.catalog, catalog, settings.Defaults())) return 1;
     SDatentraegerData* disc = FindDisc(catalog, StoredDiscName(args.disc));
     if (!disc) {
-        std::fprintf(stderr, "tembroline-cli label: no disc named '%s' in '%s'\n", args.disc, args.catalog);
+        std::fprintf(stderr, CliText::tr("tembroline-cli label: no disc named '%s' in '%s'\n"), args.disc,
+                     args.catalog);
         return 1;
     }
 
@@ -138,7 +141,7 @@ int RunLabel(int argc, char** argv) {
             sheets = page;
             return true;
         })) {
-        std::fprintf(stderr, "tembroline-cli label: cannot write %s\n", problem.c_str());
+        std::fprintf(stderr, CliText::tr("tembroline-cli label: cannot write %s\n"), problem.c_str());
         return 1;
     }
     std::printf("%s: %d %s, %d listing lines\n", args.output, sheets, sheets == 1 ? "sheet" : "sheets",

@@ -37,10 +37,22 @@ struct NamedColor {
 
 // The sixteen colours every text colour chooser has offered.
 const NamedColor kPalette[] = {
-    {"Black", 0x000000},  {"Maroon", 0x800000},  {"Green", 0x008000}, {"Olive", 0x808000},
-    {"Navy", 0x000080},   {"Purple", 0x800080},  {"Teal", 0x008080},  {"Gray", 0x808080},
-    {"Silver", 0xC0C0C0}, {"Red", 0xFF0000},     {"Lime", 0x00FF00},  {"Yellow", 0xFFFF00},
-    {"Blue", 0x0000FF},   {"Fuchsia", 0xFF00FF}, {"Aqua", 0x00FFFF},  {"White", 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("TFontChooser", "Black"), 0x000000},
+    {QT_TRANSLATE_NOOP("TFontChooser", "Maroon"), 0x800000},
+    {QT_TRANSLATE_NOOP("TFontChooser", "Green"), 0x008000},
+    {QT_TRANSLATE_NOOP("TFontChooser", "Olive"), 0x808000},
+    {QT_TRANSLATE_NOOP("TFontChooser", "Navy"), 0x000080},
+    {QT_TRANSLATE_NOOP("TFontChooser", "Purple"), 0x800080},
+    {QT_TRANSLATE_NOOP("TFontChooser", "Teal"), 0x008080},
+    {QT_TRANSLATE_NOOP("TFontChooser", "Gray"), 0x808080},
+    {QT_TRANSLATE_NOOP("TFontChooser", "Silver"), 0xC0C0C0},
+    {QT_TRANSLATE_NOOP("TFontChooser", "Red"), 0xFF0000},
+    {QT_TRANSLATE_NOOP("TFontChooser", "Lime"), 0x00FF00},
+    {QT_TRANSLATE_NOOP("TFontChooser", "Yellow"), 0xFFFF00},
+    {QT_TRANSLATE_NOOP("TFontChooser", "Blue"), 0x0000FF},
+    {QT_TRANSLATE_NOOP("TFontChooser", "Fuchsia"), 0xFF00FF},
+    {QT_TRANSLATE_NOOP("TFontChooser", "Aqua"), 0x00FFFF},
+    {QT_TRANSLATE_NOOP("TFontChooser", "White"), 0xFFFFFF},
 };
 
 const int kStandardSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};

@@ -11,6 +11,7 @@
 #include "platform/qt/dialog_controls.h"
 #include "platform/qt/named_combo_accessible.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/ui_text.h"
 
 namespace {
 
@@ -60,28 +61,28 @@ LabelDesignControls::LabelDesignControls(QWidget* parent, LabelDesign& design, P
         return edit;
     };
     // Created in the order of the layout, which is the tab order.
-    title = makeEdit(230, QStringLiteral("Title"));
-    titleFont = MakeFontButton(parent, 210, QStringLiteral("Title font"));
-    title2 = makeEdit(231, QStringLiteral("Title/Border"));
-    title2Font = MakeFontButton(parent, 211, QStringLiteral("Title/Border font"));
-    footer = makeEdit(232, QStringLiteral("Footer"));
-    footerFont = MakeFontButton(parent, 212, QStringLiteral("Footer font"));
-    fontSize = MakeBox(parent, 241, LabelControl::FontSize, QStringLiteral("Font size"));
-    structureFont = MakeFontButton(parent, 213, QStringLiteral("Listing font"));
-    lines = new QCheckBox(QStringLiteral("&Lines"), parent);
+    title = makeEdit(230, UiText::tr("Title"));
+    titleFont = MakeFontButton(parent, 210, UiText::tr("Title font"));
+    title2 = makeEdit(231, UiText::tr("Title/Border"));
+    title2Font = MakeFontButton(parent, 211, UiText::tr("Title/Border font"));
+    footer = makeEdit(232, UiText::tr("Footer"));
+    footerFont = MakeFontButton(parent, 212, UiText::tr("Footer font"));
+    fontSize = MakeBox(parent, 241, LabelControl::FontSize, UiText::tr("Font size"));
+    structureFont = MakeFontButton(parent, 213, UiText::tr("Listing font"));
+    lines = new QCheckBox(UiText::tr("&Lines"), parent);
     lines->setObjectName(ControlName(250));
-    lines->setAccessibleName(QStringLiteral("Lines"));
-    columns = MakeBox(parent, 242, LabelControl::Columns, QStringLiteral("Columns"));
-    filter = MakeBox(parent, 243, LabelControl::Filter, QStringLiteral("Filter"));
-    levels = MakeBox(parent, 244, LabelControl::Levels, QStringLiteral("Levels"));
+    lines->setAccessibleName(UiText::tr("Lines"));
+    columns = MakeBox(parent, 242, LabelControl::Columns, UiText::tr("Columns"));
+    filter = MakeBox(parent, 243, LabelControl::Filter, UiText::tr("Filter"));
+    levels = MakeBox(parent, 244, LabelControl::Levels, UiText::tr("Levels"));
 
-    titleLabel = MakeLabel(parent, QStringLiteral("&Title"), title);
-    title2Label = MakeLabel(parent, QStringLiteral("Title/&Border"), title2);
-    footerLabel = MakeLabel(parent, QStringLiteral("&Footer"), footer);
-    fontSizeLabel = MakeLabel(parent, QStringLiteral("Font si&ze"), fontSize);
-    columnsLabel = MakeLabel(parent, QStringLiteral("&Columns"), columns);
-    filterLabel = MakeLabel(parent, QStringLiteral("F&ilter"), filter);
-    levelsLabel = MakeLabel(parent, QStringLiteral("Le&vels"), levels);
+    titleLabel = MakeLabel(parent, UiText::tr("&Title"), title);
+    title2Label = MakeLabel(parent, UiText::tr("Title/&Border"), title2);
+    footerLabel = MakeLabel(parent, UiText::tr("&Footer"), footer);
+    fontSizeLabel = MakeLabel(parent, UiText::tr("Font si&ze"), fontSize);
+    columnsLabel = MakeLabel(parent, UiText::tr("&Columns"), columns);
+    filterLabel = MakeLabel(parent, UiText::tr("F&ilter"), filter);
+    levelsLabel = MakeLabel(parent, UiText::tr("Le&vels"), levels);
 
     auto bindEdit = [this](QLineEdit* edit, LabelControl control) {
         connect(edit, &QLineEdit::textChanged, this, [this, control](const QString& text) {

@@ -41,11 +41,12 @@
 #include "ui/qt/base_mdi_child.h"
 #include "ui/qt/command_ids.h"
 #include "ui/qt/help_ids.h"
+#include "platform/qt/ui_text.h"
 
 namespace {
 
 constexpr const char* kDocumentTitle = "Tembroline";
-constexpr const char* kSaveQuestion = "Wollen Sie die Einstellungen speichern ?";
+constexpr const char* kSaveQuestion = QT_TRANSLATE_NOOP("UiText", "Wollen Sie die Einstellungen speichern ?");
 constexpr int kPreviewBitmap = 508;
 constexpr int kPrintBitmap = 507;
 constexpr int kRefreshBitmap = 506;
@@ -94,18 +95,18 @@ TLabelDialog::TLabelDialog(AppContext& context, LabelKind mode, SDatentraegerDat
 
     controls_ = new LabelDesignControls(this, design_, context.Prompt());
     LabelDesignControls& c = *controls_;
-    previewButton_ = MakeButton(this, 214, kPreviewBitmap, QStringLiteral("Print preview"));
-    printButton_ = MakeButton(this, 215, kPrintBitmap, QStringLiteral("Print"));
-    refreshButton_ = MakeButton(this, 216, kRefreshBitmap, QStringLiteral("Refresh"));
-    offset2_ = new QCheckBox(QStringLiteral("Offset&2"), this);
+    previewButton_ = MakeButton(this, 214, kPreviewBitmap, UiText::tr("Print preview"));
+    printButton_ = MakeButton(this, 215, kPrintBitmap, UiText::tr("Print"));
+    refreshButton_ = MakeButton(this, 216, kRefreshBitmap, UiText::tr("Refresh"));
+    offset2_ = new QCheckBox(UiText::tr("Offset&2"), this);
     offset2_->setObjectName(ControlName(251));
-    offset2_->setAccessibleName(QStringLiteral("Offset2"));
+    offset2_->setAccessibleName(UiText::tr("Offset2"));
     offset2_->setVisible(mode == LabelKind::Inlay);
 
     treeModel_ = new LabelTreeModel(design_.Tree(), this);
     tree_ = new QTreeView(this);
     tree_->setObjectName(ControlName(222));
-    tree_->setAccessibleName(QStringLiteral("Directories and files"));
+    tree_->setAccessibleName(UiText::tr("Directories and files"));
     tree_->setHeaderHidden(true);
     tree_->setRootIsDecorated(false);
     tree_->setUniformRowHeights(true);
@@ -182,7 +183,7 @@ TLabelDialog* TLabelDialog::Open(AppContext& context, LabelKind mode, SDatentrae
     auto* dialog = new TLabelDialog(context, mode, disc, sourceName, std::move(stored), std::move(keepAlive));
     const bool booklet = mode == LabelKind::Booklet;
     TBaseMDIChild* child =
-        dialog->HostIn(booklet ? QStringLiteral("Booklet") : QStringLiteral("Inlay"), "DesignWindow");
+        dialog->HostIn(booklet ? UiText::tr("Booklet") : UiText::tr("Inlay"), "DesignWindow");
     child->setAttribute(Qt::WA_DeleteOnClose);
     child->SetChildIcon(booklet ? "ICON_BOOKLET" : "ICON_INLAY");
     dialog->UpdateCaption();

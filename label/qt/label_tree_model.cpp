@@ -3,6 +3,7 @@
 #include "label/label_tree.h"
 #include "platform/qt/qt_text.h"
 #include "resources/qt/resource_icons.h"
+#include "platform/qt/ui_text.h"
 
 LabelTreeModel::LabelTreeModel(const LabelTree& tree, QObject* parent)
     : QAbstractItemModel(parent), tree_(tree) {
@@ -70,7 +71,7 @@ QVariant LabelTreeModel::data(const QModelIndex& index, int role) const {
 
 QVariant LabelTreeModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (section != 0 || orientation != Qt::Horizontal || role != Qt::DisplayRole) return QVariant();
-    return QStringLiteral("Directories and files");
+    return UiText::tr("Directories and files");
 }
 
 Qt::ItemFlags LabelTreeModel::flags(const QModelIndex& index) const {

@@ -15,6 +15,7 @@
 #include "resources/string_table.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/prompter.h"
+#include "platform/qt/ui_text.h"
 
 TLabelDialog* QuickLabel(AppContext& context, QWidget* owner, LabelKind kind) {
     FileChooserRequest request;

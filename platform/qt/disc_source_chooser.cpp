@@ -9,14 +9,15 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/qt_text.h"
+#include "platform/qt/ui_text.h"
 
 namespace {
 
 QString MediumText(const MountedMedium& medium) {
-    QString label = medium.Label.empty() ? QStringLiteral("(no label)") : FromCoreText(medium.Label);
+    QString label = medium.Label.empty() ? UiText::tr("(no label)") : FromCoreText(medium.Label);
     double used = medium.Used.empty() ? 0.0 : std::stod(medium.Used) / (1024.0 * 1024.0);
-    return QStringLiteral("%1 %2   %3   %4 MB used")
-        .arg(medium.Optical ? QStringLiteral("Disc") : QStringLiteral("Medium"), label,
+    return UiText::tr("%1 %2   %3   %4 MB used")
+        .arg(medium.Optical ? UiText::tr("Disc") : UiText::tr("Medium"), label,
              FromNativePath(medium.MountPoint), QString::number(used, 'f', 1));
 }
 
@@ -26,8 +27,8 @@ TDiscSourceChooser::TDiscSourceChooser(QWidget* owner, const QString& title, std
     : QDialog(owner), media_(std::move(media)) {
     setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(media_.empty() ? QStringLiteral("No removable medium or disc is mounted.")
-                                              : QStringLiteral("&Mounted media and discs:"),
+    auto* heading = new QLabel(media_.empty() ? UiText::tr("No removable medium or disc is mounted.")
+                                              : UiText::tr("&Mounted media and discs:"),
                                this);
     layout->addWidget(heading);
     model_ = new QStandardItemModel(this);
@@ -38,23 +39,22 @@ TDiscSourceChooser::TDiscSourceChooser(QWidget* owner, const QString& title, std
     }
     list_ = new QListView(this);
     list_->setModel(model_);
-    list_->setAccessibleName(QStringLiteral("Mounted media and discs"));
+    list_->setAccessibleName(UiText::tr("Mounted media and discs"));
     list_->setVisible(!media_.empty());
     heading->setBuddy(list_);
     layout->addWidget(list_);
 
     auto* buttons = new QDialogButtonBox(this);
-    read_ = buttons->addButton(QStringLiteral("&Read medium"), QDialogButtonBox::AcceptRole);
-    read_->setAccessibleName(QStringLiteral("Read medium"));
+    read_ = buttons->addButton(UiText::tr("&Read medium"), QDialogButtonBox::AcceptRole);
+    read_->setAccessibleName(UiText::tr("Read medium"));
     read_->setEnabled(false);
     read_->setVisible(!media_.empty());
-    QPushButton* folder = buttons->addButton(QStringLiteral("&Folder\u2026"), QDialogButtonBox::ActionRole);
-    folder->setAccessibleName(QStringLiteral("Folder"));
-    QPushButton* image =
-        buttons->addButton(QStringLiteral("Disc &image\u2026"), QDialogButtonBox::ActionRole);
-    image->setAccessibleName(QStringLiteral("Disc image"));
+    QPushButton* folder = buttons->addButton(UiText::tr("&Folder\u2026"), QDialogButtonBox::ActionRole);
+    folder->setAccessibleName(UiText::tr("Folder"));
+    QPushButton* image = buttons->addButton(UiText::tr("Disc &image\u2026"), QDialogButtonBox::ActionRole);
+    image->setAccessibleName(UiText::tr("Disc image"));
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
-    cancel->setAccessibleName(QStringLiteral("Cancel"));
+    cancel->setAccessibleName(UiText::tr("Cancel"));
     layout->addWidget(buttons);
 
     connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,

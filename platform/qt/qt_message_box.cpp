@@ -5,6 +5,7 @@
 
 #include "platform/message_box.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/ui_text.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ QMessageBox::Icon IconOf(unsigned flags) {
 }  // namespace
 
 int ShowQtMessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned flags) {
-    QMessageBox box(IconOf(flags), FromCoreText(caption), FromCoreText(text), QMessageBox::NoButton,
-                    owner ? owner->window() : QApplication::activeWindow());
+    QMessageBox box(IconOf(flags), UiText::FromMarked(caption), UiText::FromMarked(text),
+                    QMessageBox::NoButton, owner ? owner->window() : QApplication::activeWindow());
     // The texts hold names (discs, files) that must show as they are, not as markup.
     box.setTextFormat(Qt::PlainText);
     switch (flags & MessageBoxFlags::ButtonMask) {

@@ -19,6 +19,7 @@
 #include "render/qt/print_engine.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/help_ids.h"
+#include "platform/qt/ui_text.h"
 
 namespace {
 
@@ -32,27 +33,30 @@ struct EditRow {
 
 // Sizes in the left column, offsets in the right one: the order of the tab chain.
 const EditRow kSizeRows[] = {
-    {236, "Booklet &width (mm)", "(118.0 mm - 122.0 mm)"},
-    {237, "Booklet h&eight (mm)", "(118.0 mm - 122.0 mm)"},
-    {238, "Inlay wi&dth (mm)", "(148.0 mm - 154.0 mm)"},
-    {239, "Inlay hei&ght (mm)", "(116.0 mm - 120.0 mm)"},
-    {240, "Inlay &border width (mm)", "(6.0 mm - 8.0 mm)"},
+    {236, QT_TRANSLATE_NOOP("UiText", "Booklet &width (mm)"), "(118.0 mm - 122.0 mm)"},
+    {237, QT_TRANSLATE_NOOP("UiText", "Booklet h&eight (mm)"), "(118.0 mm - 122.0 mm)"},
+    {238, QT_TRANSLATE_NOOP("UiText", "Inlay wi&dth (mm)"), "(148.0 mm - 154.0 mm)"},
+    {239, QT_TRANSLATE_NOOP("UiText", "Inlay hei&ght (mm)"), "(116.0 mm - 120.0 mm)"},
+    {240, QT_TRANSLATE_NOOP("UiText", "Inlay &border width (mm)"), "(6.0 mm - 8.0 mm)"},
 };
 const EditRow kOffsetRows[] = {
-    {230, "Booklet offset &X (mm)", nullptr}, {231, "Booklet offset &Y (mm)", nullptr},
-    {232, "Inlay offset &1 X (mm)", nullptr}, {233, "&Inlay offset 1 Y (mm)", nullptr},
-    {234, "Inlay offset &2 X (mm)", nullptr}, {235, "I&nlay offset 2 Y (mm)", nullptr},
+    {230, QT_TRANSLATE_NOOP("UiText", "Booklet offset &X (mm)"), nullptr},
+    {231, QT_TRANSLATE_NOOP("UiText", "Booklet offset &Y (mm)"), nullptr},
+    {232, QT_TRANSLATE_NOOP("UiText", "Inlay offset &1 X (mm)"), nullptr},
+    {233, QT_TRANSLATE_NOOP("UiText", "&Inlay offset 1 Y (mm)"), nullptr},
+    {234, QT_TRANSLATE_NOOP("UiText", "Inlay offset &2 X (mm)"), nullptr},
+    {235, QT_TRANSLATE_NOOP("UiText", "I&nlay offset 2 Y (mm)"), nullptr},
 };
 
 QString WithoutMnemonic(const char* text) {
-    return QString::fromLatin1(text).remove(QLatin1Char('&'));
+    return UiText::tr(text).remove(QLatin1Char('&'));
 }
 
 }  // namespace
 
 TOptDialog::TOptDialog(AppContext& context, QWidget* parent, SheetSettings& settings)
     : QDialog(parent), context_(context), settings_(settings) {
-    setWindowTitle(QStringLiteral("Properties"));
+    setWindowTitle(UiText::tr("Properties"));
 
     const int editWidth = fontMetrics().horizontalAdvance(QStringLiteral("-0000.00")) + 12;
     std::vector<QWidget*> tabChain;
@@ -66,11 +70,11 @@ TOptDialog::TOptDialog(AppContext& context, QWidget* parent, SheetSettings& sett
             if (rows[r].hint) edit->setAccessibleDescription(QString::fromLatin1(rows[r].hint));
             edits_[rows[r].id - SheetSettings::kFirstControl] = edit;
             tabChain.push_back(edit);
-            auto* label = new QLabel(QString::fromLatin1(rows[r].label), this);
+            auto* label = new QLabel(UiText::tr(rows[r].label), this);
             label->setBuddy(edit);
             grid->addWidget(label, r, 0);
             grid->addWidget(edit, r, 1);
-            if (rows[r].hint) grid->addWidget(new QLabel(QString::fromLatin1(rows[r].hint), this), r, 2);
+            if (rows[r].hint) grid->addWidget(new QLabel(UiText::tr(rows[r].hint), this), r, 2);
         }
     };
     auto* sizes = new QGridLayout;
@@ -78,9 +82,9 @@ TOptDialog::TOptDialog(AppContext& context, QWidget* parent, SheetSettings& sett
     auto* offsets = new QGridLayout;
     makeRows(kOffsetRows, 6, offsets);
 
-    printFrame_ = new QCheckBox(QStringLiteral("Print frame"), this);
+    printFrame_ = new QCheckBox(UiText::tr("Print frame"), this);
     printFrame_->setObjectName(ControlName(250));
-    twoPages_ = new QCheckBox(QStringLiteral("Double sided booklet (landscape)"), this);
+    twoPages_ = new QCheckBox(UiText::tr("Double sided booklet (landscape)"), this);
     twoPages_->setObjectName(ControlName(251));
     tabChain.push_back(printFrame_);
     tabChain.push_back(twoPages_);
@@ -100,11 +104,12 @@ TOptDialog::TOptDialog(AppContext& context, QWidget* parent, SheetSettings& sett
     fields->addLayout(offsets);
 
     auto* testButtons = new QHBoxLayout;
-    const std::pair<TestSheet, const char*> tests[] = {{TestSheet::Booklet, "Print test booklet"},
-                                                       {TestSheet::Inlay1, "Print test inlay 1"},
-                                                       {TestSheet::Inlay2, "Print test inlay 2"}};
+    const std::pair<TestSheet, const char*> tests[] = {
+        {TestSheet::Booklet, QT_TRANSLATE_NOOP("UiText", "Print test booklet")},
+        {TestSheet::Inlay1, QT_TRANSLATE_NOOP("UiText", "Print test inlay 1")},
+        {TestSheet::Inlay2, QT_TRANSLATE_NOOP("UiText", "Print test inlay 2")}};
     for (const auto& [sheet, text] : tests) {
-        auto* button = new QPushButton(QString::fromLatin1(text), this);
+        auto* button = new QPushButton(UiText::tr(text), this);
         button->setObjectName(ControlName(static_cast<int>(sheet)));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, sheet = sheet] { PrintTestSheet(sheet); });

@@ -16,6 +16,7 @@
 #include "render/qt/printout_page_loop.h"
 #include "resources/string_table.h"
 #include "ui/qt/prompter.h"
+#include "platform/qt/ui_text.h"
 
 bool Print(Prompter& prompter, QWidget* parent, QPrinter& printer, Printout& printout, bool prompt) {
     if (prompt && !RunPrintDialog(prompter, parent, printer, printout)) return false;
@@ -51,8 +52,8 @@ bool Print(Prompter& prompter, QWidget* parent, QPrinter& printer, Printout& pri
     if (disabled) disabled->setEnabled(true);
 
     if (!sent && !cancelled) {
-        std::string text =
-            "Unable to print '" + printout.Title() + "' on " + ToCoreText(PrinterDeviceName(printer)) + ".";
+        std::string text = ToCoreText(UiText::tr("Unable to print '%1' on %2.")
+                                          .arg(FromCoreText(printout.Title()), PrinterDeviceName(printer)));
         if (!problem.empty()) text = FileProblemMessage(text.c_str(), problem);
         prompter.Message(parent, text, ResourceString(StringId::ProgramTitle),
                          MessageBoxFlags::Ok | MessageBoxFlags::IconStop);

@@ -1,4 +1,5 @@
 #include "render/qt/print_progress_dialog.h"
+#include "platform/qt/ui_text.h"
 
 #include <QCloseEvent>
 #include <QDialogButtonBox>
@@ -10,26 +11,26 @@
 
 QString PrinterDeviceName(const QPrinter& printer) {
     if (printer.outputFormat() == QPrinter::PdfFormat) return QStringLiteral("PDF");
-    return printer.printerName().isEmpty() ? QStringLiteral("the default printer") : printer.printerName();
+    return printer.printerName().isEmpty() ? UiText::tr("the default printer") : printer.printerName();
 }
 
 QString PrinterPortName(const QPrinter& printer) {
     if (!printer.outputFileName().isEmpty()) return printer.outputFileName();
     const QString location = QPrinterInfo::printerInfo(printer.printerName()).location();
-    return location.isEmpty() ? QStringLiteral("spooler") : location;
+    return location.isEmpty() ? UiText::tr("spooler") : location;
 }
 
 TPrintProgressDialog::TPrintProgressDialog(QWidget* parent, const QString& documentTitle,
                                            const QPrinter& printer)
     : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Print"));
+    setWindowTitle(UiText::tr("Print"));
     setModal(false);
 
-    auto* heading = new QLabel(QStringLiteral("Currently printing"), this);
-    document_ = new QLabel(QStringLiteral("'%1' on").arg(documentTitle), this);
+    auto* heading = new QLabel(UiText::tr("Currently printing"), this);
+    document_ = new QLabel(UiText::tr("'%1' on").arg(documentTitle), this);
     document_->setObjectName(QStringLiteral("document"));
-    device_ = new QLabel(QStringLiteral("%1 on %2").arg(PrinterDeviceName(printer), PrinterPortName(printer)),
-                         this);
+    device_ =
+        new QLabel(UiText::tr("%1 on %2").arg(PrinterDeviceName(printer), PrinterPortName(printer)), this);
     device_->setObjectName(QStringLiteral("device"));
     for (QLabel* label : {heading, document_, device_}) {
         label->setAlignment(Qt::AlignHCenter);

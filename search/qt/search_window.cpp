@@ -15,6 +15,7 @@
 #include "search/qt/search_result_model.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/help_ids.h"
+#include "platform/qt/ui_text.h"
 
 namespace {
 constexpr int kListId = 221;
@@ -27,7 +28,7 @@ TSearchWindow::TSearchWindow(AppContext& context, const TDatentraegerList& catal
     : TBaseMDIChild(context), run_(catalog, text.c_str(), fileNames, directoryNames) {
     list_ = new QTreeView;
     list_->setObjectName(ControlName(kListId));
-    list_->setAccessibleName(QStringLiteral("Search results"));
+    list_->setAccessibleName(UiText::tr("Search results"));
     list_->setRootIsDecorated(false);
     list_->setItemsExpandable(false);
     list_->setUniformRowHeights(true);

@@ -13,6 +13,7 @@
 #include "search/search_settings.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/help_ids.h"
+#include "platform/qt/ui_text.h"
 
 namespace {
 constexpr int kTextId = 241;
@@ -24,16 +25,16 @@ constexpr int kOptionsId = 260;
 TSuchenDialog::TSuchenDialog(AppContext& context, SearchSettings& settings, QWidget* parent)
     : QDialog(parent), context_(context), settings_(settings) {
     setObjectName(QStringLiteral("DLG_SUCHEN"));
-    setWindowTitle(QStringLiteral("Search"));
+    setWindowTitle(UiText::tr("Search"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* label = new QLabel(QStringLiteral("Search for :"), this);
+    auto* label = new QLabel(UiText::tr("Search for :"), this);
     text_ = new QComboBox(this);
     text_->setObjectName(ControlName(kTextId));
     text_->setEditable(true);
     text_->setInsertPolicy(QComboBox::NoInsert);
     text_->lineEdit()->setMaxLength(static_cast<int>(kSearchTextLength));
-    text_->setAccessibleName(QStringLiteral("Search for"));
+    text_->setAccessibleName(UiText::tr("Search for"));
     label->setBuddy(text_);
     // The history is kept sorted, so the box shows it in its order.
     for (const std::string& entry : settings_.History) text_->addItem(FromCoreText(entry));
@@ -42,13 +43,13 @@ TSuchenDialog::TSuchenDialog(AppContext& context, SearchSettings& settings, QWid
     layout->addWidget(label);
     layout->addWidget(text_);
 
-    auto* options = new QGroupBox(QStringLiteral("Options"), this);
+    auto* options = new QGroupBox(UiText::tr("Options"), this);
     options->setObjectName(ControlName(kOptionsId));
     auto* optionsLayout = new QVBoxLayout(options);
-    fileNames_ = new QCheckBox(QStringLiteral("Search in file names"), options);
+    fileNames_ = new QCheckBox(UiText::tr("Search in file names"), options);
     fileNames_->setObjectName(ControlName(kFileNamesId));
     fileNames_->setChecked(settings_.FileNames);
-    directoryNames_ = new QCheckBox(QStringLiteral("Search in directory names"), options);
+    directoryNames_ = new QCheckBox(UiText::tr("Search in directory names"), options);
     directoryNames_->setObjectName(ControlName(kDirectoryNamesId));
     directoryNames_->setChecked(settings_.DirectoryNames);
     optionsLayout->addWidget(fileNames_);

@@ -40,6 +40,9 @@ mkdir -p disc/sub && echo hello >disc/sub/a.txt
 /usr/bin/tembroline-cli search c.cat a.txt | grep -q "a.txt" || fail "tembroline-cli search"
 /usr/bin/tembroline-cli label c.cat Tiny --inlay -o i.pdf >/dev/null 2>&1 || fail "tembroline-cli label"
 head -c 4 i.pdf 2>/dev/null | grep -q '%PDF' || fail "no PDF from the installed module"
+usage=$(LANG=de_DE.UTF-8 /usr/bin/tembroline-cli 2>&1)
+grep -q '^Aufruf:' <<<"$usage" || fail "the installed tembroline-cli does not speak German: $usage"
+LANG=de_DE.UTF-8 /usr/bin/tembroline --help 2>/dev/null | grep -q '^Aufruf: tembroline' || fail "tembroline --help in German"
 desktop-file-validate /usr/share/applications/tembroline.desktop || fail "desktop entry not valid"
 man --warnings -w tembroline-cli >/dev/null 2>&1 || fail "man tembroline-cli not found"
 # The MIME database is refreshed by the triggers of shared-mime-info.

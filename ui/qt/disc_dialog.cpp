@@ -15,6 +15,7 @@
 #include "platform/utf8_text.h"
 #include "platform/winstr.h"
 #include "ui/qt/app_context.h"
+#include "platform/qt/ui_text.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void StoreText(const QLineEdit* edit, char (&field)[N]) {
 TDiscDialog::TDiscDialog(AppContext& context, QWidget* parent, DiscTransfer& transfer)
     : QDialog(parent), context_(context), transfer_(transfer) {
     setObjectName("DLG_DT");
-    setWindowTitle(QStringLiteral("Edit Disc"));
+    setWindowTitle(UiText::tr("Edit Disc"));
 
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::StyledPanel);
@@ -54,13 +55,13 @@ TDiscDialog::TDiscDialog(AppContext& context, QWidget* parent, DiscTransfer& tra
         edit->setAccessibleName(QString(label).remove(QLatin1Char('&')));
         fields->addRow(caption, edit);
     };
-    addRow(QStringLiteral("&Name"), name_);
-    addRow(QStringLiteral("&Description"), description_);
+    addRow(UiText::tr("&Name"), name_);
+    addRow(UiText::tr("&Description"), description_);
     name_->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    auto* help = new QPushButton(QStringLiteral("Help"), this);
+    auto* ok = new QPushButton(UiText::tr("OK"), this);
+    auto* cancel = new QPushButton(UiText::tr("Cancel"), this);
+    auto* help = new QPushButton(UiText::tr("Help"), this);
     ok->setObjectName("ctl1");
     cancel->setObjectName("ctl2");
     help->setObjectName("ctl9");

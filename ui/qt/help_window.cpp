@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -13,18 +14,19 @@
 #include <QVBoxLayout>
 
 #include "resources/qt/resource_icons.h"
+#include "platform/qt/ui_text.h"
 
 THelpWindow::THelpWindow() : QWidget(nullptr, Qt::Window) {
     setObjectName("HelpWindow");
-    setWindowTitle(QStringLiteral("Tembroline Help"));
+    setWindowTitle(UiText::tr("Tembroline Help"));
     setWindowIcon(NamedIcon("ICON_APP"));
     browser_ = new QTextBrowser(this);
     browser_->setOpenExternalLinks(true);
     browser_->setSearchPaths({QStringLiteral(":/resources/help")});
 
-    auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
-    auto* back = new QPushButton(QStringLiteral("&Back"), this);
-    auto* forward = new QPushButton(QStringLiteral("&Forward"), this);
+    auto* contents = new QPushButton(UiText::tr("&Contents"), this);
+    auto* back = new QPushButton(UiText::tr("&Back"), this);
+    auto* forward = new QPushButton(UiText::tr("&Forward"), this);
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(contents, &QPushButton::clicked, this, [this] { ShowTopic(0); });
@@ -33,7 +35,7 @@ THelpWindow::THelpWindow() : QWidget(nullptr, Qt::Window) {
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::sourceChanged, this,
-            [this] { setWindowTitle(QStringLiteral("Tembroline Help - ") + browser_->documentTitle()); });
+            [this] { setWindowTitle(UiText::tr("Tembroline Help - ") + browser_->documentTitle()); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(contents);
@@ -118,10 +120,23 @@ bool THelpWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+namespace {
+
+// The page in the interface's language where it is translated
+// (topic_101_de.html beside topic_101.html), else the page itself.
+QString InLanguage(const QString& page) {
+    const QString language = QLocale().name().section(QLatin1Char('_'), 0, 0);
+    QString translated = page;
+    translated.insert(page.lastIndexOf(QLatin1Char('.')), QLatin1Char('_') + language);
+    return language != QLatin1String("C") && QFile::exists(translated) ? translated : page;
+}
+
+}  // namespace
+
 QUrl THelpWindow::TopicUrl(int context) {
     QString topic = QStringLiteral(":/resources/help/topic_%1.html").arg(context);
-    if (context > 0 && QFile::exists(topic)) return QUrl(QStringLiteral("qrc") + topic);
-    return QUrl(QStringLiteral("qrc:/resources/help/contents.html"));
+    if (context > 0 && QFile::exists(topic)) return QUrl(QStringLiteral("qrc") + InLanguage(topic));
+    return QUrl(QStringLiteral("qrc") + InLanguage(QStringLiteral(":/resources/help/contents.html")));
 }
 
 void THelpWindow::ShowTopic(int context) {
