@@ -32,8 +32,8 @@ constexpr int kMaxFolderDepth = 1024;
 struct Descriptors {
     bool iso = false;
     bool udf = false;
-    std::string isoLabel;     // CP1252
-    std::string jolietLabel;  // CP1252
+    std::string isoLabel;     // UTF-8
+    std::string jolietLabel;  // UTF-8
     std::string date;         // YYYYMMDD
     uint64_t volumeBytes = 0;
     uint16_t blockSize = 0;

@@ -8,7 +8,7 @@ class ScanProgress;
 
 // What a disc image tells of its volume.
 struct DiscImageVolume {
-    std::string Label;       // CP1252; the Joliet or UDF label in full, empty when there is none
+    std::string Label;       // UTF-8; the Joliet or UDF label in full, empty when there is none
     std::string Date;        // YYYYMMDD, when the volume was made; empty when unknown
     uint64_t DataBytes = 0;  // the size of the volume's data
 };

@@ -13,7 +13,7 @@ class TDatentraegerList;
 // width. The root folder without a label proposes nothing.
 std::string ProposedDiscName(std::string_view volumeLabel, const std::string& path, bool isImage = false);
 
-// The volume label (CP1252) of source: a disc image's own, or that of the
+// The volume label (UTF-8) of source: a disc image's own, or that of the
 // device that holds a folder; empty when there is none.
 std::string SourceVolumeLabel(const std::string& source);
 

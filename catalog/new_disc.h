@@ -31,7 +31,7 @@ bool MakeNewDisc(const std::string& source, const char* name, const char* descri
 void CopyLabelDefaults(const LabelDefaults& defaults, SDatentraegerData& disc);
 
 // The record of a folder read for a label only (QuickLabel): every field
-// empty but the name (CP1252, see ProposedDiscName), the entries of the whole
+// empty but the name (UTF-8, see ProposedDiscName), the entries of the whole
 // tree below folder and the default label settings. Returns false when
 // folder cannot be read as a directory; disc is filled either way.
 bool MakeQuickLabelDisc(const std::string& folder, const std::string& name, const LabelDefaults& defaults,

@@ -16,7 +16,7 @@ struct SheetSettings;
 enum class LabelControl { Titel, Titel2, Fusszeile, FontSize, Columns, Filter, Levels };
 
 // One label design as the design window, the defaults dialog and the command
-// line edit it: the values its controls show (CP1252, at most as long as the
+// line edit it: the values its controls show (UTF-8, at most as long as the
 // stored fields), a working copy of its fonts, whether the user changed
 // anything, and the listing tree of the disc. Filling the controls from a
 // stored format is not a change; every setter is.

@@ -24,7 +24,7 @@ enum class ListingMarker : char {
 struct ListingLine {
     int32_t level = 0;  // 0 the disc, 1 the entries of its root, +1 per directory
     ListingLineKind kind = ListingLineKind::File;
-    std::string text;  // CP1252; for the disc line its name (empty: the title is printed)
+    std::string text;  // UTF-8; for the disc line its name (empty: the title is printed)
     ListingMarker marker = ListingMarker::NoChildren;  // read for directories only
 
     bool operator==(const ListingLine& o) const {

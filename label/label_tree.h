@@ -14,7 +14,7 @@
 class LabelTree {
 public:
     struct Node {
-        std::string text;  // CP1252
+        std::string text;  // UTF-8
         ListingLineKind kind = ListingLineKind::File;
         bool expanded = false;
         int32_t parent = -1;

@@ -35,7 +35,7 @@ enum class TextAlign { LeftTop, CenterTop };
 enum class BitmapId : int { Folder = 554 };
 
 // The drawing operations every page printout uses, in the device units of the
-// target printer. Texts are CP1252.
+// target printer. Texts are UTF-8.
 class DrawSurface {
 public:
     virtual ~DrawSurface() = default;

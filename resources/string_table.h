@@ -2,7 +2,7 @@
 
 #include <string>
 
-// The program's numbered strings (CP1252). An unknown id gives an empty text.
+// The program's numbered strings (UTF-8). An unknown id gives an empty text.
 const char* ResourceString(int id);
 
 // Gives the text of id in the user's language (kept alive by the

@@ -21,7 +21,7 @@ const VersionValue kVersionValues[] = {
     {TEMBROLINE_STRING_INFO "FileRevision", "0.03e"},
     {TEMBROLINE_STRING_INFO "Programmierung", "Written by the Tembroline developers"},
     {TEMBROLINE_STRING_INFO "LegalCopyright",
-     "Copyright \xA9 the Tembroline developers. All rights reserved."},
+     "Copyright \xC2\xA9 the Tembroline developers. All rights reserved."},
     {TEMBROLINE_STRING_INFO "FileDescription", "Disc catalogues and CD jewel-case labels"},
 };
 

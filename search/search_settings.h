@@ -7,7 +7,7 @@
 // What the search dialog remembers for the whole run (never saved): the texts
 // searched for so far, the one chosen last, and the two "search in" choices.
 struct SearchSettings {
-    std::vector<std::string> History;  // CP1252, kept sorted
+    std::vector<std::string> History;  // UTF-8, kept sorted
     std::string Selection;             // the text the dialog's box starts with
     bool FileNames = true;
     bool DirectoryNames = false;

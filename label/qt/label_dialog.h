@@ -34,7 +34,7 @@ public:
 
     // disc must outlive the dialog unless keepAlive owns it (a disc read by
     // QuickLabel belongs to its design windows). sourceName, the catalogue
-    // or folder of the caption, is CP1252 text.
+    // or folder of the caption, is UTF-8 text.
     TLabelDialog(AppContext& context, LabelKind mode, SDatentraegerData* disc, std::string sourceName,
                  StoredHandler stored = {}, std::shared_ptr<SDatentraegerData> keepAlive = nullptr);
     ~TLabelDialog() override;
@@ -51,7 +51,7 @@ public:
     bool Modified() const { return design_.Modified(); }
     QTreeView* Tree() const { return tree_; }
 
-    // The catalogue saved under another name (CP1252, as the caption shows it).
+    // The catalogue saved under another name (UTF-8, as the caption shows it).
     void SetSourceName(const std::string& sourceName);
     void RefreshTree();
     // Preview or print the design as the controls and the tree show it.

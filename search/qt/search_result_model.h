@@ -6,7 +6,7 @@ class EntryList;
 
 // The search window's list over its result records: "Disc", "Filename",
 // "Path". Records found by a running search appear when Publish is called,
-// so the view takes them in batches. Texts are converted from CP1252 here.
+// so the view takes them in batches. Texts are converted from UTF-8 here.
 class SearchResultModel : public QAbstractTableModel {
 public:
     explicit SearchResultModel(const EntryList& results, QObject* parent = nullptr);

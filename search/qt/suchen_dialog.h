@@ -20,7 +20,7 @@ class TSuchenDialog : public QDialog {
 public:
     TSuchenDialog(AppContext& context, SearchSettings& settings, QWidget* parent = nullptr);
 
-    // The text of the box as it stands, CP1252.
+    // The text of the box as it stands, UTF-8.
     std::string Text() const;
 
     QComboBox* TextBox() const { return text_; }

@@ -164,8 +164,9 @@ void QPainterSurfaceTest::measuredExtentGrowsWithSize() {
     }
     QVERIFY(surface.MeasureText("Tg Tg").width > surface.MeasureText("Tg").width);
     QCOMPARE(surface.MeasureText("").width, 0);
-    // CP1252 bytes are converted, not taken as UTF-8: 0xE4 is one letter.
-    QVERIFY(surface.MeasureText("\xE4").width > 0);
+    // Texts are UTF-8: one letter of two bytes, and letters from fallback fonts.
+    QVERIFY(surface.MeasureText("\xC3\xA4").width > 0);
+    QVERIFY(surface.MeasureText("日本 Кино").width > surface.MeasureText("日本").width);
 }
 
 void QPainterSurfaceTest::textIsPlacedAlignedAndClipped() {

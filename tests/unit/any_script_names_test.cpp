@@ -73,7 +73,7 @@ TEST_F(AnyScriptNames, RoundTripThroughScanSaveLoadSearchAndTheLabelTree) {
     const std::string path = Dir() + "/any.cat";
     ASSERT_EQ(catalog.Save(path), 0);
     const std::string saved = ReadWholeFile(path);
-    EXPECT_EQ(saved.find("\xD0"), std::string::npos) << "the file holds UTF-8";
+    EXPECT_EQ(saved.find('\xD0'), std::string::npos) << "the file holds UTF-8";
     EXPECT_NE(saved.find("latin1 caf\xE9.txt"), std::string::npos);
     EXPECT_NE(saved.find("&#38;#1050;"), std::string::npos) << "a literal reference is kept literal";
 
