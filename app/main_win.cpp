@@ -92,7 +92,7 @@ void TMainWin::CmOpen() {
     FileChooserRequest request = TCatalogWindow::CatalogFileRequest(StringId::OpenCatalogTitle);
     request.mustExist = true;
     std::string path;
-    switch (context_.Prompt().ChooseFile(this, ChooserKind::OpenFile, request, &path)) {
+    switch (context_.ChooseFile(this, ChooserKind::OpenFile, kCatalogFolderKey, request, &path)) {
         case ChooserResult::Ok:
             TCatalogWindow::OpenFile(context_, path);
             break;

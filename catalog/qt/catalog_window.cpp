@@ -396,7 +396,8 @@ int TCatalogWindow::SaveCatalogAs() {
     FileChooserRequest request = CatalogFileRequest(StringId::SaveCatalogTitle);
     request.initialFolder = FileName();
     std::string path;
-    ChooserResult chosen = Context().Prompt().ChooseFile(this, ChooserKind::SaveFile, request, &path);
+    ChooserResult chosen =
+        Context().ChooseFile(this, ChooserKind::SaveFile, kCatalogFolderKey, request, &path);
     if (chosen == ChooserResult::Error)
         ShowMessage(kSaveAsFailedText, MessageBoxFlags::Ok | MessageBoxFlags::IconStop);
     if (chosen != ChooserResult::Ok) return 2;
@@ -507,7 +508,7 @@ void TCatalogWindow::CmNewDisc() {
     request.title = ResourceString(StringId::ReadDirectoryTitle);
     request.filter = UiText::CoreText(kDiscImageFilter);
     std::string folder;
-    if (Context().Prompt().ChooseFile(this, ChooserKind::FolderOrImage, request, &folder) !=
+    if (Context().ChooseFile(this, ChooserKind::FolderOrImage, kReadFolderKey, request, &folder) !=
         ChooserResult::Ok)
         return;
     if (folder.empty()) return;
@@ -607,7 +608,7 @@ void TCatalogWindow::CmUpdateDisc() {
     request.title = ToCoreText(UiText::tr("Update disc '%1' from").arg(FromCoreText(name)));
     request.filter = UiText::CoreText(kDiscImageFilter);
     std::string source;
-    if (Context().Prompt().ChooseFile(this, ChooserKind::FolderOrImage, request, &source) !=
+    if (Context().ChooseFile(this, ChooserKind::FolderOrImage, kReadFolderKey, request, &source) !=
             ChooserResult::Ok ||
         source.empty())
         return;

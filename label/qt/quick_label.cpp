@@ -21,7 +21,7 @@ TLabelDialog* QuickLabel(AppContext& context, QWidget* owner, LabelKind kind) {
     FileChooserRequest request;
     request.title = ResourceString(StringId::ReadDirectoryTitle);
     std::string folder;
-    if (context.Prompt().ChooseFile(owner, ChooserKind::Folder, request, &folder) != ChooserResult::Ok)
+    if (context.ChooseFile(owner, ChooserKind::Folder, kReadFolderKey, request, &folder) != ChooserResult::Ok)
         return nullptr;
     if (folder.empty()) return nullptr;
 

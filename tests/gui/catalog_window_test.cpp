@@ -40,6 +40,7 @@
 #include "catalog/qt/scan_status_line.h"
 #include "catalog/qt/struct_window.h"
 #include "label/qt/label_dialog.h"
+#include "label/qt/quick_label.h"
 #include "platform/message_box.h"
 #include "platform/winstr.h"
 #include "render/qt/preview_window.h"
@@ -1008,6 +1009,52 @@ private slots:
             QVERIFY2(window->List()->columnWidth(column - 1) > metrics.horizontalAdvance(text),
                      qPrintable(text));
         }
+    }
+
+    // Each chooser starts in the folder last used for its purpose: catalogues
+    // (open, save as) and folders to read (new disc, labels for a folder),
+    // also in the next run.
+    void choosersStartInTheFolderLastUsed() {
+        const std::string kept = Path("kept");
+        std::filesystem::create_directories(kept);
+        {
+            TDatentraegerList list;
+            list.AddDisc(Disc({"Photos", "1", "1"}));
+            QCOMPARE(list.Save(kept + "/first.cat"), 0);
+        }
+        const std::string folder = MakeFolder("to read", 2);
+        prompter_.answerChooser = [&](ChooserKind kind, const FileChooserRequest&, std::string* path) {
+            *path = kind == ChooserKind::OpenFile ? kept + "/first.cat" : folder;
+            return ChooserResult::Ok;
+        };
+        QVERIFY(app_->GetFrame()->DispatchCommand(CommandId::Open));
+        auto* window = qobject_cast<TCatalogWindow*>(Client().activeSubWindow());
+        QVERIFY(window);
+        DiscDialogScript script({Type(QStringLiteral("Read"))});
+        QVERIFY(window->ExecuteCommand(CommandId::NewDisc));
+        QCOMPARE(script.answered, 1);
+
+        auto startedIn = [this] { return prompter_.chooserRequests.back().initialFolder; };
+        prompter_.answerChooser = nullptr;  // Cancel from here on
+        QVERIFY(app_->GetFrame()->DispatchCommand(CommandId::NewCatalog));
+        auto* fresh = qobject_cast<TCatalogWindow*>(Client().activeSubWindow());
+        fresh->Document().AddDisc(Disc({"Other", "1", "1"}));
+        QVERIFY(fresh->ExecuteCommand(CommandId::SaveAs));
+        QCOMPARE(startedIn(), kept + "/new.cat");
+        QVERIFY(fresh->ExecuteCommand(CommandId::NewDisc));
+        QCOMPARE(startedIn(), folder);
+        QuickLabel(Context(), &Client(), LabelKind::Booklet);
+        QCOMPARE(startedIn(), folder);
+        // A catalogue with a file keeps its own place.
+        QVERIFY(window->ExecuteCommand(CommandId::SaveAs));
+        QCOMPARE(startedIn(), kept + "/first.cat");
+
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdNo); };
+        QVERIFY(app_->GetFrame()->close());
+        cleanup();
+        init();
+        QVERIFY(app_->GetFrame()->DispatchCommand(CommandId::Open));
+        QCOMPARE(startedIn(), kept);
     }
 
     // The windows opened on a new catalogue take its name once it is saved

@@ -1,5 +1,8 @@
 #include "ui/qt/app_context.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <QPrinter>
 
 #include "resources/string_table.h"
@@ -31,6 +34,21 @@ bool AppContext::SaveLabelDefaults(LabelKind kind) {
     const bool booklet = kind == LabelKind::Booklet;
     return settings_.SaveLabelDefaults(kind, booklet ? defaults_.BookletFormat : defaults_.InlayFormat,
                                        booklet ? defaults_.BookletFonts : defaults_.InlayFonts);
+}
+
+ChooserResult AppContext::ChooseFile(QWidget* owner, ChooserKind kind, const char* purpose,
+                                     FileChooserRequest request, std::string* path) {
+    const std::string folder = Remembered(purpose);
+    if (!folder.empty() && (request.initialFolder.empty() || request.initialFolder[0] != '/'))
+        request.initialFolder = request.initialFolder.empty() ? folder : folder + "/" + request.initialFolder;
+    const ChooserResult result = prompter_.ChooseFile(owner, kind, request, path);
+    if (result == ChooserResult::Ok && !path->empty()) {
+        std::error_code error;
+        const std::filesystem::path chosen(*path);
+        Remember(purpose, std::filesystem::is_directory(chosen, error) ? chosen.string()
+                                                                       : chosen.parent_path().string());
+    }
+    return result;
 }
 
 QStatusBar* AppContext::StatusBar() const {

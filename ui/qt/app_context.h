@@ -6,9 +6,14 @@
 #include "label/label_defaults.h"
 #include "label/label_kind.h"
 #include "label/sheet_settings.h"
+#include "platform/qt/file_choosers.h"
 #include "search/search_settings.h"
 #include "settings/settings_store.h"
 #include "ui/qt/busy_state.h"
+
+// The purposes of the choosers, each remembering its own folder.
+inline constexpr char kCatalogFolderKey[] = "CatalogFolder";  // open and save catalogues
+inline constexpr char kReadFolderKey[] = "ReadFolder";        // folders and images to read
 
 class FrameServices;
 class Prompter;
@@ -69,6 +74,11 @@ public:
     std::string Remembered(const char* key) const { return settings_.Remembered(key); }
     void Remember(const char* key, const std::string& value) { settings_.Remember(key, value); }
     bool SaveRemembered() { return settings_.SaveRemembered(); }
+    // A chooser through the prompter that starts in the folder last used for
+    // purpose (the key it is remembered under) unless the request names an
+    // absolute one, and remembers the folder of what was chosen.
+    ChooserResult ChooseFile(QWidget* owner, ChooserKind kind, const char* purpose,
+                             FileChooserRequest request, std::string* path);
 
     SearchSettings& Search() { return search_; }
 
