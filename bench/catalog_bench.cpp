@@ -13,6 +13,7 @@
 #include <string>
 
 #include "catalog/datentraeger_list.h"
+#include "catalog/disc_update.h"
 #include "platform/winstr.h"
 #include "label/label_defaults.h"
 #include "settings/settings_store.h"
@@ -144,6 +145,24 @@ BENCHMARK(BM_CatalogSave)
     ->Range(10000, 1000000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+// Update disc's comparison of a 1 000 000-entry disc read again with 1 % of
+// its files changed, against BM_CatalogLoad/1000000 (at most 1.5x).
+void BM_DiscUpdateCompare(benchmark::State& state) {
+    EntryList before, after;
+    FillEntries(before, state.range(0), 3);
+    for (int32_t i = 0; i < before.Count(); ++i) {
+        std::string record = before.Get(i);
+        if (i % 100 == 1) record.insert(record.rfind('\x01'), "0");  // another time
+        after.Add(record);
+    }
+    for (auto _ : state) {
+        DiscChanges changes = CompareDiscEntries(before, after);
+        benchmark::DoNotOptimize(changes.Changed);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DiscUpdateCompare)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

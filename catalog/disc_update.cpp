@@ -1,6 +1,7 @@
 #include "catalog/disc_update.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "catalog/datentraeger_data.h"
@@ -27,28 +28,59 @@ int64_t Depth(std::string_view field) {
     return depth;
 }
 
-// One hash per file of list, from the hashes of the folders above it; the
-// records are in pre-order, a folder's record before its subtree.
-std::vector<FileKey> FileKeys(const EntryList& list) {
-    std::vector<FileKey> keys;
-    std::vector<uint64_t> folders{kOffset};
-    keys.reserve(static_cast<size_t>(list.Count()));
-    for (int32_t i = 0; i < list.Count(); ++i) {
-        int64_t depth = Depth(list.Field(i, 1));
-        if (depth < 0 || static_cast<size_t>(depth) >= folders.size())
-            depth = static_cast<int64_t>(folders.size()) - 1;
-        uint64_t hash = Mix(folders[static_cast<size_t>(depth)], list.Field(i, 3));
-        if (list.Field(i, 2) == "1") {
-            folders.resize(static_cast<size_t>(depth) + 1);
-            folders.push_back(hash);
-        } else {
-            keys.push_back({hash, i});
+// Walks one list in order and knows the path hash of the folder that holds
+// its current record; the records are in pre-order, a folder before its
+// subtree.
+class Walk {
+public:
+    explicit Walk(const EntryList& list) : list_(list) {}
+    bool Done() const { return index_ >= list_.Count(); }
+    int32_t Index() const { return index_; }
+    const char* Record() const { return list_.Get(index_); }
+    const char* Ahead(int32_t k) const { return list_.Get(index_ + k); }
+    uint64_t Parent() const { return folders_[Level()]; }
+    bool IsFolder() const { return list_.Field(index_, 2) == "1"; }
+    uint64_t Hash() const { return Mix(Parent(), list_.Field(index_, 3)); }
+    void Next() {
+        if (IsFolder()) {
+            size_t level = Level();
+            uint64_t hash = Hash();
+            folders_.resize(level + 1);
+            folders_.push_back(hash);
         }
+        ++index_;
     }
+
+private:
+    size_t Level() const {
+        int64_t depth = Depth(list_.Field(index_, 1));
+        return depth < 0 || static_cast<size_t>(depth) >= folders_.size() ? folders_.size() - 1
+                                                                          : static_cast<size_t>(depth);
+    }
+
+    const EntryList& list_;
+    int32_t index_ = 0;
+    std::vector<uint64_t> folders_{kOffset};
+};
+
+// Depth, kind and name of two records alike.
+bool SameEntry(const char* a, const char* b) {
+    int separators = 0;
+    for (; *a && *a == *b; ++a, ++b)
+        if (*a == EntryList::kSeparator && ++separators == 3) return true;
+    return (*a == 0 || *a == EntryList::kSeparator) && (*b == 0 || *b == EntryList::kSeparator) &&
+           separators == 2;
+}
+
+void Unmatched(Walk& walk, std::vector<FileKey>& keys) {
+    if (!walk.IsFolder()) keys.push_back({walk.Hash(), walk.Index()});
+    walk.Next();
+}
+
+void SortKeys(std::vector<FileKey>& keys) {
     std::sort(keys.begin(), keys.end(), [](const FileKey& a, const FileKey& b) {
         return a.hash < b.hash || (a.hash == b.hash && a.index < b.index);
     });
-    return keys;
 }
 
 bool SameFile(const EntryList& a, int32_t i, const EntryList& b, int32_t j) {
@@ -86,11 +118,41 @@ std::string DiscChanges::Summary() const {
 }
 
 DiscChanges CompareDiscEntries(const EntryList& before, const EntryList& after, size_t firstPaths) {
-    std::vector<FileKey> old = FileKeys(before);
-    std::vector<FileKey> fresh = FileKeys(after);
+    // Both lists come in the scanner's order: walk them side by side, pass
+    // over equal records, and keep the others (found by looking a few
+    // records ahead) to be matched by path at the end.
+    constexpr int32_t kLookAhead = 16;
+    Walk a(before), b(after);
+    std::vector<FileKey> old, fresh;
     DiscChanges changes;
-    // The records that changed: in after (added, changed) or in before (removed).
     std::vector<int32_t> afterShown, beforeShown;
+    while (!a.Done() && !b.Done()) {
+        const char* x = a.Record();
+        const char* y = b.Record();
+        if (a.Parent() == b.Parent() && SameEntry(x, y)) {
+            if (std::strcmp(x, y) != 0 && !a.IsFolder() && !SameFile(before, a.Index(), after, b.Index())) {
+                ++changes.Changed;
+                afterShown.push_back(b.Index());
+            }
+            a.Next();
+            b.Next();
+            continue;
+        }
+        int32_t skipAfter = 0, skipBefore = 0;
+        for (int32_t k = 1; k <= kLookAhead && !skipAfter && !skipBefore; ++k) {
+            if (b.Index() + k < after.Count() && SameEntry(x, b.Ahead(k)))
+                skipAfter = k;
+            else if (a.Index() + k < before.Count() && SameEntry(a.Ahead(k), y))
+                skipBefore = k;
+        }
+        if (!skipAfter && !skipBefore) skipAfter = skipBefore = 1;
+        for (int32_t k = 0; k < skipAfter; ++k) Unmatched(b, fresh);
+        for (int32_t k = 0; k < skipBefore; ++k) Unmatched(a, old);
+    }
+    while (!a.Done()) Unmatched(a, old);
+    while (!b.Done()) Unmatched(b, fresh);
+    SortKeys(old);
+    SortKeys(fresh);
     size_t i = 0, j = 0;
     while (i < old.size() || j < fresh.size()) {
         if (j == fresh.size() || (i < old.size() && old[i].hash < fresh[j].hash)) {

@@ -45,7 +45,9 @@ TDiscSourceChooser::TDiscSourceChooser(QWidget* owner, const QString& title, std
     layout->addWidget(list_);
 
     auto* buttons = new QDialogButtonBox(this);
-    read_ = buttons->addButton(UiText::tr("&Read medium"), QDialogButtonBox::AcceptRole);
+    // Only with something to read.
+    read_ = media_.empty() ? new QPushButton(this)
+                           : buttons->addButton(UiText::tr("&Read medium"), QDialogButtonBox::AcceptRole);
     read_->setAccessibleName(UiText::tr("Read medium"));
     read_->setEnabled(false);
     read_->setVisible(!media_.empty());

@@ -197,6 +197,8 @@ private slots:
         }
         TDiscSourceChooser none(nullptr, QStringLiteral("Read"), {});
         QVERIFY(!none.findChild<QListView*>()->isVisibleTo(&none));
+        for (QPushButton* b : none.findChildren<QPushButton*>())
+            QVERIFY(b->accessibleName() != QStringLiteral("Read medium") || !b->isVisibleTo(&none));
     }
 };
 
