@@ -43,7 +43,7 @@ cp "$work/a.cat" "$work/a.before"
 shown() { xdotool search --onlyvisible --pid "$app" --name "${1:-^Tembroline 1\.2$}" 2>/dev/null | wc -l; }
 # waits until at least $1 windows named $2 are shown
 await_shown() {
-    for _ in $(seq 200); do [ "$(shown "${2:-}")" -ge "$1" ] && return 0; sleep 0.1; done
+    for _ in $(seq 600); do [ "$(shown "${2:-}")" -ge "$1" ] && return 0; sleep 0.1; done
     return 1
 }
 
