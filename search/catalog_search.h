@@ -22,6 +22,7 @@ public:
     CatalogSearch(const char* text, bool fileNames, bool directoryNames);
 
     const char* Text() const { return text_.c_str(); }
+    bool FileNames() const { return fileNames_; }
 
     // Searches every disc that is not removed, in slot order; perDisc is
     // called with each disc's name before it is searched. Returns the number

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "tests/unit/temp_dir.h"
 #include "search/catalog_file_search.h"
 #include "search/catalog_search.h"
+#include "search/search_hits.h"
 
 using namespace std::string_literals;
 
@@ -244,6 +246,101 @@ TEST(CatalogSearch, FileSearchGivesWhatLoadingGives) {
     unsetenv("XDG_CONFIG_HOME");
 }
 
+// Large files of plain records, the way a scan writes them, with odd lines
+// put in here and there: the file search passes over whole blocks of plain
+// file records and must still give exactly what loading gives.
+TEST(CatalogSearch, FileSearchAgreesWithLoadingOnLargeFiles) {
+    TempDir dir;
+    setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
+    const std::string sep = "\x01";
+    const std::vector<std::string> odd = {
+        "EndOfSection",
+        "",
+        "\r",
+        "2" + sep + "0" + sep + "Read\0me",
+        "2" + sep + "0" + sep + "Rea\rdme",
+        " 1" + sep + "1" + sep + "Spaced",
+        "1" + sep + "01" + sep + "ZeroOne",
+        "1",
+        "5" + sep + "1" + sep + "Jumped",
+        "2" + sep + "0" + sep + std::string(2100, 'r') + "readme",
+        "123" + sep + "0" + sep + "readme.deep",
+        "2" + sep + "2" + sep + "readme.kind2",
+    };
+    std::mt19937 random(20261225);
+    const std::string path = dir.path() + "/large.cat";
+    for (int round = 0; round < 40; ++round) {
+        const int discs = 1 + static_cast<int>(random() % 3);
+        std::string text = "Tembroline1.1\r\n";
+        for (int d = 0; d < discs; ++d) text += "Disc" + std::to_string(d) + sep + "x\r\n";
+        text += "EndOfSection\r\n";
+        const char* end = round % 3 ? "\r\n" : "\n";
+        for (int d = 0; d < discs; ++d) {
+            const int lines = 200 + static_cast<int>(random() % 2000);
+            int depth = 0;
+            for (int line = 0; line < lines; ++line) {
+                const unsigned pick = random() % 100;
+                if (pick < 2) {
+                    text += odd[random() % odd.size()];
+                } else if (pick < 12) {
+                    depth = static_cast<int>(random() % (depth + 1));
+                    text += std::to_string(depth) + sep + "1" + sep + (pick % 2 ? "Read" : "Folder") +
+                            std::to_string(line);
+                    ++depth;
+                } else {
+                    const unsigned name = random() % 50;
+                    text += std::to_string(depth) + sep + "0" + sep +
+                            (name == 0   ? "README.TXT"
+                             : name == 1 ? "ar"
+                                         : "photo" + std::to_string(line)) +
+                            sep + std::to_string(random() % 5000) + sep + "20240101" + sep + "120000" + sep +
+                            "A";
+                }
+                text += end;
+            }
+            if (round % 7 != 6 || d + 1 < discs) text += "EndOfSection"s + end;
+        }
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        for (const char* search : {"read", "r", "", "ea", "readme.txt", "\xC4"}) {
+            for (int flags = 1; flags <= 3; ++flags) {
+                BothHits both = SearchBothWays(path, search, flags & 1, flags & 2);
+                ASSERT_EQ(both.streamed, both.loaded) << "round " << round << ", text " << search;
+                ASSERT_EQ(both.streamedCount, static_cast<int32_t>(both.loaded.size()));
+            }
+        }
+    }
+    unsetenv("XDG_CONFIG_HOME");
+}
+
+// A file cut while it is searched ends the search with a problem, never with
+// a crash, whether the cut takes whole pages or only part of the last one.
+TEST(CatalogSearch, FileCutWhileSearchedIsReported) {
+    TempDir dir;
+    const std::string path = dir.path() + "/cut.cat";
+    const std::string sep = "\x01";
+    std::string text = "Tembroline1.1\r\nOne" + sep + "x\r\nTwo" + sep + "x\r\nEndOfSection\r\n";
+    std::string records;
+    for (int i = 0; i < 20000; ++i) records += "0" + sep + "0" + sep + "readme" + std::to_string(i) + "\r\n";
+    text += records + "EndOfSection\r\n" + records + "EndOfSection\r\n";
+    for (off_t cut : {off_t(0), static_cast<off_t>(text.size() - 10)}) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        CatalogSearch search("readme", true, false);
+        EntryList results;
+        std::string problem;
+        SearchHitList hits(results);
+        const int32_t found = SearchCatalogFile(
+            path, search, hits,
+            [&](const char* disc) {
+                if (std::string(disc) == "Two") {
+                    ASSERT_EQ(truncate(path.c_str(), cut), 0);
+                }
+            },
+            &problem);
+        EXPECT_EQ(found, -1) << cut;
+        EXPECT_NE(problem.find("changed while it was read"), std::string::npos) << problem;
+    }
+}
+
 // Catalogue files pieced together from the bytes and lines that matter to a
 // reader: line ends, NUL, separators, section ends, lines at and beyond the
 // length limits. Whatever the file, both ways of searching give the same.
@@ -274,6 +371,27 @@ TEST(CatalogSearch, FileSearchAgreesWithLoadingOnOddFiles) {
         std::string(2046, 'a'),
         std::string(2047, 'd'),
         std::string(2048, 'R'),
+        // Plain records, so that whole blocks of them are passed over.
+        "1\x01"
+        "0\x01Photo.jpg\x01"
+        "12\x01"
+        "20240101\x01"
+        "120000\x01"
+        "A",
+        "2\x01"
+        "0\x01readme.txt\x01"
+        "1\x01"
+        "20240101",
+        "12\x01"
+        "0\x01"
+        "Deep.file\x01"
+        "7",
+        "3\x01"
+        "1\x01Folder",
+        "11\x01"
+        "1\x01Reader",
+        "0\x01"
+        "1\x01",
     };
     std::mt19937 random(20240611);
     const std::string path = dir.path() + "/odd.cat";
