@@ -16,6 +16,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "catalog/catalog_head.h"
 #include "catalog/catalog_line_end.h"
 #include "platform/file_problem.h"
 #include "platform/stored_text.h"
@@ -129,11 +130,33 @@ void CatalogLineReader::Reset() {
     identity_ = FileIdentity();
 }
 
-bool CatalogLineReader::Open(const std::string& path) {
+// The file's first block, judged before anything else of it is read.
+bool CatalogLineReader::HeadFits(int fd, size_t size, const std::string& path, Content content) {
+    if (content == Content::Any) return true;
+    std::string head(std::min(size, kCatalogHeadBytes), '\0');
+    ssize_t n;
+    do n = ::pread(fd, head.data(), head.size(), 0);
+    while (n < 0 && errno == EINTR);
+    if (n < 0) {
+        problem_ = FileProblemText(path, SystemErrorText(errno));
+        return false;
+    }
+    head.resize(static_cast<size_t>(n));
+    const std::string problem = CatalogHeadProblem(head.data(), head.size(), head.size() >= size);
+    if (problem.empty()) return true;
+    problem_ = FileProblemText(path, problem);
+    return false;
+}
+
+bool CatalogLineReader::Open(const std::string& path, Content content) {
     FileIdentity identity;
     int fd = OpenRegularFile(path, problem_, &identity);
     if (fd < 0) return false;
     size_t size = static_cast<size_t>(identity.size);
+    if (!HeadFits(fd, size, path, content)) {
+        ::close(fd);
+        return false;
+    }
     std::shared_ptr<char[]> buffer;
     bool ok = ReadAll(fd, size, buffer);
     if (!ok) problem_ = FileProblemText(path, SystemErrorText(errno ? errno : ENOMEM));
@@ -155,10 +178,14 @@ void CatalogLineReader::OpenText(std::string_view text) {
     end_ = text.size();
 }
 
-bool CatalogLineReader::OpenStream(const std::string& path) {
+bool CatalogLineReader::OpenStream(const std::string& path, Content content) {
     FileIdentity identity;
     int fd = OpenRegularFile(path, problem_, &identity);
     if (fd < 0) return false;
+    if (!HeadFits(fd, static_cast<size_t>(identity.size), path, content)) {
+        ::close(fd);
+        return false;
+    }
     std::shared_ptr<char[]> buffer = AllocateBuffer(kWindow + 1);
     if (!buffer) {
         problem_ = FileProblemText(path, SystemErrorText(ENOMEM));

@@ -36,14 +36,20 @@ public:
     CatalogLineReader(const CatalogLineReader&) = delete;
     CatalogLineReader& operator=(const CatalogLineReader&) = delete;
 
-    // Reads the whole file; false when it is no regular file or cannot be
-    // read (Problem() says why).
-    bool Open(const std::string& path);
+    // What a file must look like to be opened.
+    enum class Content {
+        Any,
+        Catalog,  // the head of a catalogue (CatalogHeadProblem), checked before the rest is read
+    };
+
+    // Reads the whole file; false when it is no regular file, cannot be
+    // read or is not the content asked for (Problem() says why).
+    bool Open(const std::string& path, Content content = Content::Any);
     // Uses a copy of text as the file content.
     void OpenText(std::string_view text);
     // Reads the file as the lines are asked for; false when it is no regular
     // file or cannot be opened (Problem() says why).
-    bool OpenStream(const std::string& path);
+    bool OpenStream(const std::string& path, Content content = Content::Any);
     const std::string& Problem() const { return problem_; }
     // The file as it was opened.
     const FileIdentity& Identity() const { return identity_; }
@@ -69,6 +75,7 @@ public:
 
 private:
     void Reset();
+    bool HeadFits(int fd, size_t size, const std::string& path, Content content);
     void Fill();
     const char* LongLine(size_t limit, size_t* length);
     const char* DecodedLine(char* start, size_t len, size_t limit, size_t nul, size_t* length);

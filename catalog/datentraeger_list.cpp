@@ -221,7 +221,7 @@ void TDatentraegerList::Clear() {
 
 int TDatentraegerList::Load(const std::string& path, const LabelDefaults& defaults) {
     CatalogLineReader reader;
-    if (!reader.Open(path)) {
+    if (!reader.Open(path, CatalogLineReader::Content::Catalog)) {
         problem_ = reader.Problem();
         return -1;
     }

@@ -1,5 +1,6 @@
 #include "search/catalog_file_search.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "catalog/catalog_format.h"
+#include "catalog/catalog_head.h"
 #include "catalog/catalog_line_reader.h"
 #include "catalog/datentraeger_data.h"
 #include "catalog/entry_list.h"
@@ -51,6 +53,12 @@ std::vector<std::string> DiscNames(Lines& lines) {
 
 int32_t SearchMapped(const MappedFile& file, const std::string& path, CatalogSearch& search, SearchHits& hits,
                      const std::function<void(const char* discName)>& perDisc, std::string* problem) {
+    const std::string head = CatalogHeadProblem(file.Data(), std::min(file.Size(), kCatalogHeadBytes),
+                                                file.Size() <= kCatalogHeadBytes);
+    if (!head.empty()) {
+        if (problem) *problem = FileProblemText(path, head);
+        return -1;
+    }
     CountingHits counted(hits);
     MappedCatalogSearch lines(file, search, counted);
     const std::vector<std::string> names = DiscNames(lines);
@@ -70,7 +78,7 @@ int32_t SearchMapped(const MappedFile& file, const std::string& path, CatalogSea
 int32_t SearchStreamed(const std::string& path, CatalogSearch& search, SearchHits& hits,
                        const std::function<void(const char* discName)>& perDisc, std::string* problem) {
     CatalogLineReader lines;
-    if (!lines.OpenStream(path)) {
+    if (!lines.OpenStream(path, CatalogLineReader::Content::Catalog)) {
         if (problem) *problem = lines.Problem();
         return -1;
     }

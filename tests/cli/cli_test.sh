@@ -205,6 +205,18 @@ fi
 # Files that cannot be read or written.
 run 1 list "$work/missing.cat"
 [ -n "$err" ] || fail "no message for a missing catalogue"
+# A huge file that is no catalogue is refused at once with the reason, by
+# list and search alike, without reading it.
+truncate -s 6G "$work/zeros.cat"
+for command in list search; do
+    args=("$work/zeros.cat")
+    [ "$command" = search ] && args+=(x)
+    timeout 20 "$cli" "$command" "${args[@]}" >"$work/out" 2>"$work/err"
+    rc=$?
+    [ "$rc" -eq 1 ] || fail "$command of a 6 GB file of zeros exited $rc, expected 1"
+    grep -q "zeros.cat: it holds NUL bytes" "$work/err" || fail "$command of zeros: no reason ($(cat "$work/err"))"
+done
+rm -f "$work/zeros.cat"
 # The search names the file and the reason; a FIFO is refused, not waited for.
 mkfifo "$work/fifo.cat"
 for unreadable in "$work/missing.cat" "$work/fifo.cat"; do
@@ -229,7 +241,10 @@ printf '\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00' >"
 for damaged in cr open photo; do
     cp "$work/$damaged.cat" "$work/$damaged.before"
     run 1 scan "$disc" -o "$work/$damaged.cat" --name Added
-    [[ "$err" == *"$work/$damaged.cat"*"not a well-formed catalog"* ]] || fail "$damaged: no reason given: $err"
+    # A file with NUL bytes in its first block is no catalogue at all.
+    reason="not a well-formed catalog"
+    [ "$damaged" = photo ] && reason="it holds NUL bytes, so it is no catalogue"
+    [[ "$err" == *"$work/$damaged.cat"*"$reason"* ]] || fail "$damaged: no reason given: $err"
     cmp -s "$work/$damaged.cat" "$work/$damaged.before" || fail "$damaged: the damaged catalogue was changed"
 done
 

@@ -1,5 +1,6 @@
-// Searches arbitrary bytes as a catalogue both ways, straight from the file
-// and after loading it: the two must give the same hits in the same order.
+// Searches arbitrary bytes as a catalogue both ways, straight from the
+// mapped file and after loading it: the two must give the same hits in the
+// same order, or both refuse a file that is no catalogue.
 // Input: one byte of options, one byte of search text length, the search
 // text, then the catalogue file.
 #include <sys/mman.h>
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     static const LabelDefaults defaults;
     TDatentraegerList catalog;
-    Check(catalog.Load(workspace.path, defaults) == 0, "load");
+    const bool isCatalog = catalog.Load(workspace.path, defaults) == 0;
     CatalogSearch loaded(text.c_str(), options & 1, options & 2);
     EntryList expected;
     const int32_t loadedCount = loaded.Run(catalog, expected);
@@ -73,6 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CatalogSearch streamed(text.c_str(), options & 1, options & 2);
     EntryList found;
     const int32_t streamedCount = SearchCatalogFile(workspace.path, streamed, found);
+    if (!isCatalog) {
+        Check(streamedCount == -1, "a file that is no catalogue is refused both ways");
+        return 0;
+    }
     Check(streamedCount == loadedCount, "number of hits");
     Check(Records(found) == Records(expected), "hits");
     return 0;

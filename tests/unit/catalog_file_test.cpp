@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -380,14 +381,8 @@ TEST_F(CatalogFile, MissingFontDataStopsTheSettingsButKeepsDiscs) {
 TEST_F(CatalogFile, OverlongLinesAreCutAndTheirRestSkipped) {
     std::string longName(300, 'N');
     std::string longRecord = "0" SEP "0" SEP + std::string(3000, 'r');
-    std::vector<std::string> lines = {std::string(400, 'M'),
-                                      longName + SEP "desc",
-                                      "",
-                                      kEnd,
-                                      longRecord,
-                                      "0" SEP "1" SEP "next",
-                                      kEnd,
-                                      kEnd,
+    std::vector<std::string> lines = {"Tembroline1.1", longName + SEP "desc",  "",   kEnd,
+                                      longRecord,      "0" SEP "1" SEP "next", kEnd, kEnd,
                                       kSettingsMagic};
     std::vector<std::string> format = {"BOOKLET_FORMAT_" + std::string(300, 'x'),
                                        "Titel",
@@ -554,6 +549,54 @@ std::string Utf16(const std::string& text) {
 
 }  // namespace
 
+// A file that cannot be a catalogue is refused from its first block, with
+// the reason, before the rest is read: a 6 GB file of zeros costs nothing.
+TEST_F(CatalogFile, FilesThatAreNoCataloguesAreRefusedAtOnce) {
+    TDatentraegerList source;
+    source.AddDisc(Disc("One", 1));
+    ASSERT_EQ(source.Save(CatPath("good.cat")), 0);
+    const std::string good = ReadWholeFile(CatPath("good.cat"));
+    static const char kJpeg[] = "\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0\n\xFF\xDB\0C\0";
+    std::string lateNul = good;  // a NUL far into the first block
+    lateNul.insert(good.find(kEnd), std::string(60000, 'x') + '\0' + "\r\n");
+    struct Case {
+        const char* what;
+        std::string content;
+        off_t sparse;  // the file is cut to this size after content is written
+        const char* reason;
+    } cases[] = {
+        {"UTF-16", Utf16(good), 0, "NUL bytes"},
+        {"a JPEG", std::string(kJpeg, sizeof kJpeg - 1), 0, "NUL bytes"},
+        {"a NUL late in the first block", lateNul, 0, "NUL bytes"},
+        {"6 GB of zeros", "", off_t(6) << 30, "NUL bytes"},
+        {"a first line of 256 characters", std::string(256, 'T') + "\r\n" + good, 0, "longer than 255"},
+        {"a first line without an end beyond the first block", std::string(100000, 'T'), 0,
+         "longer than 255"},
+        {"CR line ends", Join(SplitLines(good), "\r"), 0, "longer than 255"},
+    };
+    alarm(60);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteWholeFile(CatPath(), c.content);
+        if (c.sparse) {
+            ASSERT_EQ(truncate(CatPath().c_str(), c.sparse), 0);
+        }
+        TDatentraegerList list;
+        list.AddDisc(Disc("Kept", 1));
+        EXPECT_EQ(list.Load(CatPath(), SettingsDefaults()), -1);
+        EXPECT_NE(list.Problem().find(c.reason), std::string::npos) << list.Problem();
+        EXPECT_EQ(list.Count(), 1);
+        EXPECT_STREQ(list.Disc(0)->Name(), "Kept");
+    }
+    alarm(0);
+    std::remove(CatPath().c_str());
+    // A first line of 255 characters is still one.
+    WriteWholeFile(CatPath(), std::string(255, 'T') + "\r\n" + good.substr(good.find('\n') + 1));
+    TDatentraegerList list;
+    EXPECT_EQ(list.Load(CatPath(), SettingsDefaults()), 0);
+    EXPECT_EQ(list.Count(), 1);
+}
+
 TEST_F(CatalogFile, DamagedFilesAreReadAsFarAsTheyGoAndFlagged) {
     TDatentraegerList source;
     source.AddDisc(Disc("One", 1));
@@ -567,7 +610,6 @@ TEST_F(CatalogFile, DamagedFilesAreReadAsFarAsTheyGoAndFlagged) {
         cut.erase(cut.begin() + static_cast<long>(from), cut.begin() + static_cast<long>(from + count));
         return Join(cut);
     };
-    static const char kJpeg[] = "\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0\n\xFF\xDB\0C\0";
     std::string overlong = good;  // a record longer than any this program writes, first in the entries
     overlong.insert(good.find("\r\n", good.find(kEnd)) + 2,
                     "0" SEP "0" SEP + std::string(3000, 'x') + "\r\n");
@@ -577,10 +619,7 @@ TEST_F(CatalogFile, DamagedFilesAreReadAsFarAsTheyGoAndFlagged) {
         int32_t discs;  // read as far as the file goes; -1: whatever its lines give
     } cases[] = {
         {"disc section without its end", "Tembroline1.1\r\nA" SEP "d\r\nB" SEP "e\r\n", 2},
-        {"CR line ends", Join(lines, "\r"), 0},
         {"CR CR LF line ends", Join(lines, "\r\r\n"), -1},
-        {"UTF-16", Utf16(good), -1},
-        {"a JPEG", std::string(kJpeg, sizeof kJpeg - 1), -1},
         {"entries section without its end", Join({lines.begin(), lines.begin() + 6}), 2},
         {"a missing entries section", Join({lines.begin(), lines.begin() + 4}), 2},
         {"settings cut in a block",
@@ -620,9 +659,10 @@ TEST_F(CatalogFile, DamagedFilesAreReadAsFarAsTheyGoAndFlagged) {
         EXPECT_FALSE(list.IsDamaged());
     }
     // Saved under a name of its own, the catalogue counts as sound again.
-    WriteWholeFile(CatPath(), Join(lines, "\r"));
+    WriteWholeFile(CatPath(), Join(lines, "\r\r\n"));
     TDatentraegerList list;
     ASSERT_EQ(list.Load(CatPath(), SettingsDefaults()), 0);
+    ASSERT_TRUE(list.IsDamaged());
     ASSERT_EQ(list.Save(CatPath("rescued.cat")), 0);
     EXPECT_FALSE(list.IsDamaged());
 }

@@ -77,7 +77,9 @@ TEST(CatalogMemory, JunkLinesCostARecordEachNotTheirLabelBlocks) {
     for (char& c : bytes) {
         x = x * 1103515245u + 12345u;
         c = static_cast<char>(x >> 24);
+        if (c == 0) c = 1;  // no NUL, which alone refuses it
     }
+    bytes[100] = '\n';  // and a first line that fits
     const std::string binary = dir.path() + "/binary.jpg";
     WriteWholeFile(binary, bytes);
     {
@@ -85,6 +87,16 @@ TEST(CatalogMemory, JunkLinesCostARecordEachNotTheirLabelBlocks) {
         const size_t held = HeldAfterLoad(list, binary, defaults);
         EXPECT_GT(list.Count(), 1000);
         EXPECT_LT(held, 2 * kSize);
+    }
+    // With a NUL in its first block it is refused before it is read.
+    bytes[5000] = '\0';
+    WriteWholeFile(binary, bytes);
+    {
+        TDatentraegerList list;
+        const size_t before = HeapInUse();
+        EXPECT_EQ(list.Load(binary, defaults), -1);
+        EXPECT_LT(HeapInUse(), before + kSize / 8);
+        EXPECT_EQ(list.Count(), 0);
     }
 }
 

@@ -59,10 +59,23 @@ struct BothHits {
     int32_t streamedCount = 0;
 };
 
+// The fields joined into one record.
+std::string Record(std::initializer_list<std::string> fields) {
+    std::string record;
+    bool first = true;
+    for (const std::string& field : fields) {
+        if (!first) record += '\x01';
+        first = false;
+        record += field;
+    }
+    return record;
+}
+
 BothHits SearchBothWays(const std::string& path, const char* text, bool files, bool dirs) {
     BothHits both;
     TDatentraegerList catalog;
-    EXPECT_EQ(catalog.Load(path, LabelDefaults()), 0);
+    // A file that is no catalogue at all is refused both ways.
+    const bool isCatalog = catalog.Load(path, LabelDefaults()) == 0;
     CatalogSearch loaded(text, files, dirs);
     EntryList expected;
     loaded.Run(catalog, expected);
@@ -70,7 +83,7 @@ BothHits SearchBothWays(const std::string& path, const char* text, bool files, b
     CatalogSearch streamed(text, files, dirs);
     EntryList results;
     int32_t found = SearchCatalogFile(path, streamed, results);
-    EXPECT_EQ(found, results.Count());
+    EXPECT_EQ(found, isCatalog ? results.Count() : -1);
     both.streamed = Hits(results);
     both.streamedCount = found;
     return both;
@@ -195,6 +208,8 @@ TEST(CatalogSearch, FileSearchGivesWhatLoadingGives) {
     const std::string sep = "\x01";
     std::string longName(3000, 'x');
     std::string hugeLine(3u << 20, 'y');  // longer than any read buffer
+    std::string filler;                   // records that fill the first block
+    while (filler.size() < (64u << 10)) filler += Record({"0", "0", "filler"}) + "\n";
     struct Case {
         const char* what;
         std::string text;
@@ -224,9 +239,11 @@ TEST(CatalogSearch, FileSearchGivesWhatLoadingGives) {
          "m\nDisc\nEndOfSection\n0" + sep + "0" + sep + "read" + std::string(2039, 'y') + "\r" + hugeLine +
              "\n0" + sep + "0" + sep + "read\0"s + hugeLine + "\nEndOfSection\n",
          2},
-        {"an embedded NUL ends the text of a line, after its CR is dropped",
-         "m\nA\nB\0ignored\nEndOfSection\0tail\n0"s + sep + "0" + sep + "read.me\nEndOfSection\0\r\n0"s +
-             sep + "0" + sep + "README\0"s + sep + "x\nEndOfSection\n",
+        {"a NUL in the first block: no catalogue",
+         "m\nA\nB\0ignored\nEndOfSection\0tail\n0"s + sep + "0" + sep + "read.me\nEndOfSection\n", -1},
+        {"an embedded NUL past the first block ends the text of a line, after its CR is dropped",
+         "m\nA\nB\nEndOfSection\n" + filler + "0"s + sep + "0" + sep + "read.me\0\r\n0"s + sep + "0" + sep +
+             "x\0read\nEndOfSection\r\n0"s + sep + "0" + sep + "README\0"s + sep + "x\nEndOfSection\0\n"s,
          2},
     };
     for (const Case& c : cases) {
@@ -257,15 +274,15 @@ TEST(CatalogSearch, FileSearchAgreesWithLoadingOnLargeFiles) {
         "EndOfSection",
         "",
         "\r",
-        "2" + sep + "0" + sep + "Read\0me",
-        "2" + sep + "0" + sep + "Rea\rdme",
-        " 1" + sep + "1" + sep + "Spaced",
-        "1" + sep + "01" + sep + "ZeroOne",
+        Record({"2", "0", "Read\0me"s}),
+        Record({"2", "0", "Rea\rdme"}),
+        Record({" 1", "1", "Spaced"}),
+        Record({"1", "01", "ZeroOne"}),
         "1",
-        "5" + sep + "1" + sep + "Jumped",
-        "2" + sep + "0" + sep + std::string(2100, 'r') + "readme",
-        "123" + sep + "0" + sep + "readme.deep",
-        "2" + sep + "2" + sep + "readme.kind2",
+        Record({"5", "1", "Jumped"}),
+        Record({"2", "0", std::string(2100, 'r') + "readme"}),
+        Record({"123", "0", "readme.deep"}),
+        Record({"2", "2", "readme.kind2"}),
     };
     std::mt19937 random(20261225);
     const std::string path = dir.path() + "/large.cat";
@@ -281,20 +298,21 @@ TEST(CatalogSearch, FileSearchAgreesWithLoadingOnLargeFiles) {
             for (int line = 0; line < lines; ++line) {
                 const unsigned pick = random() % 100;
                 if (pick < 2) {
-                    text += odd[random() % odd.size()];
+                    // A NUL in the first block would make it no catalogue.
+                    const std::string& line = odd[random() % odd.size()];
+                    text += line.find('\0') == std::string::npos || text.size() > (70u << 10) ? line : "1";
                 } else if (pick < 12) {
                     depth = static_cast<int>(random() % (depth + 1));
-                    text += std::to_string(depth) + sep + "1" + sep + (pick % 2 ? "Read" : "Folder") +
-                            std::to_string(line);
+                    text += Record(
+                        {std::to_string(depth), "1", (pick % 2 ? "Read" : "Folder") + std::to_string(line)});
                     ++depth;
                 } else {
                     const unsigned name = random() % 50;
-                    text += std::to_string(depth) + sep + "0" + sep +
-                            (name == 0   ? "README.TXT"
-                             : name == 1 ? "ar"
-                                         : "photo" + std::to_string(line)) +
-                            sep + std::to_string(random() % 5000) + sep + "20240101" + sep + "120000" + sep +
-                            "A";
+                    const std::string file = name == 0   ? "README.TXT"
+                                             : name == 1 ? "ar"
+                                                         : "photo" + std::to_string(line);
+                    text += Record({std::to_string(depth), "0", file, std::to_string(random() % 5000),
+                                    "20240101", "120000", "A"});
                 }
                 text += end;
             }
@@ -320,7 +338,7 @@ TEST(CatalogSearch, FileCutWhileSearchedIsReported) {
     const std::string sep = "\x01";
     std::string text = "Tembroline1.1\r\nOne" + sep + "x\r\nTwo" + sep + "x\r\nEndOfSection\r\n";
     std::string records;
-    for (int i = 0; i < 20000; ++i) records += "0" + sep + "0" + sep + "readme" + std::to_string(i) + "\r\n";
+    for (int i = 0; i < 20000; ++i) records += Record({"0", "0", "readme" + std::to_string(i)}) + "\r\n";
     text += records + "EndOfSection\r\n" + records + "EndOfSection\r\n";
     for (off_t cut : {off_t(0), static_cast<off_t>(text.size() - 10)}) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
@@ -372,26 +390,12 @@ TEST(CatalogSearch, FileSearchAgreesWithLoadingOnOddFiles) {
         std::string(2047, 'd'),
         std::string(2048, 'R'),
         // Plain records, so that whole blocks of them are passed over.
-        "1\x01"
-        "0\x01Photo.jpg\x01"
-        "12\x01"
-        "20240101\x01"
-        "120000\x01"
-        "A",
-        "2\x01"
-        "0\x01readme.txt\x01"
-        "1\x01"
-        "20240101",
-        "12\x01"
-        "0\x01"
-        "Deep.file\x01"
-        "7",
-        "3\x01"
-        "1\x01Folder",
-        "11\x01"
-        "1\x01Reader",
-        "0\x01"
-        "1\x01",
+        Record({"1", "0", "Photo.jpg", "12", "20240101", "120000", "A"}),
+        Record({"2", "0", "readme.txt", "1", "20240101"}),
+        Record({"12", "0", "Deep.file", "7"}),
+        Record({"3", "1", "Folder"}),
+        Record({"11", "1", "Reader"}),
+        Record({"0", "1", ""}),
     };
     std::mt19937 random(20240611);
     const std::string path = dir.path() + "/odd.cat";
