@@ -3,6 +3,8 @@
 #   scan of a 100 000-file tree      vs find -printf (and fdfind when present)
 #   search in a 1 000 000-entry .cat vs grep -i printing the same lines, with
 #     few (110), some (90 000) and many (910 000) hits, and vs grep -ci
+#   search in a 10 000 000-entry .cat vs rg -F -i (few hits), grep -F -i
+#     (900 000 hits), and the time to its first hit vs the whole search
 #   adding a disc to that catalogue  vs mawk '{print}' (a load and a save)
 #   peak memory of that scan         vs the catalogue's size
 # Usage: bench/cli_bench.sh [path/to/tembroline-cli]   (installs nothing)
@@ -19,6 +21,7 @@ trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config
 tree=$work/tree
 big=$work/big.cat
+huge=$work/huge.cat
 
 # BENCH_NO_HYPERFINE=1 times with the plain loop even when hyperfine is there.
 have() {
@@ -28,9 +31,9 @@ have() {
 note() { printf '%s\n' "$*"; }
 
 note "generating data in $work ..."
-python3 - "$tree" "$big" <<'PY'
+python3 - "$tree" "$big" "$huge" <<'PY'
 import os, sys
-tree, big = sys.argv[1], sys.argv[2]
+tree, big, huge = sys.argv[1], sys.argv[2], sys.argv[3]
 # 100 top folders x 100 folders x 10 files: 100 000 files in 10 100 directories.
 exts = ["txt", "jpg", "doc", "mp3", "c", "h", "html", "pdf", "png", "ini"]
 n = 0
@@ -47,27 +50,31 @@ for a in range(100):
             t = 946684800 + n * 37
             os.utime(p, (t, t))
             n += 1
-# A catalogue of 10 discs of 100 000 entries each (1 000 000 entry records).
-sep = "\x01"
-with open(big, "w", newline="", encoding="cp1252") as f:
-    f.write("Tembroline1.1\r\n")
-    for disc in range(10):
-        f.write(sep.join(["Disc%02d" % disc, "generated", "20240101", "123456789", "987654321", "no_id"]) + "\r\n")
-    f.write("EndOfSection\r\n")
-    for disc in range(10):
-        k = 0
-        for a in range(1000):
-            f.write("0" + sep + "1" + sep + "Folder%04d\r\n" % a)
-            for b in range(9):
-                f.write("1" + sep + "1" + sep + "Sub%d\r\n" % b)
-                f.write("2" + sep + "0" + sep + "Readme_%d.txt%s12%s20240101%s120000%sA\r\n" % (k, sep, sep, sep, sep))
-                k += 1
-                for c in range(9):
-                    name = ("Photo_%d.jpg" if c % 3 else "Notes_%d.doc") % k
-                    f.write("2" + sep + "0" + sep + name + sep + "%d" % (k % 999 + 1) + sep + "20240101" + sep + "120000" + sep + "A\r\n")
-                    k += 1
-            f.write("1" + sep + "0" + sep + "Index_%d.html%s3%s20240101%s120000%s\r\n" % (a, sep, sep, sep, sep))
+# Catalogues of discs of 100 000 entry records each: 10 discs (1 000 000
+# records) and 100 (10 000 000).
+def catalogue(path, discs):
+    sep = "\x01"
+    with open(path, "w", newline="", encoding="cp1252") as f:
+        f.write("Tembroline1.1\r\n")
+        for disc in range(discs):
+            f.write(sep.join(["Disc%02d" % disc, "generated", "20240101", "123456789", "987654321", "no_id"]) + "\r\n")
         f.write("EndOfSection\r\n")
+        for disc in range(discs):
+            k = 0
+            for a in range(1000):
+                f.write("0" + sep + "1" + sep + "Folder%04d\r\n" % a)
+                for b in range(9):
+                    f.write("1" + sep + "1" + sep + "Sub%d\r\n" % b)
+                    f.write("2" + sep + "0" + sep + "Readme_%d.txt%s12%s20240101%s120000%sA\r\n" % (k, sep, sep, sep, sep))
+                    k += 1
+                    for c in range(9):
+                        name = ("Photo_%d.jpg" if c % 3 else "Notes_%d.doc") % k
+                        f.write("2" + sep + "0" + sep + name + sep + "%d" % (k % 999 + 1) + sep + "20240101" + sep + "120000" + sep + "A\r\n")
+                        k += 1
+                f.write("1" + sep + "0" + sep + "Index_%d.html%s3%s20240101%s120000%s\r\n" % (a, sep, sep, sep, sep))
+            f.write("EndOfSection\r\n")
+catalogue(big, 10)
+catalogue(huge, 100)
 PY
 mkdir -p "$work/one" && echo one > "$work/one/file.txt"
 entries=$(grep -c $'\x01[01]\x01' "$big" || true)
@@ -125,6 +132,13 @@ note "timing search ..."
 timeit search_few "$cli search $big index_99" "grep -i index_99 $big"
 timeit search_some "$cli search $big readme" "grep -i readme $big" "grep -ci readme $big"
 timeit search_many "$cli search $big _" "grep -i _ $big"
+# The 10 000 000-record catalogue, read from the page cache: few hits against
+# ripgrep, 900 000 hits against grep, and the first hit of a text found in
+# the first disc (head ends the search there) against the whole search.
+cat "$huge" >/dev/null
+if have rg; then timeit huge_few "$cli search $huge index_99" "rg -F -i index_99 $huge"; else note "rg not found: skipped"; fi
+timeit huge_many "$cli search $huge readme" "grep -F -i readme $huge"
+timeit huge_first "$cli search $huge readme_0. | head -n 1" "$cli search $huge readme_0."
 
 note "timing adding a disc ..."
 if have mawk; then
@@ -153,6 +167,9 @@ ratio "search, 110 hits vs grep -i" "$(mean search_few#1)" "$(mean search_few#2)
 ratio "search, 90k hits vs grep -i" "$(mean search_some#1)" "$(mean search_some#2)" 1.2
 ratio "search, 910k hits vs grep -i" "$(mean search_many#1)" "$(mean search_many#2)" 1.2
 ratio "search, 90k hits vs grep -ci" "$(mean search_some#1)" "$(mean search_some#3)" 2.0
+if have rg; then ratio "search 10M, 1100 hits vs rg" "$(mean huge_few#1)" "$(mean huge_few#2)" 1.3; fi
+ratio "search 10M, 900k vs grep -F" "$(mean huge_many#1)" "$(mean huge_many#2)" 1.0
+ratio "search 10M, first hit vs all" "$(mean huge_first#1)" "$(mean huge_first#2)" 0.05
 if have mawk; then ratio "add a disc vs mawk" "$(mean add#1)" "$(mean add#2)" 1.0; fi
 if [ -n "$peak" ]; then
     awk -v p="$peak" -v s="$size" 'BEGIN { r = p * 1024 / s; printf "%-28s %8.1f MB vs %8.1f MB file  ratio %5.2f  target < 3.0  %s\n", "peak memory of add", p / 1024, s / 1048576, r, (r < 3 ? "met" : "MISSED") }'
