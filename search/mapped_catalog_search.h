@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -12,6 +14,8 @@
 #include "catalog/catalog_line_reader.h"
 #include "catalog/entry_list.h"
 #include "platform/mapped_file.h"
+#include "platform/stored_text.h"
+#include "platform/utf8_text.h"
 #include "search/catalog_search.h"
 #include "search/search_hits.h"
 
@@ -27,7 +31,6 @@ class MappedCatalogSearch {
 public:
     MappedCatalogSearch(const MappedFile& file, CatalogSearch& search, SearchHits& hits)
         : p_(file.Data()), end_(file.Data() + file.Size()), search_(search), hits_(hits) {
-        std::memset(line_, 0, sizeof line_);
         const char* text = search.Text();
         const size_t length = std::strlen(text);
         // A text of one byte matches whatever follows it: its second byte
@@ -61,7 +64,7 @@ public:
         const char* lf = LineEnd(p_);
         *length = Copy(p_, lf, limit);
         p_ = lf < end_ ? lf + 1 : end_;
-        return line_;
+        return line_.c_str();
     }
 
     // One disc's records, up to its section end or the end of the file.
@@ -108,7 +111,7 @@ private:
 
     struct Block {
         uint64_t feeds;       // LF
-        uint64_t breakers;    // NUL, or CR not before an LF
+        uint64_t breakers;    // NUL, CR not before an LF, '&' or beyond ASCII: the reader changes the text
         uint64_t plainFiles;  // a file record would start here: digits, 0x01, '0', 0x01
         uint64_t starts;      // the search text's first two bytes
     };
@@ -124,10 +127,12 @@ private:
         for (int k = 0; k < 64; k += 32) {
             const __m256i b0 = Load(p + k), b1 = Load(p + k + 1), b2 = Load(p + k + 2);
             const __m256i b3 = Load(p + k + 3), b4 = Load(p + k + 4);
-            const __m256i breaker =
+            // Bytes beyond ASCII have the high bit that movemask takes as it is.
+            const __m256i breaker = _mm256_or_si256(
+                _mm256_or_si256(b0, _mm256_cmpeq_epi8(b0, _mm256_set1_epi8('&'))),
                 _mm256_or_si256(_mm256_cmpeq_epi8(b0, _mm256_setzero_si256()),
                                 _mm256_andnot_si256(_mm256_cmpeq_epi8(b1, lf),
-                                                    _mm256_cmpeq_epi8(b0, _mm256_set1_epi8('\r'))));
+                                                    _mm256_cmpeq_epi8(b0, _mm256_set1_epi8('\r')))));
             const __m256i digit0 = Digit(b0);
             const __m256i oneDigit =
                 _mm256_and_si256(_mm256_and_si256(digit0, _mm256_cmpeq_epi8(b1, sep)),
@@ -173,21 +178,28 @@ private:
     // One entry line [s, lf) through the search; true at the section's end.
     bool Line(const char* s, const char* lf) {
         const size_t length = Copy(s, lf, CatalogFormat::kEntryLineLimit);
-        if (CatalogFormat::IsLine(line_, length, CatalogFormat::kSectionEnd)) return true;
-        search_.Record(line_, hits_, true);
+        if (CatalogFormat::IsLine(line_.c_str(), length, CatalogFormat::kSectionEnd)) return true;
+        search_.Record(line_.c_str(), hits_, true);
         return false;
     }
 
-    // The reader's text of the raw line [s, lf) into line_.
+    // The reader's text of the raw line [s, lf) into line_: its stored form
+    // decoded, limit characters of it kept.
     size_t Copy(const char* s, const char* lf, size_t limit) {
         size_t length = static_cast<size_t>(lf - s);
         if (length > 0 && s[length - 1] == '\r') --length;
-        if (length > limit) length = limit;
         if (const void* nul = std::memchr(s, 0, length))
             length = static_cast<size_t>(static_cast<const char*>(nul) - s);
-        std::memcpy(line_, s, length);
-        line_[length] = 0;
-        return length;
+        if (IsPlainStoredText(s, length)) {
+            line_.assign(s, std::min(length, limit));
+        } else {
+            line_.clear();
+            AppendDecodedStoredText(line_, std::string_view(s, length));
+            line_.resize(Utf8PrefixBytes(line_, limit));
+        }
+        const size_t kept = line_.size();
+        line_.append(1 + CatalogLineReader::kPadding, '\0');
+        return kept;
     }
 
     const char* p_;
@@ -197,9 +209,6 @@ private:
     char fold_[2] = {0, 0};
     char byte_[2] = {0, 0};
     bool everyLine_ = false;
-    static constexpr size_t kMaxLineText = CatalogFormat::kEntryLineLimit > CatalogFormat::kDiscLineLimit
-                                               ? CatalogFormat::kEntryLineLimit
-                                               : CatalogFormat::kDiscLineLimit;
-    // The longest text kept of a line, its NUL and the padding of a padded record.
-    char line_[kMaxLineText + 1 + CatalogLineReader::kPadding];
+    // The text of the last line read, its NUL and the padding of a padded record.
+    std::string line_;
 };

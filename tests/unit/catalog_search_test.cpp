@@ -283,6 +283,11 @@ TEST(CatalogSearch, FileSearchAgreesWithLoadingOnLargeFiles) {
         Record({"2", "0", std::string(2100, 'r') + "readme"}),
         Record({"123", "0", "readme.deep"}),
         Record({"2", "2", "readme.kind2"}),
+        // Stored forms the reader decodes: Windows-1252 and decimal references.
+        Record({"2", "0", std::string("R\xC9") + "ADME.txt"}),
+        Record({"2", "0", "read&#8364;me"}),
+        Record({"3", "1", "&#228;readers"}),
+        Record({"2", "0", "&amp;read"}),
     };
     std::mt19937 random(20261225);
     const std::string path = dir.path() + "/large.cat";
@@ -396,6 +401,8 @@ TEST(CatalogSearch, FileSearchAgreesWithLoadingOnOddFiles) {
         Record({"3", "1", "Folder"}),
         Record({"11", "1", "Reader"}),
         Record({"0", "1", ""}),
+        std::string("R\xE9") + "ad&#8364;",
+        "&#",
     };
     std::mt19937 random(20240611);
     const std::string path = dir.path() + "/odd.cat";
