@@ -133,12 +133,19 @@ timeit search_few "$cli search $big index_99" "grep -i index_99 $big"
 timeit search_some "$cli search $big readme" "grep -i readme $big" "grep -ci readme $big"
 timeit search_many "$cli search $big _" "grep -i _ $big"
 # The 10 000 000-record catalogue, read from the page cache: few hits against
-# ripgrep, 900 000 hits against grep, and the first hit of a text found in
-# the first disc (head ends the search there) against the whole search.
+# ripgrep, 900 000 hits against grep, and the time until the first line of a
+# search whose first hit is in the first disc (first_hit.sh reads that line
+# and ends the search) against the whole search.
 cat "$huge" >/dev/null
+cat >"$work/first_hit.sh" <<'SH'
+exec 3< <("$@")
+read -r line <&3
+kill $! 2>/dev/null
+exit 0
+SH
 if have rg; then timeit huge_few "$cli search $huge index_99" "rg -F -i index_99 $huge"; else note "rg not found: skipped"; fi
 timeit huge_many "$cli search $huge readme" "grep -F -i readme $huge"
-timeit huge_first "$cli search $huge readme_0. | head -n 1" "$cli search $huge readme_0."
+timeit huge_first "bash $work/first_hit.sh $cli search $huge readme_0." "$cli search $huge readme_0."
 
 note "timing adding a disc ..."
 if have mawk; then
