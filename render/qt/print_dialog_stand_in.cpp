@@ -1,9 +1,18 @@
 #include "render/qt/print_dialog_stand_in.h"
 
+#include <sys/stat.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
 
 #include "platform/qt/qt_text.h"
 #include "render/printout.h"
@@ -28,8 +37,34 @@ bool RunPrintDialog(Prompter& prompter, QWidget* parent, QPrinter& printer, Prin
     return prompter.PrintDialog(parent, printer, range);
 }
 
+void GuardPdfTarget(QPrintDialog& dialog) {
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    QPushButton* print = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+    if (!name || !print) return;
+    auto check = [name, print] {
+        const QByteArray path = QFile::encodeName(name->text());
+        struct stat st;
+        const bool refused =
+            name->isEnabled() && !path.isEmpty() && stat(path.constData(), &st) == 0 && !S_ISREG(st.st_mode);
+        print->setEnabled(!refused);
+        const QString why =
+            refused ? QCoreApplication::translate("PrintDialog", "Not a regular file: %1").arg(name->text())
+                    : QString();
+        name->setToolTip(why);
+        name->setAccessibleDescription(why);
+    };
+    QObject::connect(name, &QLineEdit::textChanged, &dialog, check);
+    // The file field is enabled only while the PDF printer is chosen.
+    for (QComboBox* box : dialog.findChildren<QComboBox*>())
+        QObject::connect(box, &QComboBox::currentIndexChanged, &dialog,
+                         [&dialog, check] { QTimer::singleShot(0, &dialog, check); });
+    QTimer::singleShot(0, &dialog, check);
+}
+
 bool ShowQtPrintDialog(QWidget* parent, QPrinter& printer, const PrintPageRange& range) {
     QPrintDialog dialog(&printer, parent);
+    GuardPdfTarget(dialog);
     QAbstractPrintDialog::PrintDialogOptions options = dialog.options();
     if (range.minPage == 0 && range.maxPage == 0 && range.fromPage == 0 && range.toPage == 0) {
         options &= ~QAbstractPrintDialog::PrintPageRange;

@@ -4,6 +4,7 @@
 
 class Printout;
 class Prompter;
+class QPrintDialog;
 class QPrinter;
 class QWidget;
 struct PrintPageRange;
@@ -18,6 +19,11 @@ bool RunPrintDialog(Prompter& prompter, QWidget* parent, QPrinter& printer, Prin
 
 // The desktop's print dialog itself, as the program's prompter shows it.
 bool ShowQtPrintDialog(QWidget* parent, QPrinter& printer, const PrintPageRange& range);
+
+// Qt's dialog opens a chosen output file itself before it returns, which would
+// wait for ever on a FIFO: its Print button stays disabled, with the reason on
+// the file field, while the name is neither a regular file nor a new name.
+void GuardPdfTarget(QPrintDialog& dialog);
 
 // The PDF file a job titled title proposes when the previous one went to
 // previousFile: the same folder, the title as the name. Empty stays empty.

@@ -2,7 +2,11 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -133,6 +137,7 @@ private slots:
     void printsEveryPageWithParentDisabled();
     void progressCancelAbandonsTheJob();
     void unwritableOutputIsReported();
+    void printDialogRefusesTargetsThatAreNoFile();
     void pageSetupKeepsOnlyWhatIsConfirmed();
     void testSheetsMarkTheirPositions();
 
@@ -311,6 +316,41 @@ void PrintEngineTest::unwritableOutputIsReported() {
     QCOMPARE(boxes.asked.size(), size_t(1));
     QCOMPARE(boxes.asked[0].caption, std::string("Tembroline 1.2"));
     QVERIFY(boxes.asked[0].text.find("Disc 'A'") != std::string::npos);
+}
+
+void PrintEngineTest::printDialogRefusesTargetsThatAreNoFile() {
+    const QString fifo = dir_.filePath(QStringLiteral("pipe.pdf"));
+    QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const QString regular = dir_.filePath(QStringLiteral("old.pdf"));
+    QFile(regular).open(QIODevice::WriteOnly);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(fifo);
+    QPrintDialog dialog(&printer);
+    GuardPdfTarget(dialog);
+    dialog.show();
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    QVERIFY(name && buttons);
+    QPushButton* print = buttons->button(QDialogButtonBox::Ok);
+    QVERIFY(print);
+    const struct {
+        QString path;
+        bool printable;
+    } cases[] = {
+        {fifo, false},
+        {regular, true},
+        {dir_.path(), false},
+        {QStringLiteral("/dev/null"), false},
+        {dir_.filePath(QStringLiteral("new.pdf")), true},
+    };
+    for (const auto& c : cases) {
+        name->setText(c.path);
+        QCoreApplication::processEvents();
+        QVERIFY2(print->isEnabled() == c.printable, qPrintable(c.path));
+        QCOMPARE(name->accessibleDescription().isEmpty(), c.printable);
+    }
+    dialog.reject();
 }
 
 void PrintEngineTest::pageSetupKeepsOnlyWhatIsConfirmed() {
