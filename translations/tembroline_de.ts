@@ -1332,5 +1332,9 @@ Jetzt öffnen?
         <source>: %1.</source>
         <translation>: %1.</translation>
     </message>
+    <message>
+        <source>Not a regular file: %1</source>
+        <translation>Keine gewöhnliche Datei: %1</translation>
+    </message>
 </context>
 </TS>

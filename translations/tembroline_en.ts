@@ -1332,5 +1332,9 @@ Open them now?
         <source>: %1.</source>
         <translation>: %1.</translation>
     </message>
+    <message>
+        <source>Not a regular file: %1</source>
+        <translation>Not a regular file: %1</translation>
+    </message>
 </context>
 </TS>

@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -15,6 +14,7 @@
 #include <QTimer>
 
 #include "platform/qt/qt_text.h"
+#include "platform/qt/ui_text.h"
 #include "render/printout.h"
 #include "ui/qt/prompter.h"
 
@@ -48,9 +48,7 @@ void GuardPdfTarget(QPrintDialog& dialog) {
         const bool refused =
             name->isEnabled() && !path.isEmpty() && stat(path.constData(), &st) == 0 && !S_ISREG(st.st_mode);
         print->setEnabled(!refused);
-        const QString why =
-            refused ? QCoreApplication::translate("PrintDialog", "Not a regular file: %1").arg(name->text())
-                    : QString();
+        const QString why = refused ? UiText::tr("Not a regular file: %1").arg(name->text()) : QString();
         name->setToolTip(why);
         name->setAccessibleDescription(why);
     };
