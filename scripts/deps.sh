@@ -8,7 +8,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev g
           fonts-noto-cjk fonts-noto-color-emoji fonts-symbola fonts-lohit-deva qt6-l10n-tools qt6-translations-l10n)
 if [ "${1:-}" = test ]; then
     packages+=(clang-14 libclang-rt-14-dev clang-format clang-tidy-14 poppler-utils git xorriso genisoimage libarchive-tools desktop-file-utils libglib2.0-bin shared-mime-info
-              man-db bsdextrautils appstream xvfb xauth xdotool openbox qt6-qpa-plugins python3)
+              man-db bsdextrautils appstream xvfb xauth xdotool x11-utils openbox qt6-qpa-plugins python3)
 fi
 if [ "${1:-}" = package ]; then
     packages+=(dpkg-dev file lintian qt6-qpa-plugins)

@@ -32,6 +32,16 @@ export DISPLAY=:$(cat "$work/display")
 if command -v openbox >/dev/null; then
     openbox >/dev/null 2>&1 &
     pids+=($!)
+    # A window mapped while the window manager is still starting may stay
+    # unmapped: wait until it has announced itself on the root window.
+    if command -v xprop >/dev/null; then
+        for _ in $(seq 100); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+            sleep 0.1
+        done
+    else
+        sleep 2
+    fi
 fi
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data QT_QPA_PLATFORM=xcb
 recovery=$work/data/tembroline/recovery
