@@ -12,6 +12,7 @@
 #include "label/label_defaults.h"
 #include "platform/message_box.h"
 #include "platform/string_sink.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
 
@@ -20,13 +21,6 @@ struct Quiet {
         SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return int(IdOk); });
     }
 };
-
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "mismatch: %s\n", what);
-        std::abort();
-    }
-}
 
 // A text as it reads back after a save: bytes that would break a line or a
 // record are written as '?'.
@@ -95,17 +89,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     first.LoadText(std::string_view(reinterpret_cast<const char*>(data), size), defaults);
     std::string saved;
     StringSink sink(saved);
-    Check(first.Write(sink), "save into memory");
+    FuzzCheck(first.Write(sink), "save into memory");
     TDatentraegerList second;
     second.LoadText(saved, defaults);
-    Check(!second.IsDamaged(), "a saved catalogue is well-formed");
-    Check(first.Count() == second.Count(), "disc count");
+    FuzzCheck(!second.IsDamaged(), "a saved catalogue is well-formed");
+    FuzzCheck(first.Count() == second.Count(), "disc count");
     for (int32_t i = 0; i < first.Count(); ++i) {
         SDatentraegerData a, b;
         first.GetDiscCopy(i, a);
         second.GetDiscCopy(i, b);
-        Check(Describe(a) == Describe(b), "disc");
-        Check(b.Modified == 0 && b.Entries, "disc state after a complete file");
+        FuzzCheck(Describe(a) == Describe(b), "disc");
+        FuzzCheck(b.Modified == 0 && b.Entries, "disc state after a complete file");
     }
     return 0;
 }

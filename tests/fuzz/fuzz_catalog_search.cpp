@@ -19,6 +19,7 @@
 #include "search/catalog_file_search.h"
 #include "search/catalog_search.h"
 #include "tests/unit/temp_dir.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
 
@@ -35,13 +36,6 @@ struct Workspace {
     int fd = -1;
     std::string path;
 };
-
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "mismatch: %s\n", what);
-        std::abort();
-    }
-}
 
 std::vector<std::string> Records(const EntryList& list) {
     std::vector<std::string> out;
@@ -75,10 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EntryList found;
     const int32_t streamedCount = SearchCatalogFile(workspace.path, streamed, found);
     if (!isCatalog) {
-        Check(streamedCount == -1, "a file that is no catalogue is refused both ways");
+        FuzzCheck(streamedCount == -1, "a file that is no catalogue is refused both ways");
         return 0;
     }
-    Check(streamedCount == loadedCount, "number of hits");
-    Check(Records(found) == Records(expected), "hits");
+    FuzzCheck(streamedCount == loadedCount, "number of hits");
+    FuzzCheck(Records(found) == Records(expected), "hits");
     return 0;
 }

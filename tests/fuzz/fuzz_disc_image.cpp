@@ -12,17 +12,7 @@
 
 #include "catalog/disc_image_reader.h"
 #include "catalog/entry_list.h"
-
-namespace {
-
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "mismatch: %s\n", what);
-        std::abort();
-    }
-}
-
-}  // namespace
+#include "tests/fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int fd = memfd_create("image", MFD_CLOEXEC);
@@ -35,11 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         DiscImageReader reader;
         EntryList out;
         bool read = reader.Read(path, out);
-        Check(read || out.Count() == 0, "a failed read added records");
-        Check(read || !reader.Problem().empty(), "a failed read says nothing");
+        FuzzCheck(read || out.Count() == 0, "a failed read added records");
+        FuzzCheck(read || !reader.Problem().empty(), "a failed read says nothing");
         for (int32_t i = 0; i < out.Count(); ++i) {
-            Check(out.Field(i, 2) == "0" || out.Field(i, 2) == "1", "a record without its kind");
-            for (const char* p = out.Get(i); *p; ++p) Check(*p != '\r' && *p != '\n', "a record breaker");
+            FuzzCheck(out.Field(i, 2) == "0" || out.Field(i, 2) == "1", "a record without its kind");
+            for (const char* p = out.Get(i); *p; ++p) FuzzCheck(*p != '\r' && *p != '\n', "a record breaker");
         }
     }
     close(fd);

@@ -20,6 +20,7 @@
 #include "search/find_run.h"
 #include "search/name_index.h"
 #include "search/name_index_cache.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
 
@@ -28,13 +29,6 @@ struct Quiet {
         SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return int(IdOk); });
     }
 };
-
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "mismatch: %s\n", what);
-        std::abort();
-    }
-}
 
 std::vector<FindHit> Hits(const FindRun& run, int threads) {
     std::vector<FindHit> hits;
@@ -57,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FindQuery query;
     std::string error;
     if (!FindQuery::Parse(text, query, error)) {
-        Check(!error.empty(), "a malformed query without a message");
+        FuzzCheck(!error.empty(), "a malformed query without a message");
         return 0;
     }
     TDatentraegerList catalog;
@@ -68,20 +62,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FindRun run(query, catalogs);
     std::vector<FindHit> one = Hits(run, 1);
     std::vector<FindHit> three = Hits(run, 3);
-    Check(one.size() == three.size(), "hit counts differ between thread counts");
+    FuzzCheck(one.size() == three.size(), "hit counts differ between thread counts");
     for (size_t i = 0; i < one.size(); ++i) {
         const FindHit& hit = one[i];
-        Check(hit.catalog == three[i].catalog && hit.disc == three[i].disc && hit.entry == three[i].entry,
-              "hits differ between thread counts");
-        Check(hit.disc < catalogs[0]->Discs().size(), "a hit outside the discs");
-        Check(hit.entry >= 0 && hit.entry < catalogs[0]->Discs()[hit.disc].names->Count(),
-              "a hit outside the entries");
+        FuzzCheck(hit.catalog == three[i].catalog && hit.disc == three[i].disc && hit.entry == three[i].entry,
+                  "hits differ between thread counts");
+        FuzzCheck(hit.disc < catalogs[0]->Discs().size(), "a hit outside the discs");
+        FuzzCheck(hit.entry >= 0 && hit.entry < catalogs[0]->Discs()[hit.disc].names->Count(),
+                  "a hit outside the entries");
         for (int column = 0; column < FindHitText::kColumns; ++column)
             FindHitText::Cell(catalogs, hit, column);
         if (i > 0) {
             const FindHit& before = one[i - 1];
-            Check(before.disc < hit.disc || (before.disc == hit.disc && before.entry < hit.entry),
-                  "hits out of order");
+            FuzzCheck(before.disc < hit.disc || (before.disc == hit.disc && before.entry < hit.entry),
+                      "hits out of order");
         }
     }
     return 0;

@@ -16,15 +16,9 @@
 #include "platform/winstr.h"
 #include "render/printout_zindo.h"
 #include "render/recording_surface.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
-
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "check failed: %s\n", what);
-        std::abort();
-    }
-}
 
 constexpr int32_t kScreenDpi = 96;
 constexpr int32_t kPrinterDpi = 300;
@@ -55,13 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int e = 0; e < FontElementCount; ++e) {
         for (int key = 0; key < FontKeys::kCount && next < values.size(); ++key, ++next)
             FontKeys::SetValue(fonts.Fonts[e], key, values[next].c_str());
-        Check(WithinRange(fonts.Fonts[e].LogFont, kFontHeightLimit), "a font read within its ranges");
-        Check(fonts.Fonts[e].PointSize >= 0 && fonts.Fonts[e].PointSize <= kFontPointsLimit * 10,
-              "a point size read within its range");
+        FuzzCheck(WithinRange(fonts.Fonts[e].LogFont, kFontHeightLimit), "a font read within its ranges");
+        FuzzCheck(fonts.Fonts[e].PointSize >= 0 && fonts.Fonts[e].PointSize <= kFontPointsLimit * 10,
+                  "a point size read within its range");
     }
     // The Font size text sets the structure font's height, as the design window does.
     fonts.Fonts[Structure].LogFont.lfHeight = PointsToHeight(FontPointsOf(values[0].c_str()), kScreenDpi);
-    Check(WithinRange(fonts.Fonts[Structure].LogFont, kFontHeightLimit), "a font size within its range");
+    FuzzCheck(WithinRange(fonts.Fonts[Structure].LogFont, kFontHeightLimit), "a font size within its range");
 
     STPrintDefault format;
     CopyCut(format.Titel, "Title");
@@ -87,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             printout.DrawPage(surface, page, DeviceRect{0, 0, caps.horzRes, caps.vertRes}, Printout::kFlags);
             for (const RecordingSurface::Op& op : surface.Ops())
                 if (op.kind == RecordingSurface::OpKind::SelectFont)
-                    Check(WithinRange(op.font, printedLimit), "a printed font within its ranges");
+                    FuzzCheck(WithinRange(op.font, printedLimit), "a printed font within its ranges");
             surface.ClearOps();
         }
     }

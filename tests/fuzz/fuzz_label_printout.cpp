@@ -15,17 +15,7 @@
 #include "render/printout_zindo.h"
 #include "render/recording_surface.h"
 #include "label/label_tree.h"
-
-namespace {
-
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "check failed: %s\n", what);
-        std::abort();
-    }
-}
-
-}  // namespace
+#include "tests/fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 12) return 0;
@@ -70,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LabelTree tree;
     tree.Refresh(entries->Records(), "DISC", (p[11] & 8) ? "*.*" : "a*.?;<x", (p[11] & 16) ? "2" : "200");
     std::vector<ListingLine> exported = tree.ExportTree();
-    Check(tree.Empty() == exported.empty(), "export of a non-empty tree starts with the disc");
+    FuzzCheck(tree.Empty() == exported.empty(), "export of a non-empty tree starts with the disc");
 
     job.Listing = (p[11] & 32) ? listing : exported;
     TPrintoutZindo printout("Tembroline", job);
@@ -82,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RecordingSurface surface(caps);
     for (int page = 1; page <= 64 && printout.PageExists(surface, page); ++page) {
         printout.DrawPage(surface, page, DeviceRect{0, 0, caps.horzRes, caps.vertRes}, Printout::kFlags);
-        Check(surface.SaveDepth() == 0 && surface.UnmatchedRestores() == 0, "selections balanced");
+        FuzzCheck(surface.SaveDepth() == 0 && surface.UnmatchedRestores() == 0, "selections balanced");
         surface.ClearOps();
     }
     return 0;

@@ -14,6 +14,7 @@
 #include "settings/settings_file.h"
 #include "settings/settings_store.h"
 #include "tests/unit/temp_dir.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
 
@@ -28,16 +29,9 @@ struct Workspace {
     std::string path;
 };
 
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
-
 template <size_t N>
 void CheckText(const char (&text)[N], const char* what) {
-    Check(std::memchr(text, 0, N) != nullptr, what);
+    FuzzCheck(std::memchr(text, 0, N) != nullptr, what);
 }
 
 }  // namespace
@@ -51,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     SettingsStore store(workspace.path);
     // A file without settings text is refused and read as the defaults.
-    Check(store.Load() || store.WaitsForConsentToReplace(), "a regular file is read");
+    FuzzCheck(store.Load() || store.WaitsForConsentToReplace(), "a regular file is read");
     const LabelDefaults defaults = store.Defaults();
     for (const STPrintDefault* format : {&defaults.InlayFormat, &defaults.BookletFormat}) {
         CheckText(format->Titel, "Titel");
@@ -59,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CheckText(format->Spalten, "Spalten");
         CheckText(format->Dateien, "Dateien");
         CheckText(format->Tiefe, "Tiefe");
-        Check(format->Linien == 0 || format->Linien == 1, "Linien");
-        Check(format->Loaded == 1, "Loaded");
+        FuzzCheck(format->Linien == 0 || format->Linien == 1, "Linien");
+        FuzzCheck(format->Loaded == 1, "Loaded");
     }
     for (const STFonts* fonts : {&defaults.InlayFonts, &defaults.BookletFonts}) {
         for (const FontSpec& font : fonts->Fonts) CheckText(font.LogFont.lfFaceName, "lfFaceName");
@@ -68,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const SheetSettings sheet = store.Sheet();
     for (int i = 0; i < SheetSettings::kTextCount; ++i)
-        Check(std::memchr(sheet.Text(i), 0, SheetSettings::kTextSize) != nullptr, "sheet text");
-    Check(sheet.PrintFrame == 0 || sheet.PrintFrame == 1, "PrintFrame");
+        FuzzCheck(std::memchr(sheet.Text(i), 0, SheetSettings::kTextSize) != nullptr, "sheet text");
+    FuzzCheck(sheet.PrintFrame == 0 || sheet.PrintFrame == 1, "PrintFrame");
     return 0;
 }
