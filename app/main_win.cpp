@@ -20,7 +20,7 @@
 #include "render/qt/page_setup.h"
 #include "resources/string_table.h"
 #include "resources/version_table.h"
-#include "label/qt/quick_label.h"
+#include "catalog/qt/quick_label.h"
 #include "label/qt/default_dialog.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/base_mdi_child.h"

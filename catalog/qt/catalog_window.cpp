@@ -38,8 +38,8 @@
 #include "ui/qt/app_context.h"
 #include "ui/qt/command_ids.h"
 #include "ui/qt/help_ids.h"
-#include "ui/qt/dt_aendern_dialog.h"
-#include "ui/qt/dt_neu_dialog.h"
+#include "catalog/qt/dt_aendern_dialog.h"
+#include "catalog/qt/dt_neu_dialog.h"
 #include "ui/qt/prompter.h"
 #include "platform/qt/ui_text.h"
 

@@ -40,7 +40,7 @@
 #include "catalog/qt/scan_status_line.h"
 #include "catalog/qt/struct_window.h"
 #include "label/qt/label_dialog.h"
-#include "label/qt/quick_label.h"
+#include "catalog/qt/quick_label.h"
 #include "platform/message_box.h"
 #include "platform/winstr.h"
 #include "render/qt/preview_window.h"
@@ -49,8 +49,8 @@
 #include "tests/gui/scripted_prompter.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/command_ids.h"
-#include "ui/qt/disc_dialog.h"
-#include "ui/qt/dt_neu_dialog.h"
+#include "catalog/qt/disc_dialog.h"
+#include "catalog/qt/dt_neu_dialog.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ui/qt/dt_aendern_dialog.h"
-#include "ui/qt/dt_neu_dialog.h"
+#include "catalog/qt/dt_aendern_dialog.h"
+#include "catalog/qt/dt_neu_dialog.h"
 #include "tests/gui/dialog_test_support.h"
 #include "tests/gui/gui_test_main.h"
 #include "tests/gui/scripted_prompter.h"

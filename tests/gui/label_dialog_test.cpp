@@ -38,7 +38,7 @@
 #include "label/qt/font_chooser.h"
 #include "label/qt/label_dialog.h"
 #include "label/qt/label_tree_model.h"
-#include "label/qt/quick_label.h"
+#include "catalog/qt/quick_label.h"
 #include "catalog/disc_name.h"
 #include "platform/qt/qt_text.h"
 #include "platform/volume_label.h"

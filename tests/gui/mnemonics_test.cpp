@@ -23,7 +23,7 @@
 #include "tests/gui/scripted_prompter.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/base_mdi_child.h"
-#include "ui/qt/dt_neu_dialog.h"
+#include "catalog/qt/dt_neu_dialog.h"
 #include "ui/qt/help_window.h"
 #include "ui/qt/mnemonics.h"
 

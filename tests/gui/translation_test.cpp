@@ -26,8 +26,8 @@
 #include "tests/gui/gui_test_main.h"
 #include "tests/gui/scripted_prompter.h"
 #include "ui/qt/command_ids.h"
-#include "ui/qt/disc_dialog.h"
-#include "ui/qt/dt_neu_dialog.h"
+#include "catalog/qt/disc_dialog.h"
+#include "catalog/qt/dt_neu_dialog.h"
 #include "ui/qt/help_window.h"
 
 namespace {

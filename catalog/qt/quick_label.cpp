@@ -1,4 +1,4 @@
-#include "label/qt/quick_label.h"
+#include "catalog/qt/quick_label.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ui/qt/dt_neu_dialog.h"
+#include "catalog/qt/dt_neu_dialog.h"
 
 #include <QLineEdit>
 

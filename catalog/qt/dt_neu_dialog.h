@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/qt/disc_dialog.h"
+#include "catalog/qt/disc_dialog.h"
 
 // The disc dialog for a new disc read from rootPath: captioned "New: " and the
 // path, the name proposed from the volume label of the path's device or

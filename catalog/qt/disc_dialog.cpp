@@ -1,4 +1,4 @@
-#include "ui/qt/disc_dialog.h"
+#include "catalog/qt/disc_dialog.h"
 
 #include <QFormLayout>
 #include <QFrame>
