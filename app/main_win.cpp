@@ -266,11 +266,8 @@ void TMainWin::CmFormSetup() {
 }
 
 void TMainWin::EditLabelDefaults(LabelKind kind) {
-    const bool booklet = kind == LabelKind::Booklet;
     LabelDefaults& defaults = context_.Defaults();
-    STPrintDefault& format = booklet ? defaults.BookletFormat : defaults.InlayFormat;
-    STFonts& fonts = booklet ? defaults.BookletFonts : defaults.InlayFonts;
-    TDefaultDialog dialog(context_, this, kind, &fonts, format);
+    TDefaultDialog dialog(context_, this, kind, &defaults.Fonts(kind), defaults.Format(kind));
     if (dialog.exec() == QDialog::Accepted)
         SaveSettings([this, kind] { return context_.SaveLabelDefaults(kind); });
 }

@@ -56,6 +56,8 @@ public:
     STPrintDefault& MutableInlayFormat() { return OwnLabels().InlayFormat; }
     STFonts& MutableBookletFonts() { return OwnLabels().BookletFonts; }
     STFonts& MutableInlayFonts() { return OwnLabels().InlayFonts; }
+    const LabelSettings& Labels() const { return *labels_; }
+    LabelSettings& MutableLabels() { return OwnLabels(); }
 
     // Replaces the four blocks by a copy of labels.
     void SetLabels(const LabelSettings& labels);

@@ -28,65 +28,48 @@ void AppendField(std::string& line, const char* field) {
     }
 }
 
-// The four settings groups of the file in their order, and where they live in a disc.
+// The four settings groups of the file in their order: the kind and whether
+// the group holds fonts (else formats).
 enum Group { BookletFormatGroup, InlayFormatGroup, BookletFontsGroup, InlayFontsGroup, GroupCount };
 
-const char* const kGroupPrefix[GroupCount] = {"BOOKLET_FORMAT_", "INLAY_FORMAT_", "BOOKLET_FONT_",
-                                              "INLAY_FONT_"};
-const int32_t kGroupKind[GroupCount] = {2, 1, 2, 1};
+LabelKind GroupKind(int group) {
+    return group == BookletFormatGroup || group == BookletFontsGroup ? LabelKind::Booklet : LabelKind::Inlay;
+}
+
+bool IsFontsGroup(int group) {
+    return group == BookletFontsGroup || group == InlayFontsGroup;
+}
 
 // Reads block group of a disc, which gets its blocks of its own for it.
 BlockRead ReadGroupBlock(SDatentraegerData& d, int group, CatalogLineReader& reader) {
-    switch (group) {
-        case BookletFormatGroup:
-            d.MutableBookletFormat().Kind = kGroupKind[group];
-            return ReadFormatBlock(d.MutableBookletFormat(), reader);
-        case InlayFormatGroup:
-            d.MutableInlayFormat().Kind = kGroupKind[group];
-            return ReadFormatBlock(d.MutableInlayFormat(), reader);
-        case BookletFontsGroup:
-            d.MutableBookletFonts().Kind = kGroupKind[group];
-            return ReadFontsBlock(d.MutableBookletFonts(), reader);
-        default:
-            d.MutableInlayFonts().Kind = kGroupKind[group];
-            return ReadFontsBlock(d.MutableInlayFonts(), reader);
-    }
+    LabelSettings& labels = d.MutableLabels();
+    const LabelKind kind = GroupKind(group);
+    return IsFontsGroup(group) ? ReadFontsBlock(labels.Fonts(kind), reader)
+                               : ReadFormatBlock(labels.Format(kind), reader);
 }
 
-// Sets block group of a disc from the defaults, or marks it loaded when it was read.
-void FinishGroup(SDatentraegerData& d, int group, bool read, const LabelSettings& defaults) {
-    switch (group) {
-        case BookletFormatGroup:
-            if (!read) d.MutableBookletFormat() = defaults.BookletFormat;
-            d.MutableBookletFormat().Loaded = 1;
-            break;
-        case InlayFormatGroup:
-            if (!read) d.MutableInlayFormat() = defaults.InlayFormat;
-            d.MutableInlayFormat().Loaded = 1;
-            break;
-        case BookletFontsGroup:
-            if (!read) d.MutableBookletFonts() = defaults.BookletFonts;
-            d.MutableBookletFonts().Loaded = 1;
-            break;
-        default:
-            if (!read) d.MutableInlayFonts() = defaults.InlayFonts;
-            d.MutableInlayFonts().Loaded = 1;
-            break;
+// Sets the groups of a disc that were not read from the defaults, and marks
+// all of them loaded.
+void FinishGroups(SDatentraegerData& d, uint8_t groupsRead, const LabelSettings& defaults) {
+    LabelSettings& labels = d.MutableLabels();
+    for (int group = 0; group < GroupCount; ++group) {
+        if ((groupsRead >> group) & 1u) continue;
+        const LabelKind kind = GroupKind(group);
+        if (IsFontsGroup(group))
+            labels.Fonts(kind) = defaults.Fonts(kind);
+        else
+            labels.Format(kind) = defaults.Format(kind);
     }
+    labels.MarkLoaded();
 }
 
 bool WriteGroupBlock(const SDatentraegerData& d, int group, TextSink& out) {
-    std::string section = std::string(kGroupPrefix[group]) + d.Name();
-    switch (group) {
-        case BookletFormatGroup:
-            return WriteFormatBlock(d.BookletFormat(), out, section);
-        case InlayFormatGroup:
-            return WriteFormatBlock(d.InlayFormat(), out, section);
-        case BookletFontsGroup:
-            return WriteFontsBlock(d.BookletFonts(), out, section);
-        default:
-            return WriteFontsBlock(d.InlayFonts(), out, section);
-    }
+    const LabelKind kind = GroupKind(group);
+    std::string section = KindBaseName(kind);
+    if (IsFontsGroup(group))
+        return WriteFontsBlock(d.Labels().Fonts(kind), out, section + STFonts::kFontSectionInfix + d.Name());
+    return WriteFormatBlock(d.Labels().Format(kind), out,
+                            section + STPrintDefault::kFormatSectionInfix + d.Name());
 }
 
 }  // namespace
@@ -281,8 +264,7 @@ void TDatentraegerList::Read(CatalogLineReader& reader, const LabelDefaults& def
     SDatentraegerData filled;
     {
         LabelSettings labels = defaults;
-        labels.BookletFormat.Loaded = labels.InlayFormat.Loaded = 1;
-        labels.BookletFonts.Loaded = labels.InlayFonts.Loaded = 1;
+        labels.MarkLoaded();
         filled.SetLabels(labels);
     }
     for (auto& disc : discs_) disc.ShareLabels(filled);
@@ -318,8 +300,7 @@ void TDatentraegerList::Read(CatalogLineReader& reader, const LabelDefaults& def
             disc.ShareLabels(filled);  // also drops what a cut first block left
             continue;
         }
-        for (int group = 0; group < GroupCount; ++group)
-            FinishGroup(disc, group, (groupsRead[i] >> group) & 1u, defaults);
+        FinishGroups(disc, groupsRead[i], defaults);
     }
     damaged_ = !wellFormed || reader.Malformed();
 }

@@ -4,8 +4,8 @@
 #include "label/label_design.h"
 
 void StoreLabelDesign(SDatentraegerData& disc, const LabelDesign& design) {
-    const bool booklet = design.Kind() == LabelKind::Booklet;
-    design.StoreInto(booklet ? disc.MutableBookletFormat() : disc.MutableInlayFormat());
-    static_cast<FontSet&>(booklet ? disc.MutableBookletFonts() : disc.MutableInlayFonts()) = design.Fonts();
+    LabelSettings& labels = disc.MutableLabels();
+    design.StoreInto(labels.Format(design.Kind()));
+    static_cast<FontSet&>(labels.Fonts(design.Kind())) = design.Fonts();
     disc.Modified = 1;
 }

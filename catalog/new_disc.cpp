@@ -63,12 +63,7 @@ bool MakeNewDisc(const std::string& source, const char* name, const char* descri
 
 void CopyLabelDefaults(const LabelDefaults& defaults, SDatentraegerData& disc) {
     LabelSettings labels = defaults;
-    labels.BookletFormat.Kind = labels.BookletFonts.Kind = 2;
-    labels.InlayFormat.Kind = labels.InlayFonts.Kind = 1;
-    labels.BookletFormat.Loaded = 1;
-    labels.InlayFormat.Loaded = 1;
-    labels.BookletFonts.Loaded = 1;
-    labels.InlayFonts.Loaded = 1;
+    labels.MarkLoaded();
     disc.SetLabels(labels);
 }
 

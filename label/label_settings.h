@@ -1,5 +1,6 @@
 #pragma once
 
+#include "label/label_kind.h"
 #include "label/st_fonts.h"
 #include "label/st_print_default.h"
 
@@ -12,4 +13,16 @@ struct LabelSettings {
     STFonts InlayFonts;
     STPrintDefault BookletFormat;
     STFonts BookletFonts;
+
+    const STPrintDefault& Format(LabelKind kind) const;
+    STPrintDefault& Format(LabelKind kind);
+    const STFonts& Fonts(LabelKind kind) const;
+    STFonts& Fonts(LabelKind kind);
+
+    // Every record gets the code of its kind again and Loaded = 1: the
+    // settings are complete, whether read or copied from the defaults.
+    void MarkLoaded();
+
+private:
+    void StampKinds();
 };

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "label/font_height.h"
+#include "label/label_kind.h"
 #include "platform/system_colors.h"
 #include "platform/utf8_text.h"
 #include "platform/winstr.h"
@@ -134,6 +135,7 @@ std::string FontKeys::ProfileValueText(const FontSpec& font, int key) {
 }
 
 void STFonts::AppendSectionName(std::string& text) const {
-    assert(Kind == 1 || Kind == 2);
-    text += Kind == 1 ? "INLAY_FONT_" : "BOOKLET_FONT_";
+    assert(Kind == KindCode(LabelKind::Inlay) || Kind == KindCode(LabelKind::Booklet));
+    text += KindBaseName(KindOfCode(Kind));
+    text += kFontSectionInfix;
 }

@@ -32,6 +32,8 @@ void SetValue(FontSpec& font, int key, const char* text);
 // A FontSet with its record operations. The record is the whole state.
 class STFonts : public FontSet {
 public:
+    // Between the kind's base name and the disc name in a catalogue's section.
+    static constexpr char kFontSectionInfix[] = "_FONT_";
     // Appends "INLAY_FONT_" (Kind 1) or "BOOKLET_FONT_" (Kind 2).
     void AppendSectionName(std::string& text) const;
 };

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "label/label_kind.h"
 #include "platform/utf8_text.h"
 #include "platform/winstr.h"
 
@@ -66,6 +67,7 @@ void STPrintDefault::SetValue(int key, const char* text) {
 }
 
 void STPrintDefault::AppendSectionName(std::string& text) const {
-    assert(Kind == 1 || Kind == 2);
-    text += Kind == 1 ? "INLAY_FORMAT_" : "BOOKLET_FORMAT_";
+    assert(Kind == KindCode(LabelKind::Inlay) || Kind == KindCode(LabelKind::Booklet));
+    text += KindBaseName(KindOfCode(Kind));
+    text += kFormatSectionInfix;
 }

@@ -10,6 +10,8 @@
 // read with. The record is the whole state; it knows no file format.
 class STPrintDefault : public PrintFormat {
 public:
+    // Between the kind's base name and the disc name in a catalogue's section.
+    static constexpr char kFormatSectionInfix[] = "_FORMAT_";
     static constexpr int kKeyCount = 8;
     static constexpr int kLinienKey = 7;  // the one key that is no text field
     static const char* KeyName(int key);

@@ -57,7 +57,6 @@ void SettingsStore::ReadFormat(const char* section, STPrintDefault& format) cons
                            STPrintDefault::KeyBuffer(key));
         format.SetValue(key, value);
     }
-    format.Loaded = 1;
 }
 
 void SettingsStore::ReadFonts(const char* base, STFonts& fonts) const {
@@ -70,15 +69,15 @@ void SettingsStore::ReadFonts(const char* base, STFonts& fonts) const {
             FontKeys::SetValue(fonts.Fonts[e], key, value);
         }
     }
-    fonts.Loaded = 1;
 }
 
 LabelDefaults SettingsStore::Defaults() const {
     LabelDefaults defaults;
-    ReadFormat(KindBaseName(LabelKind::Inlay), defaults.InlayFormat);
-    ReadFormat(KindBaseName(LabelKind::Booklet), defaults.BookletFormat);
-    ReadFonts(KindBaseName(LabelKind::Booklet), defaults.BookletFonts);
-    ReadFonts(KindBaseName(LabelKind::Inlay), defaults.InlayFonts);
+    for (LabelKind kind : {LabelKind::Inlay, LabelKind::Booklet}) {
+        ReadFormat(KindBaseName(kind), defaults.Format(kind));
+        ReadFonts(KindBaseName(kind), defaults.Fonts(kind));
+    }
+    defaults.MarkLoaded();
     return defaults;
 }
 

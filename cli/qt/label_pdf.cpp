@@ -124,9 +124,7 @@ int RunLabel(int argc, char** argv) {
 
     // The design window as it opens on the disc; --filter and --levels are
     // typed into its boxes before the tree is refreshed.
-    const bool booklet = kind == LabelKind::Booklet;
-    LabelDesign design(kind, booklet ? disc->BookletFormat() : disc->InlayFormat(),
-                       booklet ? disc->BookletFonts() : disc->InlayFonts());
+    LabelDesign design(kind, disc->Labels().Format(kind), disc->Labels().Fonts(kind));
     if (args.filter) design.SetText(LabelControl::Filter, StoredText(args.filter));
     if (args.levels) design.SetText(LabelControl::Levels, StoredText(args.levels));
     design.RefreshTree(RecordsOf(disc->Entries.get()), disc->Name());

@@ -71,14 +71,6 @@ SDatentraegerData* Checked(SDatentraegerData* disc) {
     return disc;
 }
 
-const PrintFormat& FormatOf(const SDatentraegerData& disc, LabelKind mode) {
-    return mode == LabelKind::Booklet ? disc.BookletFormat() : disc.InlayFormat();
-}
-
-const FontSet& FontsOf(const SDatentraegerData& disc, LabelKind mode) {
-    return mode == LabelKind::Booklet ? disc.BookletFonts() : disc.InlayFonts();
-}
-
 }  // namespace
 
 TLabelDialog::TLabelDialog(AppContext& context, LabelKind mode, SDatentraegerData* disc,
@@ -89,7 +81,7 @@ TLabelDialog::TLabelDialog(AppContext& context, LabelKind mode, SDatentraegerDat
       keepAlive_(std::move(keepAlive)),
       sourceName_(std::move(sourceName)),
       stored_(std::move(stored)),
-      design_(mode, FormatOf(*disc_, mode), FontsOf(*disc_, mode)) {
+      design_(mode, disc_->Labels().Format(mode), disc_->Labels().Fonts(mode)) {
     setObjectName(QStringLiteral("LabelDialog"));
     SetHelpContext(HelpTopic::LabelDesign);
 

@@ -42,7 +42,7 @@ STFonts Fonts(LabelKind kind) {
     SettingsStore store;  // an empty settings folder gives the stored defaults
     store.Load();
     const LabelDefaults defaults = store.Defaults();
-    return kind == LabelKind::Booklet ? defaults.BookletFonts : defaults.InlayFonts;
+    return defaults.Fonts(kind);
 }
 
 ScriptedPrompter& TestPrompter() {

@@ -47,8 +47,7 @@ SDatentraegerData SampleDisc() {
 }
 
 LabelDesign Design(const SDatentraegerData& disc, LabelKind kind = LabelKind::Booklet) {
-    return LabelDesign(kind, kind == LabelKind::Booklet ? disc.BookletFormat() : disc.InlayFormat(),
-                       kind == LabelKind::Booklet ? disc.BookletFonts() : disc.InlayFonts());
+    return LabelDesign(kind, disc.Labels().Format(kind), disc.Labels().Fonts(kind));
 }
 
 }  // namespace

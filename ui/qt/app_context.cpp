@@ -31,9 +31,7 @@ bool AppContext::SaveSheet() {
 }
 
 bool AppContext::SaveLabelDefaults(LabelKind kind) {
-    const bool booklet = kind == LabelKind::Booklet;
-    return settings_.SaveLabelDefaults(kind, booklet ? defaults_.BookletFormat : defaults_.InlayFormat,
-                                       booklet ? defaults_.BookletFonts : defaults_.InlayFonts);
+    return settings_.SaveLabelDefaults(kind, defaults_.Format(kind), defaults_.Fonts(kind));
 }
 
 ChooserResult AppContext::ChooseFile(QWidget* owner, ChooserKind kind, const char* purpose,
