@@ -19,11 +19,6 @@ TMyApp::TMyApp(Prompter* prompter) {
         prompter = ownPrompter_.get();
     }
     context_ = std::make_unique<AppContext>(*prompter);
-    // The core reports through ShowMessageBox; in the program its boxes are ours.
-    previousCoreMessages_ =
-        SetMessageBoxHandler([prompter](const std::string& text, const std::string& caption, unsigned flags) {
-            return prompter->Message(QApplication::activeWindow(), text, caption, flags);
-        });
 }
 
 TMyApp::~TMyApp() {
@@ -31,7 +26,6 @@ TMyApp::~TMyApp() {
     context_->SetFrame(nullptr);
     frame_.reset();
     context_->SetChildArea(nullptr);
-    SetMessageBoxHandler(std::move(previousCoreMessages_));
 }
 
 void TMyApp::InitMainWindow(const StartOptions& options) {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/start_options.h"
-#include "platform/message_box.h"
 
 class AppContext;
 class Prompter;
@@ -52,5 +51,4 @@ private:
     std::unique_ptr<RecentCatalogs> recent_;
     std::unique_ptr<TMainFrame> frame_;
     StartOptions options_;
-    MessageBoxHandler previousCoreMessages_;
 };

@@ -47,6 +47,7 @@ public:
     bool SaveNeedsName() const;
     // The file read was not a well-formed catalogue (read as far as it goes).
     bool IsDamaged() const { return !isNew_ && catalog_.IsDamaged(); }
+    bool LacksFontData() const { return !isNew_ && catalog_.LacksFontData(); }
     // The file has been replaced, rewritten or removed since it was read or
     // last saved.
     bool ChangedOnDisk() const { return !isNew_ && catalog_.ChangedOnDisk(); }

@@ -10,7 +10,7 @@
 #include "catalog/label_blocks.h"
 #include "label/label_defaults.h"
 #include "platform/atomic_file.h"
-#include "platform/message_box.h"
+#include "platform/message_box.h"  // TRANSLATABLE
 
 namespace {
 
@@ -195,6 +195,14 @@ bool TDatentraegerList::NameInUse(const char* name, int32_t exceptIndex) const {
     return false;
 }
 
+const char* TDatentraegerList::NoFontDataText() {
+    return kNoFontDataText;
+}
+
+const char* TDatentraegerList::NoFontDataCaption() {
+    return kErrorCaption;
+}
+
 void TDatentraegerList::Clear() {
     discs_.clear();
     discs_.shrink_to_fit();
@@ -229,6 +237,7 @@ void TDatentraegerList::Read(CatalogLineReader& reader, const LabelDefaults& def
     QuietScope quiet(*this);
     Clear();
     bool wellFormed = true;
+    bool lacksFontData = false;
 
     size_t length = 0;
     // The magic line, whatever it says; an empty file is an empty catalogue.
@@ -279,10 +288,7 @@ void TDatentraegerList::Read(CatalogLineReader& reader, const LabelDefaults& def
                 BlockRead result = ReadGroupBlock(discs_[i], group, reader);
                 if (result != BlockRead::Ok) {
                     // Whatever follows is no longer trustworthy; the defaults fill the rest.
-                    if (result == BlockRead::NoFontData) {
-                        ShowMessageBox(kNoFontDataText, kErrorCaption,
-                                       MessageBoxFlags::Ok | MessageBoxFlags::IconStop);
-                    }
+                    lacksFontData = result == BlockRead::NoFontData;
                     stop = true;
                     wellFormed = false;
                     break;
@@ -303,6 +309,7 @@ void TDatentraegerList::Read(CatalogLineReader& reader, const LabelDefaults& def
         FinishGroups(disc, groupsRead[i], defaults);
     }
     damaged_ = !wellFormed || reader.Malformed();
+    lacksFontData_ = lacksFontData;
 }
 
 bool TDatentraegerList::Write(TextSink& out) const {
@@ -351,6 +358,7 @@ int TDatentraegerList::Save(const std::string& path) {
     filePath_ = path;
     fileIdentity_ = IdentityOf(path);
     damaged_ = false;
+    lacksFontData_ = false;
     for (auto& d : discs_) d.Modified = 0;
     return 0;
 }

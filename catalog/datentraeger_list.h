@@ -88,6 +88,12 @@ public:
     // read as far as it goes, and saving over it would lose the rest. Cleared
     // by a successful Save.
     bool IsDamaged() const { return damaged_; }
+    // The settings of the last loaded file stopped at a font block that lacks
+    // the font data it was to hold (the file is damaged too). The window that
+    // opens the file tells the user so: NoFontDataText under NoFontDataCaption.
+    bool LacksFontData() const { return lacksFontData_; }
+    static const char* NoFontDataText();
+    static const char* NoFontDataCaption();
     // The file last loaded or saved has been replaced, rewritten or removed
     // since; false when there is none.
     bool ChangedOnDisk() const;
@@ -122,6 +128,7 @@ private:
     FileIdentity fileIdentity_;
     std::string problem_;
     bool damaged_ = false;
+    bool lacksFontData_ = false;
 };
 
 class TDatentraegerList::DiscRange {

@@ -9,7 +9,12 @@
 #include "settings/settings_store.h"
 
 bool LoadCatalogFile(const std::string& path, TDatentraegerList& catalog, const LabelDefaults& defaults) {
-    if (catalog.Load(path, defaults) == 0) return true;
+    if (catalog.Load(path, defaults) == 0) {
+        if (catalog.LacksFontData())
+            std::fprintf(stderr, "%s %s\n", TDatentraegerList::NoFontDataCaption(),
+                         TDatentraegerList::NoFontDataText());
+        return true;
+    }
     std::fprintf(stderr, CliText::tr("tembroline-cli: cannot read catalog %s\n"), catalog.Problem().c_str());
     return false;
 }

@@ -220,11 +220,18 @@ TCatalogWindow* TCatalogWindow::OpenFile(AppContext& context, const std::string&
     }
     auto* window = new TCatalogWindow(context, false, path);
     window->show();
-    if (!window->openMessage_.empty()) {
+    const bool lacksFontData = window->doc_.LacksFontData();
+    if (lacksFontData || !window->openMessage_.empty()) {
         if (QMdiArea* area = context.ChildArea()) area->setActiveSubWindow(window);
+        if (reported) *reported = true;
+    }
+    if (lacksFontData)
+        context.Prompt().Message(window, TDatentraegerList::NoFontDataText(),
+                                 TDatentraegerList::NoFontDataCaption(),
+                                 MessageBoxFlags::Ok | MessageBoxFlags::IconStop);
+    if (!window->openMessage_.empty()) {
         std::string message;
         message.swap(window->openMessage_);
-        if (reported) *reported = true;
         window->ShowMessage(message, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
     }
     return window;

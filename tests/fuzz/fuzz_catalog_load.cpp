@@ -10,17 +10,10 @@
 
 #include "catalog/datentraeger_list.h"
 #include "label/label_defaults.h"
-#include "platform/message_box.h"
 #include "platform/string_sink.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {
-
-struct Quiet {
-    Quiet() {
-        SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return int(IdOk); });
-    }
-};
 
 // A text as it reads back after a save: bytes that would break a line or a
 // record are written as '?'.
@@ -82,7 +75,6 @@ std::string Describe(const SDatentraegerData& d) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Quiet quiet;
     static const LabelDefaults defaults;
 
     TDatentraegerList first;

@@ -15,7 +15,6 @@
 #include "catalog/datentraeger_list.h"
 #include "catalog/entry_list.h"
 #include "label/label_defaults.h"
-#include "platform/message_box.h"
 #include "search/catalog_file_search.h"
 #include "search/catalog_search.h"
 #include "tests/unit/temp_dir.h"
@@ -28,7 +27,6 @@ namespace {
 struct Workspace {
     Workspace() {
         setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
-        SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return int(IdOk); });
         fd = memfd_create("catalog", MFD_CLOEXEC);
         path = "/proc/self/fd/" + std::to_string(fd);
     }

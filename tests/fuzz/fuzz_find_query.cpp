@@ -13,7 +13,6 @@
 
 #include "catalog/datentraeger_list.h"
 #include "label/label_defaults.h"
-#include "platform/message_box.h"
 #include "search/find_catalog.h"
 #include "search/find_hit_text.h"
 #include "search/find_query.h"
@@ -23,12 +22,6 @@
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {
-
-struct Quiet {
-    Quiet() {
-        SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return int(IdOk); });
-    }
-};
 
 std::vector<FindHit> Hits(const FindRun& run, int threads) {
     std::vector<FindHit> hits;
@@ -43,7 +36,6 @@ std::vector<FindHit> Hits(const FindRun& run, int threads) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Quiet quiet;
     std::string_view input(reinterpret_cast<const char*>(data), size);
     // The query is the first line, the catalogue the rest.
     size_t newline = input.find('\n');

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <string>
@@ -781,6 +783,42 @@ private slots:
         QCOMPARE(onDisc.Load(repaired, Context().Defaults()), 0);
         QCOMPARE(onDisc.Count(), 1);
         QVERIFY(!window->Document().CanSave());
+    }
+
+    // A font block without its font data is told under its own caption once
+    // the window is there (the damaged file after it), and the discs are kept.
+    void missingFontDataIsToldOnceTheWindowShows() {
+        const std::string path = WriteCatalog("fonts.cat", {{"Photos", "1", "1"}});
+        std::ifstream in(path, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const size_t valid = text.find("ValidFontData\r\n1\r\n");
+        QVERIFY(valid != std::string::npos);
+        text[valid + std::strlen("ValidFontData\r\n")] = '0';
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+
+        std::vector<bool> windowShown;
+        prompter_.answerMessage = [this, &windowShown, path](const PromptedMessage& message) {
+            QMdiSubWindow* active = Client().activeSubWindow();
+            windowShown.push_back(active && active->isVisible() &&
+                                  qobject_cast<TCatalogWindow*>(active)->FileName() == path);
+            return DefaultMessageBoxAnswer(message.flags);
+        };
+        bool reported = false;
+        TCatalogWindow* window = TCatalogWindow::OpenFile(Context(), path, &reported);
+        QVERIFY(reported);
+        QCOMPARE(prompter_.messages.size(), size_t(2));
+        QCOMPARE(prompter_.messages[0].caption, std::string("Fehler:"));
+        QCOMPARE(prompter_.messages[0].text,
+                 std::string("Es werden Fontdaten erwartet, die nicht vorliegen."));
+        QCOMPARE(prompter_.messages[0].flags, unsigned(MessageBoxFlags::Ok | MessageBoxFlags::IconStop));
+        QVERIFY(prompter_.messages[1].text.find("damaged") != std::string::npos);
+        QCOMPARE(windowShown, (std::vector<bool>{true, true}));
+        QCOMPARE(Column(*window, 1), QStringList{QStringLiteral("Photos")});
+
+        prompter_.messages.clear();  // once: a second open only brings the window forward
+        QCOMPARE(TCatalogWindow::OpenFile(Context(), path), window);
+        QVERIFY(prompter_.messages.empty());
     }
 
     // A window's Save while tembroline-cli scans into the same catalogue (and

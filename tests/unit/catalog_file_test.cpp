@@ -16,7 +16,6 @@
 
 #include "catalog/catalog_line_reader.h"
 #include "catalog/datentraeger_list.h"
-#include "platform/message_box.h"
 #include "platform/winstr.h"
 #include "label/label_defaults.h"
 #include "tests/unit/record_compare.h"
@@ -42,23 +41,6 @@ std::string Join(const std::vector<std::string>& lines, const char* end = "\r\n"
     for (const std::string& line : lines) text += line + end;
     return text;
 }
-
-// Records the messages the code under test shows.
-class MessageRecorder {
-public:
-    MessageRecorder() {
-        previous_ =
-            SetMessageBoxHandler([this](const std::string& text, const std::string& caption, unsigned) {
-                shown.push_back(caption + "|" + text);
-                return int(IdOk);
-            });
-    }
-    ~MessageRecorder() { SetMessageBoxHandler(previous_); }
-    std::vector<std::string> shown;
-
-private:
-    MessageBoxHandler previous_;
-};
 
 class CatalogFile : public SettingsFileTest {
 protected:
@@ -359,11 +341,12 @@ TEST_F(CatalogFile, MissingFontDataStopsTheSettingsButKeepsDiscs) {
     lines[twoTitle2 + 2] = "0";
     WriteWholeFile(CatPath(), Join(lines));
 
-    MessageRecorder messages;
     TDatentraegerList list;
     ASSERT_EQ(list.Load(CatPath(), SettingsDefaults()), 0);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0], "Fehler:|Es werden Fontdaten erwartet, die nicht vorliegen.");
+    EXPECT_TRUE(list.LacksFontData());
+    EXPECT_TRUE(list.IsDamaged());
+    EXPECT_STREQ(TDatentraegerList::NoFontDataCaption(), "Fehler:");
+    EXPECT_STREQ(TDatentraegerList::NoFontDataText(), "Es werden Fontdaten erwartet, die nicht vorliegen.");
     ASSERT_EQ(list.Count(), 2);
     ExpectLoadedState(list);
     SDatentraegerData one, two, original;
@@ -376,6 +359,14 @@ TEST_F(CatalogFile, MissingFontDataStopsTheSettingsButKeepsDiscs) {
     const LabelDefaults defaults = SettingsDefaults();
     ExpectSameFonts(two.BookletFonts(), defaults.BookletFonts, "two");
     ExpectSameFonts(one.InlayFonts(), defaults.InlayFonts, "one inlay");
+
+    // A save under a new name repairs it, and a sound file says nothing of fonts.
+    ASSERT_EQ(list.Save(CatPath("saved.cat")), 0);
+    EXPECT_FALSE(list.LacksFontData());
+    ASSERT_EQ(list.Load(CatPath(), SettingsDefaults()), 0);
+    ASSERT_TRUE(list.LacksFontData());
+    ASSERT_EQ(list.Load(CatPath("saved.cat"), SettingsDefaults()), 0);
+    EXPECT_FALSE(list.LacksFontData());
 }
 
 TEST_F(CatalogFile, OverlongLinesAreCutAndTheirRestSkipped) {
