@@ -1,6 +1,7 @@
 #include "app/desktop_prompter.h"
 
-#include "label/qt/font_chooser.h"
+#include <QDialog>
+
 #include "platform/qt/qt_message_box.h"
 #include "render/qt/page_setup.h"
 #include "render/qt/print_dialog_stand_in.h"
@@ -14,24 +15,24 @@ TDesktopPrompter::~TDesktopPrompter() {
 
 int TDesktopPrompter::Message(QWidget* owner, const std::string& text, const std::string& caption,
                               unsigned flags) {
-    return ShowQtMessageBox(owner, text, caption, flags);
+    return ShowQtMessageBox(*this, owner, text, caption, flags);
 }
 
 ChooserResult TDesktopPrompter::ChooseFile(QWidget* owner, ChooserKind kind,
                                            const FileChooserRequest& request, std::string* path) {
-    return RunFileChooser(owner, kind, request, path);
+    return RunFileChooser(*this, owner, kind, request, path);
 }
 
-bool TDesktopPrompter::ChooseFont(TFontChooser& chooser) {
-    return chooser.exec() == QDialog::Accepted;
+int TDesktopPrompter::RunDialog(QDialog& dialog) {
+    return dialog.exec();
 }
 
 bool TDesktopPrompter::PrintDialog(QWidget* owner, QPrinter& printer, const PrintPageRange& range) {
-    return ShowQtPrintDialog(owner, printer, range);
+    return ShowQtPrintDialog(*this, owner, printer, range);
 }
 
 bool TDesktopPrompter::PageSetup(QWidget* owner, QPrinter& printer) {
-    return ShowQtPageSetup(owner, printer);
+    return ShowQtPageSetup(*this, owner, printer);
 }
 
 void TDesktopPrompter::Help(QWidget* requester, int context) {

@@ -7,7 +7,8 @@
 class THelpWindow;
 
 // The prompter of the running program: the desktop's message boxes, choosers
-// and print dialogs, our font chooser, and the one help window of the run.
+// and print dialogs, our own dialogs shown modal, and the one help window of
+// the run.
 class TDesktopPrompter : public Prompter {
 public:
     TDesktopPrompter();
@@ -16,7 +17,7 @@ public:
     int Message(QWidget* owner, const std::string& text, const std::string& caption, unsigned flags) override;
     ChooserResult ChooseFile(QWidget* owner, ChooserKind kind, const FileChooserRequest& request,
                              std::string* path) override;
-    bool ChooseFont(TFontChooser& chooser) override;
+    int RunDialog(QDialog& dialog) override;
     bool PrintDialog(QWidget* owner, QPrinter& printer, const PrintPageRange& range) override;
     bool PageSetup(QWidget* owner, QPrinter& printer) override;
     void Help(QWidget* requester, int context) override;

@@ -262,13 +262,14 @@ void TMainWin::SaveRemembered() {
 
 void TMainWin::CmFormSetup() {
     TOptDialog dialog(context_, this, context_.Sheet());
-    if (dialog.exec() == QDialog::Accepted) SaveSettings([this] { return context_.SaveSheet(); });
+    if (context_.Prompt().RunDialog(dialog) == QDialog::Accepted)
+        SaveSettings([this] { return context_.SaveSheet(); });
 }
 
 void TMainWin::EditLabelDefaults(LabelKind kind) {
     LabelDefaults& defaults = context_.Defaults();
     TDefaultDialog dialog(context_, this, kind, &defaults.Fonts(kind), defaults.Format(kind));
-    if (dialog.exec() == QDialog::Accepted)
+    if (context_.Prompt().RunDialog(dialog) == QDialog::Accepted)
         SaveSettings([this, kind] { return context_.SaveLabelDefaults(kind); });
 }
 
@@ -295,5 +296,5 @@ void TMainWin::CmVersionInfo() {
 
 void TMainWin::CmAbout() {
     TInfoDialog dialog(this);
-    dialog.exec();
+    context_.Prompt().RunDialog(dialog);
 }

@@ -523,7 +523,7 @@ void TCatalogWindow::CmNewDisc() {
     DiscTransfer transfer;
     for (;;) {
         TDTNeuDialog dialog(Context(), this, folder, transfer);
-        if (dialog.exec() != QDialog::Accepted) return;
+        if (Context().Prompt().RunDialog(dialog) != QDialog::Accepted) return;
         int message = CheckDiscName(doc_.Catalog(), transfer.Name);
         if (!message) break;
         ShowMessageRes(message, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
@@ -592,7 +592,7 @@ void TCatalogWindow::CmRenameDisc() {
     CopyCut(transfer.Description, disc->Description());
     for (;;) {
         TDTAendernDialog dialog(Context(), this, transfer);
-        if (dialog.exec() != QDialog::Accepted) return;
+        if (Context().Prompt().RunDialog(dialog) != QDialog::Accepted) return;
         int message = doc_.CheckRename(slot, transfer.Name);
         if (!message) break;
         ShowMessageRes(message, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);

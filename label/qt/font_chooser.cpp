@@ -405,7 +405,7 @@ FontSpec TFontChooser::Result() const {
 
 bool ChooseFont(Prompter& prompter, QWidget* owner, FontSpec& font, int dpi) {
     TFontChooser chooser(owner, font, dpi);
-    const bool confirmed = prompter.ChooseFont(chooser);
+    const bool confirmed = prompter.RunDialog(chooser) == QDialog::Accepted;
     if (confirmed) font = chooser.Result();
     return confirmed;
 }

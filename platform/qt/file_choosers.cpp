@@ -2,8 +2,10 @@
 
 #include <QFileDialog>
 #include <QStringList>
+#include <QUrl>
 
 #include "platform/mounted_media.h"
+#include "platform/qt/dialog_runner.h"
 #include "platform/qt/disc_source_chooser.h"
 #include "platform/qt/qt_text.h"
 
@@ -29,7 +31,8 @@ QStringList NameFilterList(const std::string& filter) {
     return filters;
 }
 
-ChooserResult RunFileDialog(QWidget* owner, const FileChooserRequest& request, bool save, std::string* path) {
+ChooserResult RunFileDialog(DialogRunner& runner, QWidget* owner, const FileChooserRequest& request,
+                            bool save, std::string* path) {
     QFileDialog dialog(owner, FromCoreText(request.title), FromNativePath(request.initialFolder));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile
@@ -41,7 +44,7 @@ ChooserResult RunFileDialog(QWidget* owner, const FileChooserRequest& request, b
         if (index >= 0 && index < filters.size()) dialog.selectNameFilter(filters[index]);
     }
     if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(FromCoreText(request.defaultExtension));
-    if (dialog.exec() != QDialog::Accepted) return ChooserResult::Cancel;
+    if (runner.RunDialog(dialog) != QDialog::Accepted) return ChooserResult::Cancel;
     QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return ChooserResult::Cancel;
     *path = ToNativePath(chosen.first());
@@ -54,11 +57,11 @@ std::string QtNameFilters(const std::string& filter) {
     return NameFilterList(filter).join(QStringLiteral(";;")).toStdString();
 }
 
-ChooserResult RunFileChooser(QWidget* owner, ChooserKind kind, const FileChooserRequest& request,
-                             std::string* path) {
+ChooserResult RunFileChooser(DialogRunner& runner, QWidget* owner, ChooserKind kind,
+                             const FileChooserRequest& request, std::string* path) {
     if (kind == ChooserKind::FolderOrImage) {
         TDiscSourceChooser chooser(owner, FromCoreText(request.title), MountedMedia());
-        if (chooser.exec() != QDialog::Accepted) return ChooserResult::Cancel;
+        if (runner.RunDialog(chooser) != QDialog::Accepted) return ChooserResult::Cancel;
         switch (chooser.Chosen()) {
             case TDiscSourceChooser::Choice::Medium:
                 *path = chooser.MediumPath();
@@ -66,19 +69,22 @@ ChooserResult RunFileChooser(QWidget* owner, ChooserKind kind, const FileChooser
             case TDiscSourceChooser::Choice::Image: {
                 FileChooserRequest image = request;
                 image.mustExist = true;
-                return RunFileDialog(owner, image, false, path);
+                return RunFileDialog(runner, owner, image, false, path);
             }
             case TDiscSourceChooser::Choice::Folder:
-                return RunFileChooser(owner, ChooserKind::Folder, request, path);
+                return RunFileChooser(runner, owner, ChooserKind::Folder, request, path);
             case TDiscSourceChooser::Choice::None:
                 break;
         }
         return ChooserResult::Cancel;
     }
     if (kind != ChooserKind::Folder)
-        return RunFileDialog(owner, request, kind == ChooserKind::SaveFile, path);
-    QString folder = QFileDialog::getExistingDirectory(
-        owner, FromCoreText(request.title), FromNativePath(request.initialFolder), QFileDialog::ShowDirsOnly);
+        return RunFileDialog(runner, owner, request, kind == ChooserKind::SaveFile, path);
+    QFileDialog dialog(owner, FromCoreText(request.title), FromNativePath(request.initialFolder));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (runner.RunDialog(dialog) != QDialog::Accepted) return ChooserResult::Cancel;
+    const QString folder = dialog.selectedUrls().value(0).toLocalFile();
     if (folder.isEmpty()) return ChooserResult::Cancel;
     *path = ToNativePath(folder);
     return ChooserResult::Ok;

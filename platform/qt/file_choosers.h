@@ -2,6 +2,7 @@
 
 #include <string>
 
+class DialogRunner;
 class QWidget;
 
 // The open, save and folder choosers. Paths are native (UTF-8); titles and
@@ -22,11 +23,12 @@ enum class ChooserResult { Ok, Cancel, Error };
 // (the request's filter is that of the image chooser).
 enum class ChooserKind { OpenFile, SaveFile, Folder, FolderOrImage };
 
-// The desktop's chooser of kind, modal over owner; *path is set only on Ok. A
-// folder chooser uses only title and initialFolder of the request. Windows ask
-// through the application context's prompter, never directly.
-ChooserResult RunFileChooser(QWidget* owner, ChooserKind kind, const FileChooserRequest& request,
-                             std::string* path);
+// The desktop's chooser of kind, modal over owner and run by runner; *path is
+// set only on Ok. A folder chooser uses only title and initialFolder of the
+// request. Windows ask through the application context's prompter, never
+// directly.
+ChooserResult RunFileChooser(DialogRunner& runner, QWidget* owner, ChooserKind kind,
+                             const FileChooserRequest& request, std::string* path);
 
 // The Qt name filters of a "description|patterns|" list; "*.*" means every file.
 std::string QtNameFilters(const std::string& filter);

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "platform/message_box.h"
+#include "platform/qt/dialog_runner.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/ui_text.h"
 
@@ -26,7 +27,8 @@ QMessageBox::Icon IconOf(unsigned flags) {
 
 }  // namespace
 
-int ShowQtMessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned flags) {
+int ShowQtMessageBox(DialogRunner& runner, QWidget* owner, const std::string& text,
+                     const std::string& caption, unsigned flags) {
     QMessageBox box(IconOf(flags), UiText::FromMarked(caption), UiText::FromMarked(text),
                     QMessageBox::NoButton, owner ? owner->window() : QApplication::activeWindow());
     // The texts hold names (discs, files) that must show as they are, not as markup.
@@ -48,7 +50,7 @@ int ShowQtMessageBox(QWidget* owner, const std::string& text, const std::string&
             box.setStandardButtons(QMessageBox::Ok);
             break;
     }
-    switch (box.exec()) {
+    switch (runner.RunDialog(box)) {
         case QMessageBox::Yes:
             return IdYes;
         case QMessageBox::No:

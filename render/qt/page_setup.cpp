@@ -10,7 +10,8 @@ void RunPageSetup(Prompter& prompter, QWidget* owner, QPrinter& printer) {
     if (!prompter.PageSetup(owner, printer)) printer.setPageLayout(before);
 }
 
-bool ShowQtPageSetup(QWidget* owner, QPrinter& printer) {
+bool ShowQtPageSetup(DialogRunner& runner, QWidget* owner, QPrinter& printer) {
     QPageSetupDialog dialog(&printer, owner);
-    return dialog.exec() == QDialog::Accepted;  // the dialog writes the printer only when confirmed
+    return runner.RunDialog(dialog) ==
+           QDialog::Accepted;  // the dialog writes the printer only when confirmed
 }

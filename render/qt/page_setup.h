@@ -1,5 +1,6 @@
 #pragma once
 
+class DialogRunner;
 class Prompter;
 class QPrinter;
 class QWidget;
@@ -9,5 +10,6 @@ class QWidget;
 // printer for later jobs, a cancelled setup leaves the page layout as it was.
 void RunPageSetup(Prompter& prompter, QWidget* owner, QPrinter& printer);
 
-// The desktop's page setup dialog itself, as the program's prompter shows it.
-bool ShowQtPageSetup(QWidget* owner, QPrinter& printer);
+// The desktop's page setup dialog itself, as the program's prompter shows it
+// through runner.
+bool ShowQtPageSetup(DialogRunner& runner, QWidget* owner, QPrinter& printer);

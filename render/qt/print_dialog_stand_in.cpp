@@ -60,7 +60,8 @@ void GuardPdfTarget(QPrintDialog& dialog) {
     QTimer::singleShot(0, &dialog, check);
 }
 
-bool ShowQtPrintDialog(QWidget* parent, QPrinter& printer, const PrintPageRange& range) {
+bool ShowQtPrintDialog(DialogRunner& runner, QWidget* parent, QPrinter& printer,
+                       const PrintPageRange& range) {
     QPrintDialog dialog(&printer, parent);
     GuardPdfTarget(dialog);
     QAbstractPrintDialog::PrintDialogOptions options = dialog.options();
@@ -76,5 +77,5 @@ bool ShowQtPrintDialog(QWidget* parent, QPrinter& printer, const PrintPageRange&
     options &= ~QAbstractPrintDialog::PrintSelection;
     options &= ~QAbstractPrintDialog::PrintCurrentPage;
     dialog.setOptions(options);
-    return dialog.exec() == QDialog::Accepted;
+    return runner.RunDialog(dialog) == QDialog::Accepted;
 }

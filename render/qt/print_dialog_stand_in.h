@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class DialogRunner;
 class Printout;
 class Prompter;
 class QPrintDialog;
@@ -17,8 +18,9 @@ struct PrintPageRange;
 // range; all zero offers none. True when the user chose to print.
 bool RunPrintDialog(Prompter& prompter, QWidget* parent, QPrinter& printer, Printout& printout);
 
-// The desktop's print dialog itself, as the program's prompter shows it.
-bool ShowQtPrintDialog(QWidget* parent, QPrinter& printer, const PrintPageRange& range);
+// The desktop's print dialog itself, as the program's prompter shows it
+// through runner.
+bool ShowQtPrintDialog(DialogRunner& runner, QWidget* parent, QPrinter& printer, const PrintPageRange& range);
 
 // Qt's dialog opens a chosen output file itself before it returns, which would
 // wait for ever on a FIFO: its Print button stays disabled, with the reason on

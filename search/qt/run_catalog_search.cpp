@@ -4,6 +4,7 @@
 #include "search/qt/suchen_dialog.h"
 #include "search/search_settings.h"
 #include "ui/qt/app_context.h"
+#include "ui/qt/prompter.h"
 
 TSearchWindow* RunCatalogSearch(AppContext& context, const TDatentraegerList& catalog,
                                 const std::string& catalogFileName, QWidget* owner) {
@@ -11,7 +12,7 @@ TSearchWindow* RunCatalogSearch(AppContext& context, const TDatentraegerList& ca
     std::string text;
     {
         TSuchenDialog dialog(context, settings, owner);
-        if (dialog.exec() != QDialog::Accepted) return nullptr;
+        if (context.Prompt().RunDialog(dialog) != QDialog::Accepted) return nullptr;
         text = dialog.Text();
     }
     if (!AcceptSearchText(settings, text)) return nullptr;

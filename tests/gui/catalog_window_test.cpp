@@ -80,34 +80,34 @@ SDatentraegerData Disc(const DiscLine& line) {
     return d;
 }
 
-// Answers the disc dialogs as they come up, one action per dialog; an action
-// returns true to press OK, false for Cancel.
-class DiscDialogScript : public QObject {
+// Answers the disc dialogs as they are run, one action per dialog, while it
+// lives; an action returns true to press OK, false for Cancel.
+class DiscDialogScript {
 public:
-    explicit DiscDialogScript(std::deque<std::function<bool(TDiscDialog&)>> actions)
-        : actions_(std::move(actions)) {
-        connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
-        timer_.start(5);
+    DiscDialogScript(ScriptedPrompter& prompter, std::deque<std::function<bool(TDiscDialog&)>> actions)
+        : prompter_(prompter), actions_(std::move(actions)) {
+        prompter_.answerDialog = [this](QDialog& shown) {
+            auto* dialog = qobject_cast<TDiscDialog*>(&shown);
+            if (!dialog || actions_.empty()) return;
+            names.push_back(dialog->NameEdit()->text());
+            auto action = std::move(actions_.front());
+            actions_.pop_front();
+            ++answered;
+            if (action(*dialog))
+                dialog->accept();
+            else
+                dialog->reject();
+        };
     }
+    ~DiscDialogScript() { prompter_.answerDialog = nullptr; }
+    DiscDialogScript(const DiscDialogScript&) = delete;
+    DiscDialogScript& operator=(const DiscDialogScript&) = delete;
+
     int answered = 0;
     std::vector<QString> names;  // the name each dialog came up with
 
 private:
-    void Poll() {
-        auto* dialog = qobject_cast<TDiscDialog*>(QApplication::activeModalWidget());
-        if (!dialog || dialog == last_ || actions_.empty()) return;
-        last_ = dialog;
-        names.push_back(dialog->NameEdit()->text());
-        auto action = std::move(actions_.front());
-        actions_.pop_front();
-        ++answered;
-        if (action(*dialog))
-            dialog->accept();
-        else
-            dialog->reject();
-    }
-    QTimer timer_;
-    QPointer<TDiscDialog> last_;
+    ScriptedPrompter& prompter_;
     std::deque<std::function<bool(TDiscDialog&)>> actions_;
 };
 
@@ -173,6 +173,22 @@ private:
         };
     }
 
+    // Runs Search on window with text typed into the search dialog.
+    bool SearchFor(TCatalogWindow& window, const QString& text) {
+        bool asked = false;
+        prompter_.answerDialog = [&](QDialog& dialog) {
+            auto* box = dialog.findChild<QComboBox*>();
+            if (!box) qFatal("no search dialog");
+            asked = true;
+            box->setEditText(text);
+            dialog.accept();
+        };
+        const bool executed = window.ExecuteCommand(CommandId::Search);
+        prompter_.answerDialog = nullptr;
+        if (!asked) qFatal("no search dialog");
+        return executed;
+    }
+
     std::string MakeFolder(const char* name, int files) {
         std::string folder = Path(name);
         std::filesystem::create_directories(folder);
@@ -218,7 +234,7 @@ private slots:
         std::string folder = MakeFolder("photos", 3);
         std::string saved = Path("saved.cat");
         AnswerChoosers(folder, saved);
-        DiscDialogScript script({Type(QStringLiteral("Photos"))});
+        DiscDialogScript script(prompter_, {Type(QStringLiteral("Photos"))});
         QVERIFY(window->ExecuteCommand(CommandId::NewDisc));
         QCOMPARE(script.answered, 1);
         QCOMPARE(Column(*window, 1), QStringList{QStringLiteral("Photos")});
@@ -276,7 +292,7 @@ private slots:
         };
         TDTNeuDialog::VolumeLabelReader fake = TDTNeuDialog::SetVolumeLabelReader({});  // the real labels
         {
-            DiscDialogScript script({[](TDiscDialog&) { return true; }});
+            DiscDialogScript script(prompter_, {[](TDiscDialog&) { return true; }});
             QVERIFY(window->ExecuteCommand(CommandId::NewDisc));
             QCOMPARE(script.names, std::vector<QString>{QStringLiteral("Holiday 2024")});
         }
@@ -292,7 +308,7 @@ private slots:
         std::ofstream(image, std::ios::trunc) << "no image";
         prompter_.messages.clear();
         {
-            DiscDialogScript script({Type(QStringLiteral("Broken"))});
+            DiscDialogScript script(prompter_, {Type(QStringLiteral("Broken"))});
             QVERIFY(window->ExecuteCommand(CommandId::NewDisc));
         }
         QCOMPARE(Texts(), std::vector<std::string>{"The disc image '" + image +
@@ -308,8 +324,8 @@ private slots:
         std::string folder = MakeFolder("music", 50);
         AnswerChoosers(folder);
         {
-            DiscDialogScript script(
-                {Type(QString()), Type(QStringLiteral("Photos")), [](TDiscDialog&) { return false; }});
+            DiscDialogScript script(prompter_, {Type(QString()), Type(QStringLiteral("Photos")),
+                                                [](TDiscDialog&) { return false; }});
             QVERIFY(window->ExecuteCommand(CommandId::NewDisc));
             QCOMPARE(script.answered, 3);
             QCOMPARE(Texts(), (std::vector<std::string>{"Please enter a name for the disc !",
@@ -317,13 +333,14 @@ private slots:
             QCOMPARE(window->Document().Catalog().Count(), 1);
         }
         {
-            DiscDialogScript script({[window](TDiscDialog& dialog) {
-                dialog.NameEdit()->setText(QStringLiteral("Music"));
-                // Pressed while the scan runs.
-                QCoreApplication::postEvent(window->List(),
+            DiscDialogScript script(prompter_, {[window](TDiscDialog& dialog) {
+                                        dialog.NameEdit()->setText(QStringLiteral("Music"));
+                                        // Pressed while the scan runs.
+                                        QCoreApplication::postEvent(
+                                            window->List(),
                                             new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-                return true;
-            }});
+                                        return true;
+                                    }});
             QVERIFY(window->ExecuteCommand(CommandId::NewDisc));
             QCOMPARE(script.answered, 1);
             QCOMPARE(window->Document().Catalog().Count(), 1);
@@ -415,11 +432,11 @@ private slots:
                 QTest::keyClick(focus, Qt::Key_Escape);
             };
             if (c.newDisc) {
-                DiscDialogScript script({[&](TDiscDialog& dialog) {
-                    dialog.NameEdit()->setText(QStringLiteral("Music"));
-                    QTimer::singleShot(0, this, duringScan);
-                    return true;
-                }});
+                DiscDialogScript script(prompter_, {[&](TDiscDialog& dialog) {
+                                            dialog.NameEdit()->setText(QStringLiteral("Music"));
+                                            QTimer::singleShot(0, this, duringScan);
+                                            return true;
+                                        }});
                 QVERIFY(frame.DispatchCommand(CommandId::NewDisc));
             } else {
                 QTimer::singleShot(0, this, duringScan);
@@ -506,11 +523,12 @@ private slots:
         QVERIFY(window);
         AnswerChoosers(folder);
         {
-            DiscDialogScript script({[](TDiscDialog& dialog) {
-                dialog.NameEdit()->setText(QStringLiteral("Kept"));
-                dialog.findChildren<QLineEdit*>().at(1)->setText(QStringLiteral("My words"));
-                return true;
-            }});
+            DiscDialogScript script(
+                prompter_, {[](TDiscDialog& dialog) {
+                    dialog.NameEdit()->setText(QStringLiteral("Kept"));
+                    dialog.findChildren<QLineEdit*>().at(1)->setText(QStringLiteral("My words"));
+                    return true;
+                }});
             QVERIFY(window->ExecuteCommand(CommandId::NewDisc));
         }
         window->SelectSlot(0);
@@ -579,14 +597,15 @@ private slots:
         // Renamed to its own name: accepted without a word.
         prompter_.messages.clear();
         {
-            DiscDialogScript script({[](TDiscDialog&) { return true; }});
+            DiscDialogScript script(prompter_, {[](TDiscDialog&) { return true; }});
             QVERIFY(window->ExecuteCommand(CommandId::RenameDisc));
             QCOMPARE(script.names, (std::vector<QString>{QStringLiteral("Photos")}));
         }
         QVERIFY(prompter_.messages.empty());
         QVERIFY(window->Document().Modified());
         {
-            DiscDialogScript script({Type(QStringLiteral("Music")), Type(QStringLiteral("Pictures"))});
+            DiscDialogScript script(prompter_,
+                                    {Type(QStringLiteral("Music")), Type(QStringLiteral("Pictures"))});
             window->SelectSlot(0);
             QVERIFY(window->ExecuteCommand(CommandId::RenameDisc));
             QCOMPARE(script.answered, 2);
@@ -1019,13 +1038,7 @@ private slots:
         QVERIFY(booklet->Preview());
         QVERIFY(booklet->ExecuteCommand(CommandId::Inlay));
         Client().setActiveSubWindow(window);
-        QTimer::singleShot(0, [] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog) qFatal("no search dialog");
-            dialog->findChild<QComboBox*>()->setEditText(QStringLiteral("read"));
-            dialog->accept();
-        });
-        QVERIFY(window->ExecuteCommand(CommandId::Search));
+        QVERIFY(SearchFor(*window, QStringLiteral("read")));
         QCOMPARE(Client().subWindowList().size(), 6);
         window->Document().Remove(1);  // modified: nobody may ask now
         prompter_.messages.clear();
@@ -1068,7 +1081,7 @@ private slots:
         QVERIFY(app_->GetFrame()->DispatchCommand(CommandId::Open));
         auto* window = qobject_cast<TCatalogWindow*>(Client().activeSubWindow());
         QVERIFY(window);
-        DiscDialogScript script({Type(QStringLiteral("Read"))});
+        DiscDialogScript script(prompter_, {Type(QStringLiteral("Read"))});
         QVERIFY(window->ExecuteCommand(CommandId::NewDisc));
         QCOMPARE(script.answered, 1);
 
@@ -1107,13 +1120,7 @@ private slots:
         QVERIFY(window->ExecuteCommand(CommandId::Booklet));
         auto* booklet = qobject_cast<TLabelDialog*>(Client().activeSubWindow()->widget());
         Client().setActiveSubWindow(window);
-        QTimer::singleShot(0, [] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog) qFatal("no search dialog");
-            dialog->findChild<QComboBox*>()->setEditText(QStringLiteral("read"));
-            dialog->accept();
-        });
-        QVERIFY(window->ExecuteCommand(CommandId::Search));
+        QVERIFY(SearchFor(*window, QStringLiteral("read")));
         QMdiSubWindow* search = Client().activeSubWindow();
         QCOMPARE(search->windowTitle(), QStringLiteral("Search for 'read' (new.cat)"));
 
@@ -1152,13 +1159,7 @@ private slots:
             auto* booklet = qobject_cast<TLabelDialog*>(Client().activeSubWindow()->widget());
             booklet->PrintOrPreview(false);
             Client().setActiveSubWindow(window);
-            QTimer::singleShot(0, [] {
-                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                if (!dialog) qFatal("no search dialog");
-                dialog->findChild<QComboBox*>()->setEditText(QStringLiteral("read"));
-                dialog->accept();
-            });
-            QVERIFY(window->ExecuteCommand(CommandId::Search));
+            QVERIFY(SearchFor(*window, QStringLiteral("read")));
             window->Document().Remove(0);  // modified: the catalogue asks
             const std::vector<QPointer<QMdiSubWindow>> windows = {window, window->OpenView(0),
                                                                   booklet->HostingChild(), booklet->Preview(),

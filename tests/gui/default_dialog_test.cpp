@@ -58,9 +58,9 @@ AppContext& TestContext() {
 // Answers the font chooser for one test and cancels it again afterwards.
 struct ScriptedChooser {
     explicit ScriptedChooser(std::function<bool(TFontChooser&)> script) {
-        TestPrompter().answerFont = std::move(script);
+        TestPrompter().answerDialog = ScriptedPrompter::Confirm<TFontChooser>(std::move(script));
     }
-    ~ScriptedChooser() { TestPrompter().answerFont = nullptr; }
+    ~ScriptedChooser() { TestPrompter().answerDialog = nullptr; }
 };
 
 }  // namespace

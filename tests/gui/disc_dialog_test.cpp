@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include "catalog/qt/dt_aendern_dialog.h"
@@ -82,8 +81,8 @@ private slots:
             QCOMPARE(Control<QLineEdit>(dialog, 231)->maxLength(), 30);
             name->setText(QString::fromUtf8("Fotos \xC3\xBC \xE2\x82\xAC"));
             Control<QLineEdit>(dialog, 231)->setText("Holiday");
-            QTimer::singleShot(0, &dialog, [&] { Control<QPushButton>(dialog, 1)->click(); });
-            QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+            prompter_.answerDialog = [](QDialog& shown) { Control<QPushButton>(shown, 1)->click(); };
+            QCOMPARE(prompter_.RunDialog(dialog), int(QDialog::Accepted));
         }
         QCOMPARE(std::string(transfer.Name), std::string("Fotos \xC3\xBC \xE2\x82\xAC"));  // UTF-8
         QCOMPARE(std::string(transfer.Description), std::string("Holiday"));
@@ -92,8 +91,9 @@ private slots:
         QCOMPARE(rename.windowTitle(), QString("Edit Disc"));
         QCOMPARE(Control<QLineEdit>(rename, 230)->text(), QString::fromUtf8("Fotos \xC3\xBC \xE2\x82\xAC"));
         Control<QLineEdit>(rename, 230)->setText("Changed");
-        QTimer::singleShot(0, &rename, [&] { Control<QPushButton>(rename, 2)->click(); });
-        QCOMPARE(rename.exec(), int(QDialog::Rejected));
+        prompter_.answerDialog = [](QDialog& shown) { Control<QPushButton>(shown, 2)->click(); };
+        QCOMPARE(prompter_.RunDialog(rename), int(QDialog::Rejected));
+        prompter_.answerDialog = nullptr;
         QCOMPARE(std::string(transfer.Name), std::string("Fotos \xC3\xBC \xE2\x82\xAC"));
     }
 

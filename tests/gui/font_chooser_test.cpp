@@ -1,6 +1,8 @@
 #include <cstring>
 
+#include <QDialogButtonBox>
 #include <QFontDatabase>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -140,16 +142,21 @@ void FontChooserTest::withoutEffectsKeepsUnderlineAndColor() {
 void FontChooserTest::cancelLeavesTheSpec() {
     FontSpec stored = StoredDefault();
     ScriptedPrompter prompter;
-    prompter.answerFont = [](TFontChooser& chooser) {
-        chooser.SelectSize(360);
-        return false;
+    // The chooser's own buttons answer it.
+    auto pressing = [](QDialogButtonBox::StandardButton button) {
+        return [button](QDialog& dialog) {
+            auto* chooser = qobject_cast<TFontChooser*>(&dialog);
+            QVERIFY(chooser);
+            chooser->SelectSize(360);
+            auto* buttons = chooser->findChild<QDialogButtonBox*>();
+            QVERIFY(buttons && buttons->button(button));
+            buttons->button(button)->click();
+        };
     };
+    prompter.answerDialog = pressing(QDialogButtonBox::Cancel);
     QVERIFY(!ChooseFont(prompter, nullptr, stored, 96));
     QCOMPARE(stored.LogFont.lfHeight, -16);
-    prompter.answerFont = [](TFontChooser& chooser) {
-        chooser.SelectSize(360);
-        return true;
-    };
+    prompter.answerDialog = pressing(QDialogButtonBox::Ok);
     QVERIFY(ChooseFont(prompter, nullptr, stored, 96));
     QCOMPARE(stored.LogFont.lfHeight, -48);
 }

@@ -1,8 +1,8 @@
 #include <QMdiArea>
-#include <QTimer>
 #include <QtTest>
 
 #include "tests/gui/gui_test_main.h"
+#include "tests/gui/scripted_prompter.h"
 #include "ui/qt/info_dialog.h"
 
 class InfoDialogTest : public QObject {
@@ -53,14 +53,14 @@ private slots:
         parent.resize(600, 400);
         parent.show();
         TInfoDialog box(&parent);
-        QTimer::singleShot(0, &box, [&] {
+        ScriptedPrompter prompter;
+        prompter.answerDialog = [click](QDialog& shown) {
             if (click)
-                QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+                QTest::mouseClick(&shown, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
             else
-                QTest::keyClick(&box, Qt::Key_Return);
-        });
-        QTimer::singleShot(3000, &box, [&] { box.done(-1); });  // a box that would not close
-        QCOMPARE(box.exec(), int(QDialog::Accepted));
+                QTest::keyClick(&shown, Qt::Key_Return);
+        };
+        QCOMPARE(prompter.RunDialog(box), int(QDialog::Accepted));
     }
 };
 

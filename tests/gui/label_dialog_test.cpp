@@ -199,7 +199,7 @@ private slots:
         discs_.clear();
         prompter_.Clear();
         prompter_.answerMessage = {};
-        prompter_.answerFont = {};
+        prompter_.answerDialog = {};
         prompter_.answerPrintDialog = {};
     }
 
@@ -374,19 +374,19 @@ private slots:
         auto disc = Keep(SampleDisc("*.*", "3"));
         TLabelDialog* dialog = Open(LabelKind::Booklet, disc.get());
         int opened = 0;
-        prompter_.answerFont = [&](TFontChooser&) {
+        prompter_.answerDialog = ScriptedPrompter::Confirm<TFontChooser>([&](TFontChooser&) {
             ++opened;
             return false;
-        };
+        });
         auto* button = Control<TBitmapButton>(*dialog, 211);
         button->setFocus();
         QTest::keyClick(button, Qt::Key_Return);
         QCOMPARE(opened, 1);
         QVERIFY(!dialog->Modified());  // a cancelled choice is no change
-        prompter_.answerFont = [&](TFontChooser& chooser) {
+        prompter_.answerDialog = ScriptedPrompter::Confirm<TFontChooser>([&](TFontChooser& chooser) {
             chooser.SelectFamily(QStringLiteral("DejaVu Serif"));
             return true;
-        };
+        });
         QTest::keyClick(button, Qt::Key_Return);
         QVERIFY(dialog->Modified());
         // The dialog's own fonts changed, not the disc's.

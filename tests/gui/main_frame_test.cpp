@@ -1,4 +1,6 @@
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,7 +21,6 @@
 #include <QProcess>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 
@@ -140,20 +141,26 @@ private:
         return child;
     }
 
-    // Once the next modal dialog is up: notes its title, puts text into its
-    // edit 230 and presses its button buttonId.
+    // Answers the next dialog: notes its title, puts text into its edit 230
+    // and presses its button buttonId.
     void AnswerNextDialog(int buttonId, const QString& text, QString* title) {
-        auto* poll = new QTimer(this);
-        connect(poll, &QTimer::timeout, this, [=] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (!dialog) return;
-            poll->stop();
-            poll->deleteLater();
-            *title = dialog->windowTitle();
-            if (auto* edit = dialog->findChild<QLineEdit*>("ctl230")) edit->setText(text);
-            dialog->findChild<QAbstractButton*>(QString("ctl%1").arg(buttonId))->click();
-        });
-        poll->start(5);
+        auto answered = std::make_shared<bool>(false);
+        prompter_.answerDialog = [=](QDialog& dialog) {
+            if (*answered) return;
+            *answered = true;
+            *title = dialog.windowTitle();
+            if (auto* edit = dialog.findChild<QLineEdit*>("ctl230")) edit->setText(text);
+            dialog.findChild<QAbstractButton*>(QString("ctl%1").arg(buttonId))->click();
+        };
+    }
+
+    // Answers each start-up picture with answer.
+    void AnswerAboutBox(const std::function<void(TInfoDialog&)>& answer) {
+        prompter_.answerDialog = [answer](QDialog& dialog) {
+            auto* box = qobject_cast<TInfoDialog*>(&dialog);
+            if (!box) qFatal("not the start-up picture: %s", dialog.metaObject()->className());
+            answer(*box);
+        };
     }
 
     // The section names of the settings file in file order; empty without a file.
@@ -184,6 +191,7 @@ private slots:
 
     void init() {
         prompter_.Clear();
+        prompter_.answerDialog = nullptr;
         app_ = std::make_unique<TMyApp>(&prompter_);
         app_->InitMainWindow(StartOptions{false, false});
         Frame().show();
@@ -205,23 +213,21 @@ private slots:
         std::string bookletXWhenShown;
         int childrenWhenShown = -1;
         bool sawBox = false;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto* box = qobject_cast<TInfoDialog*>(QApplication::activeModalWidget());
-            if (!box) return;
+        bool closedByClick = false;
+        AnswerAboutBox([&](TInfoDialog& box) {
             sawBox = true;
             bookletXWhenShown = Context().Sheet().BookletX;
             childrenWhenShown = Client().subWindowList().size();
-            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+            QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+            closedByClick = !box.isVisible() && box.result() == QDialog::Accepted;
         });
-        poll.start(10);
 
         app_ = std::make_unique<TMyApp>(&prompter_);
         app_->InitMainWindow(StartOptions{});
         app_->ShowMainWindow();
         QTRY_VERIFY(sawBox);
-        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-        poll.stop();
+        prompter_.answerDialog = nullptr;
+        QVERIFY(closedByClick);
         QCOMPARE(bookletXWhenShown, std::string("12.5"));
         QCOMPARE(childrenWhenShown, 0);
         QVERIFY(Frame().isMaximized());
@@ -256,15 +262,11 @@ private slots:
         }
         int boxes = 0, childrenWhenShown = -1;
         bool boxDuringMessage = false;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto* box = qobject_cast<TInfoDialog*>(QApplication::activeModalWidget());
-            if (!box) return;
+        AnswerAboutBox([&](TInfoDialog& box) {
             ++boxes;
             childrenWhenShown = Client().subWindowList().size();
-            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(&box, Qt::Key_Return);
         });
-        poll.start(10);
         prompter_.Clear();
         prompter_.answerMessage = [&](const PromptedMessage&) {
             QTest::qWait(100);
@@ -276,7 +278,7 @@ private slots:
         app_->ShowMainWindow();
         app_->OpenCatalogs({path.toStdString()});
         QTest::qWait(200);
-        poll.stop();
+        prompter_.answerDialog = nullptr;
         prompter_.answerMessage = [](const PromptedMessage&) { return int(IdOk); };
         QCOMPARE(Messages().size(), readable ? size_t(0) : size_t(1));
         QVERIFY(!boxDuringMessage);
@@ -463,15 +465,13 @@ private slots:
     void startedMinimisedShowsTheAboutBoxWhenRestored() {
         app_.reset();
         bool sawBox = false, frameMinimizedThen = true;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto* box = qobject_cast<TInfoDialog*>(QApplication::activeModalWidget());
-            if (!box) return;
+        bool closedByKey = false;
+        AnswerAboutBox([&](TInfoDialog& box) {
             sawBox = true;
             frameMinimizedThen = Frame().isMinimized();
-            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(&box, Qt::Key_Return);
+            closedByKey = !box.isVisible() && box.result() == QDialog::Accepted;
         });
-        poll.start(10);
         app_ = std::make_unique<TMyApp>(&prompter_);
         app_->InitMainWindow(StartOptions{true, true});
         app_->ShowMainWindow();
@@ -481,8 +481,8 @@ private slots:
 
         Frame().showNormal();
         QTRY_VERIFY(sawBox);
-        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-        poll.stop();
+        prompter_.answerDialog = nullptr;
+        QVERIFY(closedByKey);
         QVERIFY(!frameMinimizedThen);
     }
 

@@ -1,6 +1,5 @@
 #include <string>
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -8,7 +7,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include "platform/message_box.h"
@@ -16,23 +14,23 @@
 #include "platform/qt/file_choosers.h"
 #include "platform/qt/qt_message_box.h"
 #include "tests/gui/gui_test_main.h"
+#include "tests/gui/scripted_prompter.h"
 
 class PlatformDialogsTest : public QObject {
     Q_OBJECT
 
 private:
-    // Presses the button of role on the message box as soon as it is up.
+    ScriptedPrompter runner_;
+
+    // Presses the button of role on the message box run next.
     void AnswerBox(QMessageBox::StandardButton button, QString* seenText, QMessageBox::Icon* seenIcon) {
-        auto* poll = new QTimer(this);
-        connect(poll, &QTimer::timeout, this, [=] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
+        runner_.answerDialog = [=](QDialog& dialog) {
+            auto* box = qobject_cast<QMessageBox*>(&dialog);
+            QVERIFY(box);
             *seenText = box->text();
             *seenIcon = box->icon();
-            poll->deleteLater();
             box->button(button)->click();
-        });
-        poll->start(5);
+        };
     }
 
 private slots:
@@ -63,7 +61,7 @@ private slots:
         QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
         AnswerBox(QMessageBox::StandardButton(button), &text, &seenIcon);
         // UTF-8 in, the same characters on the box.
-        QCOMPARE(ShowQtMessageBox(nullptr,
+        QCOMPARE(ShowQtMessageBox(runner_, nullptr,
                                   "Gr\xC3\xBC\xC3\x9F"
                                   "e",
                                   "Tembroline 1.2", flags),
@@ -79,20 +77,17 @@ private slots:
         const QString shown = QStringLiteral("Shall disc '<s>Struck' really be removed from catalog ?");
         Qt::TextFormat format = Qt::RichText;
         QString labelText;
-        auto* poll = new QTimer(this);
-        connect(poll, &QTimer::timeout, this, [&, poll] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
+        runner_.answerDialog = [&](QDialog& dialog) {
+            auto* box = qobject_cast<QMessageBox*>(&dialog);
+            QVERIFY(box);
             auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
             if (label) {
                 format = label->textFormat();
                 labelText = label->text();
             }
-            poll->deleteLater();
             box->button(QMessageBox::No)->click();
-        });
-        poll->start(5);
-        QCOMPARE(ShowQtMessageBox(nullptr, shown.toStdString(), "Tembroline 1.2",
+        };
+        QCOMPARE(ShowQtMessageBox(runner_, nullptr, shown.toStdString(), "Tembroline 1.2",
                                   MessageBoxFlags::YesNo | MessageBoxFlags::IconQuestion),
                  int(IdNo));
         QCOMPARE(labelText, shown);
@@ -121,11 +116,9 @@ private slots:
             QString title, filter;
         } seen;
         auto answer = [&](const QString& choose) {
-            auto* poll = new QTimer(this);
-            connect(poll, &QTimer::timeout, this, [=, &seen] {
-                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                if (!dialog) return;
-                poll->deleteLater();
+            runner_.answerDialog = [=, &seen](QDialog& shown) {
+                auto* dialog = qobject_cast<QFileDialog*>(&shown);
+                QVERIFY(dialog);
                 seen = {dialog->windowTitle(), dialog->selectedNameFilter()};
                 if (choose.isEmpty()) {
                     dialog->reject();
@@ -136,25 +129,24 @@ private slots:
                         dialog->selectFile(choose);
                     QMetaObject::invokeMethod(dialog, "accept");
                 }
-            });
-            poll->start(5);
+            };
         };
-
         std::string path;
         answer(catalog);
-        QCOMPARE(RunFileChooser(nullptr, ChooserKind::SaveFile, request, &path), ChooserResult::Ok);
+        QCOMPARE(RunFileChooser(runner_, nullptr, ChooserKind::SaveFile, request, &path), ChooserResult::Ok);
         QCOMPARE(QString::fromStdString(path), catalog);
         QCOMPARE(seen.title, QString("Open catalog"));
         QCOMPARE(seen.filter, QString("catalogs (*.cat)"));
 
         QVERIFY(QDir(dir.path()).mkdir("disc"));
         answer(dir.filePath("disc"));
-        QCOMPARE(RunFileChooser(nullptr, ChooserKind::Folder, request, &path), ChooserResult::Ok);
+        QCOMPARE(RunFileChooser(runner_, nullptr, ChooserKind::Folder, request, &path), ChooserResult::Ok);
         QCOMPARE(QString::fromStdString(path), dir.filePath("disc"));
 
         path = "unchanged";
         answer(QString());
-        QCOMPARE(RunFileChooser(nullptr, ChooserKind::OpenFile, request, &path), ChooserResult::Cancel);
+        QCOMPARE(RunFileChooser(runner_, nullptr, ChooserKind::OpenFile, request, &path),
+                 ChooserResult::Cancel);
         QCOMPARE(path, std::string("unchanged"));
     }
 
@@ -189,8 +181,8 @@ private slots:
             for (QPushButton* b : chooser.findChildren<QPushButton*>())
                 if (b->accessibleName() == c.button) button = b;
             QVERIFY2(button, qPrintable(c.button));
-            QTimer::singleShot(0, button, &QPushButton::click);
-            QCOMPARE(chooser.exec(), int(QDialog::Accepted));
+            button->click();
+            QCOMPARE(chooser.result(), int(QDialog::Accepted));
             QCOMPARE(chooser.Chosen(), c.choice);
             if (c.choice == TDiscSourceChooser::Choice::Medium)
                 QCOMPARE(chooser.MediumPath(), std::string("/media/stick"));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <QDialog>
 #include <QPageLayout>
 #include <QPrinter>
 
@@ -25,8 +26,11 @@ public:
     std::function<int(const PromptedMessage& message)> answerMessage;
     std::function<ChooserResult(ChooserKind kind, const FileChooserRequest& request, std::string* path)>
         answerChooser;
-    // Gets the chooser set up but not shown; may change its choice; true confirms.
-    std::function<bool(TFontChooser& chooser)> answerFont;
+    // Gets each dialog handed to RunDialog shown, without an event loop of its
+    // own: fills its controls and presses its buttons or keys (or accepts or
+    // rejects it). RunDialog returns what the dialog was left with; a dialog
+    // the answer leaves open is cancelled.
+    std::function<void(QDialog& dialog)> answerDialog;
     // May change the printer (an output file, copies); true prints.
     std::function<bool(QPrinter& printer)> answerPrintDialog;
     std::function<bool(QPrinter& printer)> answerPageSetup;
@@ -34,6 +38,7 @@ public:
     std::vector<PromptedMessage> messages;
     std::vector<FileChooserRequest> chooserRequests;
     std::vector<PrintPageRange> printDialogRanges;
+    std::vector<QString> dialogs;  // the class of each dialog run
     std::vector<int> helpContexts;
     std::vector<QWidget*> helpRequesters;
 
@@ -46,7 +51,14 @@ public:
         chooserRequests.push_back(request);
         return answerChooser ? answerChooser(kind, request, path) : ChooserResult::Cancel;
     }
-    bool ChooseFont(TFontChooser& chooser) override { return answerFont && answerFont(chooser); }
+    int RunDialog(QDialog& dialog) override {
+        dialogs.push_back(QString::fromLatin1(dialog.metaObject()->className()));
+        dialog.setResult(QDialog::Rejected);
+        dialog.show();
+        if (answerDialog) answerDialog(dialog);
+        if (dialog.isVisible()) dialog.reject();
+        return dialog.result();
+    }
     bool PrintDialog(QWidget*, QPrinter& printer, const PrintPageRange& range) override {
         printDialogRanges.push_back(range);
         return answerPrintDialog && answerPrintDialog(printer);
@@ -59,10 +71,25 @@ public:
         helpContexts.push_back(context);
     }
 
+    // An answer for dialogs of class D: answer gets the dialog and returns true
+    // to accept it, false to reject it; any other dialog ends the test run.
+    template <class D>
+    static std::function<void(QDialog&)> Confirm(std::function<bool(D&)> answer) {
+        return [answer = std::move(answer)](QDialog& dialog) {
+            auto* typed = qobject_cast<D*>(&dialog);
+            if (!typed) qFatal("unexpected dialog %s", dialog.metaObject()->className());
+            if (answer(*typed))
+                typed->accept();
+            else
+                typed->reject();
+        };
+    }
+
     void Clear() {
         messages.clear();
         chooserRequests.clear();
         printDialogRanges.clear();
+        dialogs.clear();
         helpContexts.clear();
         helpRequesters.clear();
     }

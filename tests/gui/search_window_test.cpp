@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
-#include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 
@@ -50,12 +49,16 @@ private:
     // Runs the Search command with the dialog answered by fill, then waits
     // for the search to end.
     TSearchWindow* Search(const std::function<void(TSuchenDialog&)>& fill) {
-        QTimer::singleShot(0, [fill] {
-            auto* dialog = qobject_cast<TSuchenDialog*>(QApplication::activeModalWidget());
+        bool asked = false;
+        prompter_.answerDialog = [&](QDialog& shown) {
+            auto* dialog = qobject_cast<TSuchenDialog*>(&shown);
             if (!dialog) qFatal("no search dialog");
+            asked = true;
             fill(*dialog);
-        });
+        };
         TSearchWindow* window = RunCatalogSearch(*context_, catalog_, "/data/test.cat", area_.get());
+        prompter_.answerDialog = nullptr;
+        if (!asked) qFatal("no search dialog");
         if (window) {
             if (!QTest::qWaitFor([window] { return !window->Searching(); }, 5000)) qFatal("search hangs");
         }

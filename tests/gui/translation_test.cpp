@@ -9,10 +9,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPointer>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QtTest>
 
 #include "app/main_frame.h"
@@ -57,26 +55,6 @@ std::string WithoutFreeSpace(const std::string& catalog) {
     }
     return out;
 }
-
-// Names and accepts each disc dialog that comes up.
-class DiscDialogAnswer : public QObject {
-public:
-    explicit DiscDialogAnswer(const QString& name) : name_(name) {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            auto* dialog = qobject_cast<TDiscDialog*>(QApplication::activeModalWidget());
-            if (!dialog || dialog == last_) return;
-            last_ = dialog;
-            dialog->NameEdit()->setText(name_);
-            dialog->accept();
-        });
-        timer_.start(5);
-    }
-
-private:
-    QString name_;
-    QTimer timer_;
-    QPointer<TDiscDialog> last_;
-};
 
 }  // namespace
 
@@ -194,7 +172,10 @@ private slots:
             QVERIFY(app.GetFrame()->DispatchCommand(CommandId::NewCatalog));
             auto* window = qobject_cast<TCatalogWindow*>(app.GetMainWin()->activeSubWindow());
             QVERIFY(window);
-            DiscDialogAnswer answer(QStringLiteral("Photos"));
+            prompter.answerDialog = ScriptedPrompter::Confirm<TDiscDialog>([](TDiscDialog& dialog) {
+                dialog.NameEdit()->setText(QStringLiteral("Photos"));
+                return true;
+            });
             QVERIFY(window->ExecuteCommand(CommandId::NewDisc));
             QVERIFY(window->ExecuteCommand(CommandId::Save));
             const std::string bytes = FileBytes(saved);
