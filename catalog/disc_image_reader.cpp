@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "catalog/archive_tree.h"
+#include "catalog/budgeted_image.h"
 #include "catalog/disc_scanner.h"
 #include "catalog/entry_list.h"
 #include "catalog/image_tree.h"
 #include "platform/encoding.h"
+#include "platform/utf8_ctype_scope.h"
 
 namespace {
 
@@ -226,62 +228,6 @@ struct ArchiveCloser {
     void operator()(struct archive* reader) const { archive_read_free(reader); }
 };
 
-// The image as libarchive reads it, with a budget of reads and seeks: a forged
-// directory structure can send libarchive round in circles over a small file,
-// growing its memory on every round, so reading ends once it did many times
-// the work an image of that size can need.
-class BudgetedImage {
-public:
-    // Takes fd, closing it when done.
-    explicit BudgetedImage(int fd) : fd_(fd) {
-        struct stat st;
-        const long long sectors = fstat(fd, &st) == 0 ? st.st_size / 2048 : 0;
-        operationsLeft_ = 4 * sectors + 65536;
-    }
-    bool Open(struct archive* reader) {
-        archive_read_set_read_callback(reader, &BudgetedImage::Read);
-        archive_read_set_seek_callback(reader, &BudgetedImage::Seek);
-        archive_read_set_skip_callback(reader, &BudgetedImage::Skip);
-        archive_read_set_callback_data(reader, this);
-        return archive_read_open1(reader) == ARCHIVE_OK;
-    }
-    ~BudgetedImage() { close(fd_); }
-    BudgetedImage(const BudgetedImage&) = delete;
-    BudgetedImage& operator=(const BudgetedImage&) = delete;
-
-private:
-    bool Spend(struct archive* reader) {
-        if (--operationsLeft_ >= 0) return true;
-        archive_set_error(reader, EINVAL, "its folders lead round in circles");
-        return false;
-    }
-    static la_ssize_t Read(struct archive* reader, void* data, const void** block) {
-        auto* self = static_cast<BudgetedImage*>(data);
-        if (!self->Spend(reader)) return -1;
-        ssize_t n;
-        do n = read(self->fd_, self->buffer_, sizeof self->buffer_);
-        while (n < 0 && errno == EINTR);
-        *block = self->buffer_;
-        return n;
-    }
-    static la_int64_t Seek(struct archive* reader, void* data, la_int64_t offset, int whence) {
-        auto* self = static_cast<BudgetedImage*>(data);
-        if (!self->Spend(reader)) return ARCHIVE_FATAL;
-        const off_t at = lseek(self->fd_, static_cast<off_t>(offset), whence);
-        return at < 0 ? ARCHIVE_FATAL : at;
-    }
-    static la_int64_t Skip(struct archive* reader, void* data, la_int64_t request) {
-        auto* self = static_cast<BudgetedImage*>(data);
-        if (!self->Spend(reader)) return 0;
-        if (lseek(self->fd_, static_cast<off_t>(request), SEEK_CUR) < 0) return 0;
-        return request;
-    }
-
-    int fd_;
-    long long operationsLeft_;
-    char buffer_[64 * 1024];
-};
-
 }  // namespace
 
 bool DiscImageReader::IsImageFile(const std::string& path) {
@@ -374,6 +320,7 @@ bool DiscImageReader::Read(const std::string& path, EntryList& out, int depth, S
             problem_ = std::strerror(errno);
             return false;
         }
+        Utf8CtypeScope utf8;
         auto image = std::make_unique<BudgetedImage>(fd);
         std::unique_ptr<struct archive, ArchiveCloser> reader(archive_read_new());
         archive_read_support_format_iso9660(reader.get());

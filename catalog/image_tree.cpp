@@ -69,6 +69,7 @@ int32_t ImageTree::AddChild(int32_t parent, std::string_view name, bool isDirect
     if (nodes_[parent].depth + 1 > limits_.MaxDepth) return Refuse("its folders are nested too deep");
     if (Count() >= limits_.MaxEntries) return Refuse("it holds too many entries");
     if (!isDirectory && size > limits_.MaxFileSize) return Refuse("a file is larger than the image");
+    if (names_.size() + name.size() > limits_.MaxNameBytes) return Refuse("its names are too long in all");
     Node node{};
     node.name = names_.size();
     names_.append(name);

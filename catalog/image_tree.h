@@ -18,14 +18,15 @@ class EntryList;
 // ascending order. It refuses what no sound image holds: names that are
 // empty, "." or "..", or hold a slash or a control character, folders nested
 // deeper than the limit, more entries than the limit, files larger than the
-// limit, a file and a folder at one path. After a refusal Problem() says why
-// and the tree is not to be written.
+// limit, names longer in all than the limit, a file and a folder at one
+// path. After a refusal Problem() says why and the tree is not to be written.
 class ImageTree {
 public:
     struct Limits {
         size_t MaxEntries = 10'000'000;
         int MaxDepth = 1024;
         uint64_t MaxFileSize = UINT64_MAX;
+        size_t MaxNameBytes = SIZE_MAX;  // all names together
     };
 
     static constexpr int32_t kRoot = 0;

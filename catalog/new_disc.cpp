@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "catalog/archive_folders.h"
 #include "catalog/datentraeger_data.h"
 #include "catalog/disc_image_reader.h"
 #include "catalog/disc_scanner.h"
@@ -13,7 +14,7 @@
 #include "label/label_defaults.h"
 
 bool ReadDiscContents(const std::string& source, SDatentraegerData& disc, ScanProgress* progress,
-                      std::string* problem) {
+                      std::string* problem, ArchiveListing* archives) {
     if (problem) problem->clear();
     time_t now = time(nullptr);
     struct tm today;
@@ -44,6 +45,10 @@ bool ReadDiscContents(const std::string& source, SDatentraegerData& disc, ScanPr
     bool read = ScanDirectory(source, *disc.Entries, 0, progress, &fileBytes);
     // The file system's figure says nothing about a folder inside it.
     if (read && !used.empty() && !IsMountRoot(source)) used = std::to_string(fileBytes);
+    if (read && archives && archives->Enabled && !(progress && progress->Cancelled())) {
+        if (auto listed = ListArchiveContents(source, *disc.Entries, archives->Notes, progress))
+            disc.Entries = std::move(listed);
+    }
     disc.SetUsed(used);
     disc.SetFree(freeBytes);
     return read;
@@ -51,11 +56,11 @@ bool ReadDiscContents(const std::string& source, SDatentraegerData& disc, ScanPr
 
 bool MakeNewDisc(const std::string& source, const char* name, const char* description,
                  const LabelDefaults& defaults, SDatentraegerData& disc, ScanProgress* progress,
-                 std::string* problem) {
+                 std::string* problem, ArchiveListing* archives) {
     disc.SetName(name ? name : "");
     disc.SetDescription(description ? description : "");
     disc.SetId("no_id");
-    bool read = ReadDiscContents(source, disc, progress, problem);
+    bool read = ReadDiscContents(source, disc, progress, problem, archives);
     CopyLabelDefaults(defaults, disc);
     disc.Modified = 1;
     return read;

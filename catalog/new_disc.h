@@ -3,6 +3,7 @@
 #include <string>
 
 class ScanProgress;
+struct ArchiveListing;
 struct LabelDefaults;
 struct SDatentraegerData;
 
@@ -11,9 +12,11 @@ struct SDatentraegerData;
 // folder (see MakeNewDisc). An image: Used is the size of its data, Free 0,
 // the date that of its volume (today when it has none). False when source
 // cannot be read; problem then says why for an image (empty for a folder,
-// whose errno is set).
+// whose errno is set). With archives enabled, the archives in a folder are
+// recorded as folders of their entries (see ListArchiveContents), the notes
+// saying which stayed files; Used stays the size of the files.
 bool ReadDiscContents(const std::string& source, SDatentraegerData& disc, ScanProgress* progress = nullptr,
-                      std::string* problem = nullptr);
+                      std::string* problem = nullptr, ArchiveListing* archives = nullptr);
 
 // Builds the record of a disc read from source (a folder or a disc image):
 // name and description (UTF-8, cut to their fields), the contents read by
@@ -24,7 +27,7 @@ bool ReadDiscContents(const std::string& source, SDatentraegerData& disc, ScanPr
 // way.
 bool MakeNewDisc(const std::string& source, const char* name, const char* description,
                  const LabelDefaults& defaults, SDatentraegerData& disc, ScanProgress* progress = nullptr,
-                 std::string* problem = nullptr);
+                 std::string* problem = nullptr, ArchiveListing* archives = nullptr);
 
 // Gives the disc copies of the four default label records, with their kinds
 // set and marked loaded.

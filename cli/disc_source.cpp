@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "catalog/archive_folders.h"
 #include "catalog/datentraeger_list.h"
 #include "catalog/disc_image_reader.h"
 #include "catalog/locked_catalog_save.h"
 #include "cli/cli_catalog.h"
+#include "cli/cli_output.h"
 #include "cli/cli_text.h"
 #include "cli/terminal_progress.h"
 #include "label/label_defaults.h"
@@ -66,6 +68,12 @@ bool ReadDiscSource(const char* source, const std::function<bool(ScanProgress*, 
         std::fprintf(stderr, CliText::tr("tembroline-cli: cannot read directory '%s': %s\n"), source,
                      std::strerror(errno));
     return false;
+}
+
+void PrintArchiveNotes(const ArchiveListing& archives) {
+    for (const ArchiveNote& note : archives.Notes)
+        std::fprintf(stderr, CliText::tr("tembroline-cli: the archive %s was recorded as a file: %s\n"),
+                     EscapedNativeText(note.Path).c_str(), note.Problem.c_str());
 }
 
 bool SaveChangedCatalog(TDatentraegerList& catalog, const char* path, FileLock& lock, const char* notDone) {

@@ -6,6 +6,7 @@
 class FileLock;
 class ScanProgress;
 class TDatentraegerList;
+struct ArchiveListing;
 struct LabelDefaults;
 
 // Locks and loads the catalogue that a command will change, with the label
@@ -21,6 +22,9 @@ bool IsDiscSource(const char* source);
 // (reported, with the image's problem or the system's reason) when source
 // could not be read.
 bool ReadDiscSource(const char* source, const std::function<bool(ScanProgress*, std::string*)>& read);
+
+// Tells on stderr which archives were recorded as files, and why.
+void PrintArchiveNotes(const ArchiveListing& archives);
 
 // Saves the catalogue under its lock; false (reported, ending in
 // notDone) when another program changed it meanwhile or it cannot be

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <string>
 
+#include "catalog/archive_folders.h"
 #include "catalog/datentraeger_list.h"
 #include "catalog/disc_scanner.h"
 #include "catalog/disc_image_reader.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-const char kUsage[] = "scan DIR|IMAGE -o CATALOG.cat [--name NAME] [--description TEXT]";
+const char kUsage[] = "scan DIR|IMAGE -o CATALOG.cat [--name NAME] [--description TEXT] [--archives]";
 
 int Usage() {
     std::fprintf(stderr, CliText::tr("usage: tembroline-cli %s\n"), kUsage);
@@ -38,6 +39,7 @@ int RunScan(int argc, char** argv) {
     const char* catalogPath = nullptr;
     const char* nameArg = nullptr;
     const char* descriptionArg = "";
+    ArchiveListing archives;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
         bool hasValue = i + 1 < argc;
@@ -47,6 +49,8 @@ int RunScan(int argc, char** argv) {
             nameArg = argv[++i];
         else if (std::strcmp(arg, "--description") == 0 && hasValue)
             descriptionArg = argv[++i];
+        else if (std::strcmp(arg, "--archives") == 0)
+            archives.Enabled = true;
         else if (arg[0] == '-' || folder)
             return Usage();
         else
@@ -76,9 +80,11 @@ int RunScan(int argc, char** argv) {
     }
     const std::string description = StoredText(descriptionArg);
     if (!ReadDiscSource(folder, [&](ScanProgress* progress, std::string* problem) {
-            return MakeNewDisc(folder, name.c_str(), description.c_str(), defaults, disc, progress, problem);
+            return MakeNewDisc(folder, name.c_str(), description.c_str(), defaults, disc, progress, problem,
+                               &archives);
         }))
         return 1;
+    PrintArchiveNotes(archives);
     catalog.AddDisc(disc);
     if (!SaveChangedCatalog(catalog, catalogPath, lock, "the disc was not added")) return 1;
     lock.Keep();

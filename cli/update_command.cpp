@@ -2,7 +2,9 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "catalog/archive_folders.h"
 #include "catalog/datentraeger_list.h"
 #include "catalog/disc_update.h"
 #include "catalog/new_disc.h"
@@ -16,7 +18,7 @@
 
 namespace {
 
-const char kUsage[] = "update CATALOG.cat DISC DIR|IMAGE";
+const char kUsage[] = "update CATALOG.cat DISC DIR|IMAGE [--archives]";
 
 int Usage() {
     std::fprintf(stderr, CliText::tr("usage: tembroline-cli %s\n"), kUsage);
@@ -27,25 +29,38 @@ int Usage() {
 // Used, Free and Date are replaced, everything else it has stays. Prints what
 // changed; an unchanged disc leaves the catalogue as it was.
 int RunUpdate(int argc, char** argv) {
-    if (argc != 4 || argv[1][0] == '-' || argv[2][0] == '-' || argv[3][0] == '-') return Usage();
-    const char* catalogPath = argv[1];
-    const char* source = argv[3];
+    ArchiveListing archives;
+    std::vector<const char*> operands;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--archives") == 0)
+            archives.Enabled = true;
+        else if (argv[i][0] == '-')
+            return Usage();
+        else
+            operands.push_back(argv[i]);
+    }
+    if (operands.size() != 3) return Usage();
+    const char* catalogPath = operands[0];
+    const char* discName = operands[1];
+    const char* source = operands[2];
     FileLock lock;
     TDatentraegerList catalog;
     LabelDefaults defaults;
     if (!OpenCatalogForChange(catalogPath, lock, catalog, defaults)) return 1;
-    int32_t slot = catalog.FindDisc(StoredDiscName(argv[2]).c_str());
+    int32_t slot = catalog.FindDisc(StoredDiscName(discName).c_str());
     SDatentraegerData* disc = nullptr;
     if (slot < 0 || catalog.GetDiscPtr(slot, disc) < 0 || !disc) {
-        std::fprintf(stderr, CliText::tr("tembroline-cli: no disc named '%s' in %s\n"), argv[2], catalogPath);
+        std::fprintf(stderr, CliText::tr("tembroline-cli: no disc named '%s' in %s\n"), discName,
+                     catalogPath);
         return 1;
     }
     if (!IsDiscSource(source)) return 1;
     SDatentraegerData fresh;
     if (!ReadDiscSource(source, [&](ScanProgress* progress, std::string* problem) {
-            return ReadDiscContents(source, fresh, progress, problem);
+            return ReadDiscContents(source, fresh, progress, problem, &archives);
         }))
         return 1;
+    PrintArchiveNotes(archives);
     static const EntryList kNone;
     DiscChanges changes = CompareDiscEntries(disc->Entries ? *disc->Entries : kNone, *fresh.Entries);
     // One line each, a name's control characters escaped.

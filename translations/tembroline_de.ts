@@ -169,6 +169,12 @@ Aufruf: tembroline-cli %s
         <translation>tembroline-cli: kein Datenträger namens &apos;%s&apos; in %s
 </translation>
     </message>
+    <message>
+        <source>tembroline-cli: the archive %s was recorded as a file: %s
+</source>
+        <translation>tembroline-cli: das Archiv %s wurde als Datei aufgenommen: %s
+</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -169,6 +169,12 @@ usage: tembroline-cli %s
         <translation>tembroline-cli: no disc named &apos;%s&apos; in %s
 </translation>
     </message>
+    <message>
+        <source>tembroline-cli: the archive %s was recorded as a file: %s
+</source>
+        <translation>tembroline-cli: the archive %s was recorded as a file: %s
+</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -126,6 +126,28 @@ run 1 update "$work/update.cat" Nothing "$work/again"
 expect_eq "unknown disc" "$err" "tembroline-cli: no disc named 'Nothing' in $work/update.cat"
 run 2 update "$work/update.cat" Again
 
+# --archives: an archive is recorded as a folder of its entries, seen by
+# search; one that cannot be listed stays a file and stderr says why. An
+# update follows the same choice.
+if command -v zip >/dev/null; then
+    mkdir -p "$work/arch/in/sub" "$work/arch/disc"
+    echo inside >"$work/arch/in/inner.txt"
+    echo deeper >"$work/arch/in/sub/deep.txt"
+    (cd "$work/arch/in" && zip -qr "$work/arch/disc/Pack.zip" . && zip -q -P pw "$work/arch/disc/locked.zip" inner.txt)
+    run 0 scan "$work/arch/disc" -o "$work/arch.cat" --name Arch --archives
+    expect_eq "archive note" "$err" "tembroline-cli: the archive /locked.zip was recorded as a file: it is encrypted"
+    run 0 search "$work/arch.cat" deep
+    expect_eq "search inside an archive" "$(sed -n 1p <<<"$out")" "Arch${tab}deep.txt${tab}/pack.zip/sub"
+    run 0 update "$work/arch.cat" Arch "$work/arch/disc" --archives
+    expect_eq "update with archives" "$out" "No changes"
+    run 0 update "$work/arch.cat" Arch "$work/arch/disc"
+    expect_eq "update without archives" "$out" "1 file added, 2 removed, 0 changed
+/Pack.zip
+/Pack.zip/sub/deep.txt
+/Pack.zip/inner.txt"
+    expect_eq "no note without archives" "$err" ""
+fi
+
 run 0 list "$cat"
 first=$(echo "$out" | sed -n 1p)
 second=$(echo "$out" | sed -n 2p)

@@ -27,10 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         bool read = reader.Read(path, out);
         FuzzCheck(read || out.Count() == 0, "a failed read added records");
         FuzzCheck(read || !reader.Problem().empty(), "a failed read says nothing");
-        for (int32_t i = 0; i < out.Count(); ++i) {
-            FuzzCheck(out.Field(i, 2) == "0" || out.Field(i, 2) == "1", "a record without its kind");
-            for (const char* p = out.Get(i); *p; ++p) FuzzCheck(*p != '\r' && *p != '\n', "a record breaker");
-        }
+        FuzzCheckRecords(out);
     }
     close(fd);
     return 0;
