@@ -150,7 +150,7 @@ TEST_F(ArchiveContents, EachFormatListsAsItsTreeIsScanned) {
 // What no sound archive holds leaves it a file, and says why.
 TEST_F(ArchiveContents, HostileArchivesAreRefusedWithTheirReason) {
     TempDir dir;
-    const std::string at = dir.path();
+    const std::string& at = dir.path();
     WriteWholeFile(at + "/maker.py", kHostileMaker);
     ASSERT_TRUE(Shell("python3 '" + at + "/maker.py' '" + at + "'"));
     WriteWholeFile(at + "/secret.txt", "very secret");
