@@ -22,10 +22,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/dialog_runner.h"
 #include "platform/qt/qt_text.h"
+#include "platform/system_colors.h"
 #include "platform/utf8_text.h"
 #include "platform/winstr.h"
-#include "platform/system_colors.h"
 #include "ui/qt/prompter.h"
 
 namespace {
@@ -106,8 +107,12 @@ uint8_t PitchAndFamilyOf(const QString& family) {
 
 }  // namespace
 
-TFontChooser::TFontChooser(QWidget* owner, const FontSpec& font, int dpi)
-    : QDialog(owner), initial_(font), dpi_(dpi > 0 ? dpi : 96), color_(FromStoredColor(font.Color)) {
+TFontChooser::TFontChooser(DialogRunner& runner, QWidget* owner, const FontSpec& font, int dpi)
+    : QDialog(owner),
+      runner_(runner),
+      initial_(font),
+      dpi_(dpi > 0 ? dpi : 96),
+      color_(FromStoredColor(font.Color)) {
     setWindowTitle(tr("Font"));
 
     family_ = new QFontComboBox(this);
@@ -344,8 +349,10 @@ void TFontChooser::SelectColor(const QColor& color) {
 }
 
 void TFontChooser::ChooseOtherColor() {
-    const QColor chosen = QColorDialog::getColor(color_, this, tr("Color"));
-    if (chosen.isValid()) SelectColor(chosen);
+    QColorDialog dialog(color_, this);
+    dialog.setWindowTitle(tr("Color"));
+    if (runner_.RunDialog(dialog) == QDialog::Accepted && dialog.selectedColor().isValid())
+        SelectColor(dialog.selectedColor());
 }
 
 void TFontChooser::UpdateSample() {
@@ -404,7 +411,7 @@ FontSpec TFontChooser::Result() const {
 }
 
 bool ChooseFont(Prompter& prompter, QWidget* owner, FontSpec& font, int dpi) {
-    TFontChooser chooser(owner, font, dpi);
+    TFontChooser chooser(prompter, owner, font, dpi);
     const bool confirmed = prompter.RunDialog(chooser) == QDialog::Accepted;
     if (confirmed) font = chooser.Result();
     return confirmed;

@@ -6,6 +6,7 @@
 
 #include "label/font_choice.h"
 
+class DialogRunner;
 class Prompter;
 class QCheckBox;
 class QComboBox;
@@ -26,12 +27,13 @@ enum : uint16_t { TrueType = 0x4, Bold = 0x100, Italic = 0x200, Regular = 0x400,
 
 // The font chooser: family, style, size, underline, strike-out and colour,
 // opened on a FontSpec whose lfHeight is in pixels of a screen with the given
-// dots per inch, and answering a FontSpec in the same terms.
+// dots per inch, and answering a FontSpec in the same terms. The colour
+// dialog of Other... runs through runner.
 class TFontChooser : public QDialog {
     Q_OBJECT
 
 public:
-    TFontChooser(QWidget* owner, const FontSpec& font, int dpi);
+    TFontChooser(DialogRunner& runner, QWidget* owner, const FontSpec& font, int dpi);
 
     // The chosen font; Flags and every field the chooser does not offer are
     // those it was opened with.
@@ -59,6 +61,7 @@ private:
     void ChooseOtherColor();
     void UpdateSample();
 
+    DialogRunner& runner_;
     FontSpec initial_;
     int dpi_;
     QString initialFamily_;  // the family the stored face name resolved to

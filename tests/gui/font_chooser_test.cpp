@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QPushButton>
@@ -34,12 +35,15 @@ FontSpec StoredDefault() {
 class FontChooserTest : public QObject {
     Q_OBJECT
 
+    ScriptedPrompter runner_;
+
 private slots:
     void opensOnTheStoredFont();
     void answersInStoredTerms_data();
     void answersInStoredTerms();
     void withoutEffectsKeepsUnderlineAndColor();
     void cancelLeavesTheSpec();
+    void otherColorTakesTheColorDialogsChoiceOnlyOnOk();
     void bitmapButtonCommandAndStates();
 };
 
@@ -49,7 +53,7 @@ void FontChooserTest::opensOnTheStoredFont() {
     stored.LogFont.lfItalic = 1;
     stored.LogFont.lfUnderline = 1;
     stored.Color = 0x00FF0000;  // blue
-    TFontChooser chooser(nullptr, stored, 96);
+    TFontChooser chooser(runner_, nullptr, stored, 96);
     QCOMPARE(chooser.SizeTenths(), 120);
     QVERIFY(chooser.Underline());
     QVERIFY(!chooser.StrikeOut());
@@ -67,7 +71,7 @@ void FontChooserTest::opensOnTheStoredFont() {
     QCOMPARE(same.Flags, stored.Flags);
 
     // The size follows the screen: -16 pixels at 120 dpi is 10 points.
-    TFontChooser coarse(nullptr, StoredDefault(), 120);
+    TFontChooser coarse(runner_, nullptr, StoredDefault(), 120);
     QCOMPARE(coarse.SizeTenths(), 100);
 }
 
@@ -104,7 +108,7 @@ void FontChooserTest::answersInStoredTerms() {
     if (!QFontDatabase::families().contains(family)) QFAIL("the DejaVu fonts are not installed");
     FontSpec stored = StoredDefault();
     stored.Style = std::string("kept");
-    TFontChooser chooser(nullptr, stored, dpi);
+    TFontChooser chooser(runner_, nullptr, stored, dpi);
     chooser.SelectFamily(family);
     QVERIFY(chooser.SelectStyle(style));
     chooser.SelectSize(tenths);
@@ -131,7 +135,7 @@ void FontChooserTest::withoutEffectsKeepsUnderlineAndColor() {
     stored.Flags = 0x41;  // screen fonts, start from the LOGFONT, no effects
     stored.LogFont.lfUnderline = 1;
     stored.Color = 0x00FF00;
-    TFontChooser chooser(nullptr, stored, 96);
+    TFontChooser chooser(runner_, nullptr, stored, 96);
     chooser.SetUnderline(false);
     chooser.SelectColor(Qt::red);
     const FontSpec out = chooser.Result();
@@ -159,6 +163,33 @@ void FontChooserTest::cancelLeavesTheSpec() {
     prompter.answerDialog = pressing(QDialogButtonBox::Ok);
     QVERIFY(ChooseFont(prompter, nullptr, stored, 96));
     QCOMPARE(stored.LogFont.lfHeight, -48);
+}
+
+void FontChooserTest::otherColorTakesTheColorDialogsChoiceOnlyOnOk() {
+    FontSpec stored = StoredDefault();
+    stored.Color = 0x00FF0000;  // blue
+    for (bool confirm : {false, true}) {
+        TFontChooser chooser(runner_, nullptr, stored, 96);
+        runner_.dialogs.clear();
+        runner_.answerDialog = [confirm](QDialog& dialog) {
+            auto* colors = qobject_cast<QColorDialog*>(&dialog);
+            QVERIFY(colors);
+            QCOMPARE(colors->currentColor(), QColor(0, 0, 255));
+            colors->setCurrentColor(QColor(200, 10, 20));
+            auto* buttons = colors->findChild<QDialogButtonBox*>();
+            QVERIFY(buttons);
+            buttons->button(confirm ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        };
+        QPushButton* other = nullptr;
+        for (QPushButton* button : chooser.findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("&Other...")) other = button;
+        QVERIFY(other);
+        other->click();
+        runner_.answerDialog = nullptr;
+        QCOMPARE(runner_.dialogs, std::vector<QString>{QStringLiteral("QColorDialog")});
+        QCOMPARE(chooser.Color(), confirm ? QColor(200, 10, 20) : QColor(0, 0, 255));
+        QCOMPARE(chooser.Result().Color, confirm ? uint32_t(0x00140AC8) : uint32_t(0x00FF0000));
+    }
 }
 
 void FontChooserTest::bitmapButtonCommandAndStates() {

@@ -117,7 +117,7 @@ private slots:
         else if (dialog == "new disc")
             window = std::make_unique<TDTNeuDialog>(Context(), &Frame(), "/", transfer);
         else if (dialog == "font")
-            window = std::make_unique<TFontChooser>(&Frame(), FontSpec(), 96);
+            window = std::make_unique<TFontChooser>(prompter_, &Frame(), FontSpec(), 96);
         else
             window = std::make_unique<THelpWindow>();
         const std::vector<int> keys = MnemonicKeys(window.get());
