@@ -48,8 +48,8 @@ std::string SourceVolumeLabel(const std::string& source) {
     return reader.ReadVolume(source) ? reader.Volume().Label : std::string();
 }
 
-std::string ProposedNameFor(const std::string& source) {
-    return ProposedDiscName(SourceVolumeLabel(source), source, DiscImageReader::IsImageFile(source));
+std::string ProposedNameFor(const std::string& source, const VolumeLabelReader& readLabel) {
+    return ProposedDiscName(readLabel(source), source, DiscImageReader::IsImageFile(source));
 }
 
 int CheckDiscName(const TDatentraegerList& catalog, const char* name, int32_t slot) {

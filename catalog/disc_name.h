@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,13 @@ std::string ProposedDiscName(std::string_view volumeLabel, const std::string& pa
 // device that holds a folder; empty when there is none.
 std::string SourceVolumeLabel(const std::string& source);
 
-// ProposedDiscName for source, a folder or a disc image, with its label.
-std::string ProposedNameFor(const std::string& source);
+// Gives the volume label (UTF-8) of a folder or a disc image, empty for none.
+using VolumeLabelReader = std::function<std::string(const std::string& source)>;
+
+// ProposedDiscName for source, a folder or a disc image, with the label that
+// readLabel gives for it.
+std::string ProposedNameFor(const std::string& source,
+                            const VolumeLabelReader& readLabel = SourceVolumeLabel);
 
 // The name check of a new disc (slot -1) or of disc slot renamed: 0 when name
 // may be used, else the id of the message to show (an empty name, or a name

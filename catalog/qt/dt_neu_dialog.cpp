@@ -2,11 +2,8 @@
 
 #include <QLineEdit>
 
-#include "catalog/disc_image_reader.h"
 #include "catalog/disc_name.h"
 #include "platform/qt/qt_text.h"
-#include "platform/utf8_text.h"
-#include "platform/winstr.h"
 #include "resources/string_table.h"
 
 namespace {
@@ -27,12 +24,7 @@ TDTNeuDialog::TDTNeuDialog(AppContext& context, QWidget* parent, const std::stri
     : TDiscDialog(context, parent, transfer), rootPath_(rootPath) {
     setWindowTitle(FromCoreText(ResourceString(StringId::NewDiscCaption)) + FromNativePath(rootPath_));
     // The name is proposed anew each time the dialog comes up; the description stays.
-    NameEdit()->clear();
-    char name[DiscTransfer::kMaxLength + 1];
-    Utf8CopyCut(
-        name, sizeof name,
-        ProposedDiscName(Reader()(rootPath_), rootPath_, DiscImageReader::IsImageFile(rootPath_)).c_str());
-    NameEdit()->setText(FromCoreText(name));
+    NameEdit()->setText(FromCoreText(ProposedNameFor(rootPath_, Reader())));
 }
 
 void TDTNeuDialog::showEvent(QShowEvent* event) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
+#include "catalog/disc_name.h"
 #include "catalog/qt/disc_dialog.h"
 
 // The disc dialog for a new disc read from rootPath: captioned "New: " and the
@@ -16,7 +16,7 @@ public:
 
     // Where the proposed name comes from (empty when there is no label);
     // the device's volume label unless replaced. Returns the previous reader.
-    using VolumeLabelReader = std::function<std::string(const std::string& path)>;
+    using VolumeLabelReader = ::VolumeLabelReader;
     static VolumeLabelReader SetVolumeLabelReader(VolumeLabelReader reader);
 
 protected:

@@ -55,6 +55,10 @@ private slots:
                                                      << "photos";
         QTest::newRow("cut to 30") << "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
                                    << "Abcdefghijklmnopqrstuvwxyz0123";
+        // 30 characters, not 30 bytes, as in QuickLabel and the command line.
+        QTest::newRow("cut to 30 characters")
+            << QString::fromUtf8("Fotos f\xC3\xBCr die Ferien in \xC3\x96sterreich")
+            << QString::fromUtf8("Fotos f\xC3\xBCr die Ferien in \xC3\x96sterr");
     }
 
     void newDiscProposesTheVolumeLabelOrTheFolderName() {
