@@ -98,7 +98,7 @@ const CommandTable<TCatalogWindow>& TCatalogWindow::Commands() {
 }
 
 TCatalogWindow::TCatalogWindow(AppContext& context, bool isNew, const std::string& fileName)
-    : TBaseMDIChild(context), views_(std::make_shared<ViewRegistry>()) {
+    : WithCommandTable(context), views_(std::make_shared<ViewRegistry>()) {
     // A message about the file waits until the window is shown (OpenFile):
     // the box runs an event loop that may ask this window for its command
     // states, and it speaks of this window.
@@ -306,10 +306,7 @@ void TCatalogWindow::FitToArea() {
     fitting_ = false;
 }
 
-void TCatalogWindow::showEvent(QShowEvent* event) {
-    TBaseMDIChild::showEvent(event);
-    if (placed_) return;
-    placed_ = true;
+void TCatalogWindow::FirstShown() {
     // The area places a new child beside the others, where one of this size
     // hangs over the edge.
     fitting_ = true;
@@ -342,15 +339,6 @@ void TCatalogWindow::ApplyColumnWidths() {
     for (int i = 0; i < CatalogRows::kColumnCount; ++i)
         list_->setColumnWidth(i, widths[static_cast<size_t>(i)]);
     applyingWidths_ = false;
-}
-
-CommandState TCatalogWindow::QueryCommand(int id) {
-    CommandState state = Commands().Query(*this, id);
-    return state != CommandState::Unhandled ? state : TBaseMDIChild::QueryCommand(id);
-}
-
-bool TCatalogWindow::ExecuteCommand(int id) {
-    return Commands().Execute(*this, id) || TBaseMDIChild::ExecuteCommand(id);
 }
 
 // ---- saving

@@ -12,6 +12,7 @@
 #include "label/label_kind.h"
 #include "platform/qt/file_choosers.h"
 #include "ui/qt/base_mdi_child.h"
+#include "ui/qt/with_command_table.h"
 
 class AppContext;
 class CatalogItemModel;
@@ -30,10 +31,13 @@ class TStructWindow;
 // window asks its design windows first, then about the catalogue, and closes
 // them all only when every answer agreed, so that none outlives the disc it
 // edits.
-class TCatalogWindow : public TBaseMDIChild {
+class TCatalogWindow : public WithCommandTable<TCatalogWindow, TBaseMDIChild> {
     Q_OBJECT
 
 public:
+    // The commands of this window, asked before the base's.
+    static const CommandTable<TCatalogWindow>& Commands();
+
     // isNew: an empty catalogue named "new.cat"; otherwise fileName is read,
     // and a file that cannot be read is reported and gives an empty one.
     TCatalogWindow(AppContext& context, bool isNew, const std::string& fileName);
@@ -83,15 +87,13 @@ public:
     // closes nothing (its design and structure windows close with it).
     bool CanClose() override;
     void EndCloseRound() override;
-    CommandState QueryCommand(int id) override;
-    bool ExecuteCommand(int id) override;
 
 signals:
     // Saved under another name: the windows opened from this one show it.
     void fileNameChanged(const std::string& fileName);
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void FirstShown() override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -125,7 +127,6 @@ private:
     void FitToArea();
     void CommandStatesChanged();
     void CloseViews();
-    static const CommandTable<TCatalogWindow>& Commands();
 
     // The open structure windows by slot. Shared so that a structure window
     // that closes after this window is gone finds nothing to update.
@@ -141,6 +142,5 @@ private:
     bool userSizedColumns_ = false;
     bool fitting_ = false;
     bool userSizedWindow_ = false;
-    bool placed_ = false;
     std::string openMessage_;  // what OpenFile says about the file once the window is shown
 };

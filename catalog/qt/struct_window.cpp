@@ -40,7 +40,7 @@ QTreeView* MakeView(QWidget* parent, int id, const QString& accessibleName) {
 
 TStructWindow::TStructWindow(AppContext& context, const SDatentraegerData& discCopy,
                              const std::string& fileName, std::function<void()> onClosed)
-    : TBaseMDIChild(context, QString(), new QWidget),
+    : WithCommandTable(context, QString(), new QWidget),
       disc_(discCopy),
       fileName_(fileName),
       onClosed_(std::move(onClosed)) {
@@ -194,7 +194,7 @@ void TStructWindow::PlaceViews() {
     const int height = widget()->height();
     tree_->setGeometry(0, 0, splitter_.TreeWidth(), height);
     list_->setGeometry(splitter_.ListX(), 0, splitter_.ListWidth(), height);
-    if (placed_ && !userSizedColumns_) ApplyColumnWidths();
+    if (WasShown() && !userSizedColumns_) ApplyColumnWidths();
 }
 
 bool TStructWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -238,12 +238,8 @@ bool TStructWindow::eventFilter(QObject* watched, QEvent* event) {
     return TBaseMDIChild::eventFilter(watched, event);
 }
 
-void TStructWindow::showEvent(QShowEvent* event) {
-    TBaseMDIChild::showEvent(event);
-    if (placed_) return;
-    placed_ = true;
-    // The first time: inside the area, then the list's column widths from
-    // its client width.
+void TStructWindow::FirstShown() {
+    // Inside the area, then the list's column widths from its client width.
     KeepInsideArea();
     LayoutClient();
 }
@@ -273,13 +269,4 @@ const CommandTable<TStructWindow>& TStructWindow::Commands() {
         {CommandId::Inlay, &TStructWindow::CmIgnore},
     };
     return table;
-}
-
-CommandState TStructWindow::QueryCommand(int id) {
-    CommandState state = Commands().Query(*this, id);
-    return state != CommandState::Unhandled ? state : TBaseMDIChild::QueryCommand(id);
-}
-
-bool TStructWindow::ExecuteCommand(int id) {
-    return Commands().Execute(*this, id) || TBaseMDIChild::ExecuteCommand(id);
 }

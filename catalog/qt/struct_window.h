@@ -7,6 +7,7 @@
 #include "catalog/disc_structure.h"
 #include "catalog/struct_splitter.h"
 #include "ui/qt/base_mdi_child.h"
+#include "ui/qt/with_command_table.h"
 
 class AppContext;
 class QTreeView;
@@ -23,10 +24,13 @@ class StructTreeModel;
 // activates this window, after a rename it calls SetDisc, and when it closes
 // itself it closes this window first. Commands 121 and 122 are accepted and
 // ignored while this window is active; 130 and F1 open help topic 102.
-class TStructWindow : public TBaseMDIChild {
+class TStructWindow : public WithCommandTable<TStructWindow, TBaseMDIChild> {
     Q_OBJECT
 
 public:
+    // The commands of this window, asked before the base's.
+    static const CommandTable<TStructWindow>& Commands();
+
     // discCopy shares the disc's entry list, which the window keeps alive.
     // onClosed runs once when the window closes, so the catalogue window can
     // drop it from its registry.
@@ -51,11 +55,8 @@ public:
     // What the window last wrote into the status bar: the shown directory's path and "/".
     const std::string& StatusText() const { return statusText_; }
 
-    CommandState QueryCommand(int id) override;
-    bool ExecuteCommand(int id) override;
-
 protected:
-    void showEvent(QShowEvent* event) override;
+    void FirstShown() override;
     void closeEvent(QCloseEvent* event) override;
     // The client area's size changes and the splitter drag.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,7 +70,6 @@ private:
     void PlaceViews();
     void ApplyColumnWidths();
     void CmIgnore() {}
-    static const CommandTable<TStructWindow>& Commands();
 
     SDatentraegerData disc_;
     std::string fileName_;
@@ -81,7 +81,6 @@ private:
     StructTreeModel* treeModel_ = nullptr;
     StructListModel* listModel_ = nullptr;
     std::string statusText_;
-    bool placed_ = false;  // shown once: placed and columns sized
     bool applyingWidths_ = false;
     bool userSizedColumns_ = false;
 };

@@ -76,7 +76,7 @@ SDatentraegerData* Checked(SDatentraegerData* disc) {
 TLabelDialog::TLabelDialog(AppContext& context, LabelKind mode, SDatentraegerData* disc,
                            std::string sourceName, StoredHandler stored,
                            std::shared_ptr<SDatentraegerData> keepAlive)
-    : TMDIDialog(context),
+    : WithCommandTable(context),
       disc_(Checked(disc)),
       keepAlive_(std::move(keepAlive)),
       sourceName_(std::move(sourceName)),
@@ -309,15 +309,6 @@ const CommandTable<TLabelDialog>& TLabelDialog::Commands() {
         {CommandId::Inlay, &TLabelDialog::CmInlay},
     };
     return table;
-}
-
-CommandState TLabelDialog::QueryCommand(int id) {
-    const CommandState state = Commands().Query(*this, id);
-    return state == CommandState::Unhandled ? TMDIDialog::QueryCommand(id) : state;
-}
-
-bool TLabelDialog::ExecuteCommand(int id) {
-    return Commands().Execute(*this, id) || TMDIDialog::ExecuteCommand(id);
 }
 
 void TLabelDialog::OpenSibling(LabelKind mode) {

@@ -10,6 +10,7 @@
 #include "label/label_kind.h"
 #include "render/qt/preview_owner.h"
 #include "ui/qt/mdi_dialog.h"
+#include "ui/qt/with_command_table.h"
 
 class LabelDesignControls;
 class LabelTreeModel;
@@ -24,10 +25,13 @@ struct SDatentraegerData;
 // texts, fonts and listing choices of the label and, in a tree of the disc,
 // which branches its listing shows. Works on a copy of the disc's settings and
 // writes them back only when the user agrees on closing.
-class TLabelDialog : public TMDIDialog, public PreviewOwner {
+class TLabelDialog : public WithCommandTable<TLabelDialog, TMDIDialog>, public PreviewOwner {
     Q_OBJECT
 
 public:
+    // The commands of this window, asked before the base's.
+    static const CommandTable<TLabelDialog>& Commands();
+
     // Told after the design was stored into the disc, whose catalogue has
     // changed then; may be empty.
     using StoredHandler = std::function<void()>;
@@ -71,9 +75,6 @@ public:
     bool CanClose() override;
     void EndCloseRound() override { answered_ = false; }
 
-    CommandState QueryCommand(int id) override;
-    bool ExecuteCommand(int id) override;
-
 signals:
     // A design window of the other (or the same) kind opened from this one
     // on the same disc record.
@@ -95,7 +96,6 @@ private:
     void CmBooklet() { OpenSibling(LabelKind::Booklet); }
     void CmInlay() { OpenSibling(LabelKind::Inlay); }
     void UpdateCaption();
-    static const CommandTable<TLabelDialog>& Commands();
 
     SDatentraegerData* disc_;
     std::shared_ptr<SDatentraegerData> keepAlive_;

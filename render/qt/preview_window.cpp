@@ -18,7 +18,7 @@
 #include "ui/qt/help_ids.h"
 
 TPreviewWindow::TPreviewWindow(AppContext& context, Printout* printout)
-    : TBaseMDIChild(context), view_(new TPreviewView(context.Printer())) {
+    : WithCommandTable(context), view_(new TPreviewView(context.Printer())) {
     setObjectName(QStringLiteral("PreviewWindow"));
     setWidget(view_);
     SetChildIcon("ICON_PREVIEW");
@@ -112,11 +112,8 @@ void TPreviewWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
-void TPreviewWindow::showEvent(QShowEvent* event) {
-    TBaseMDIChild::showEvent(event);
-    if (placed_ || isMaximized()) return;
-    placed_ = true;
-    if (SizeRemembered()) return;
+void TPreviewWindow::FirstShown() {
+    if (isMaximized() || SizeRemembered()) return;
     // A window of the printer page's shape, as large as most of the area,
     // wholly inside it wherever the area put it.
     QMdiArea* area = mdiArea();
@@ -201,13 +198,4 @@ const CommandTable<TPreviewWindow>& TPreviewWindow::Commands() {
         {ClosePageView, &TPreviewWindow::CmClose},
     };
     return table;
-}
-
-CommandState TPreviewWindow::QueryCommand(int id) {
-    const CommandState state = Commands().Query(*this, id);
-    return state != CommandState::Unhandled ? state : TBaseMDIChild::QueryCommand(id);
-}
-
-bool TPreviewWindow::ExecuteCommand(int id) {
-    return Commands().Execute(*this, id) || TBaseMDIChild::ExecuteCommand(id);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ui/qt/base_mdi_child.h"
+#include "ui/qt/with_command_table.h"
 
 class PreviewOwner;
 class Printout;
@@ -17,10 +18,13 @@ class TPreviewView;
 //
 // The printout belongs to the owner (see PreviewOwner), which must keep it
 // alive until it replaces it or the preview has closed.
-class TPreviewWindow : public TBaseMDIChild {
+class TPreviewWindow : public WithCommandTable<TPreviewWindow, TBaseMDIChild> {
     Q_OBJECT
 
 public:
+    // The commands of this window, asked before the base's.
+    static const CommandTable<TPreviewWindow>& Commands();
+
     TPreviewWindow(AppContext& context, Printout* printout);
     ~TPreviewWindow() override;
 
@@ -40,12 +44,9 @@ public:
     // Buttons by command id, 0 for a gap.
     static const std::vector<int>& ToolBarLayout();
 
-    CommandState QueryCommand(int id) override;
-    bool ExecuteCommand(int id) override;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void FirstShown() override;
 
 private:
     void RefreshCaption();
@@ -65,12 +66,10 @@ private:
     bool CanZoomIn() const;
     bool CanZoomOut() const;
     bool HasOwner() const { return owner_ != nullptr; }
-    static const CommandTable<TPreviewWindow>& Commands();
 
     TPreviewView* view_;
     PreviewOwner* owner_ = nullptr;
     bool ownerWasMaximized_ = true;
     bool ownToolBar_ = false;
     bool ownerTold_ = false;
-    bool placed_ = false;
 };

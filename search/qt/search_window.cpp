@@ -85,10 +85,7 @@ void TSearchWindow::ShowStatus() {
     if (QStatusBar* status = Context().StatusBar()) status->showMessage(FromCoreText(statusText_));
 }
 
-void TSearchWindow::showEvent(QShowEvent* event) {
-    TBaseMDIChild::showEvent(event);
-    if (columnsSized_) return;
-    columnsSized_ = true;
+void TSearchWindow::FirstShown() {
     KeepInsideArea();
     const int w = std::max(0, list_->width() - 2 * list_->frameWidth());
     list_->setColumnWidth(0, 2 * w / 10);

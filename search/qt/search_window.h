@@ -51,10 +51,9 @@ private:
     QTreeView* list_ = nullptr;
     SearchResultModel* model_ = nullptr;
     std::string statusText_;
-    bool columnsSized_ = false;
     bool busy_ = false;  // the busy cursor is up
     std::function<void(const char* record)> openHit_;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void FirstShown() override;
 };

@@ -1,4 +1,3 @@
-#include "ui/qt/help_command.h"
 #include "ui/qt/base_mdi_child.h"
 
 #include <cstdio>
@@ -12,15 +11,14 @@
 
 #include "resources/qt/resource_icons.h"
 #include "ui/qt/app_context.h"
-#include "ui/qt/child_messages.h"
-#include "ui/qt/command_ids.h"
 #include "ui/qt/mdi_dialog.h"
 
-TBaseMDIChild::TBaseMDIChild(AppContext& context, const QString& title, QWidget* client) : context_(context) {
+TBaseMDIChild::TBaseMDIChild(AppContext& context, const QString& title, QWidget* client)
+    : services_(context, *this) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
     if (client) setWidget(client);
-    if (QMdiArea* area = context_.ChildArea()) {
+    if (QMdiArea* area = Context().ChildArea()) {
         activeBefore_ = area->activeSubWindow();
         area->addSubWindow(this);
     }
@@ -29,15 +27,15 @@ TBaseMDIChild::TBaseMDIChild(AppContext& context, const QString& title, QWidget*
 TBaseMDIChild::~TBaseMDIChild() = default;
 
 int TBaseMDIChild::ShowMessage(const std::string& text, unsigned flags) {
-    return context_.ShowMessage(this, text, flags);
+    return services_.ShowMessage(text, flags);
 }
 
 int TBaseMDIChild::ShowMessageRes(int id, unsigned flags, const char* arg1, const char* arg2) {
-    return context_.ShowMessageRes(this, id, flags, arg1, arg2);
+    return services_.ShowMessageRes(id, flags, arg1, arg2);
 }
 
 void TBaseMDIChild::SetCaptionRes(int id, const char* arg1, const char* arg2) {
-    setWindowTitle(ChildCaptionRes(id, arg1, arg2));
+    setWindowTitle(ChildWindowServices::CaptionRes(id, arg1, arg2));
 }
 
 void TBaseMDIChild::SetChildIcon(const char* name) {
@@ -45,7 +43,7 @@ void TBaseMDIChild::SetChildIcon(const char* name) {
 }
 
 void TBaseMDIChild::ShowHelp() {
-    if (helpContext_ > 0) context_.ShowHelp(this, helpContext_);
+    services_.ShowHelp();
 }
 
 void TBaseMDIChild::KeepInsideArea() {
@@ -89,15 +87,16 @@ QSize SizeOf(const std::string& text) {
 
 void TBaseMDIChild::showEvent(QShowEvent* event) {
     QMdiSubWindow::showEvent(event);
-    if (placed_) return;
-    placed_ = true;
+    if (wasShown_) return;
     if (!isMaximized() && !isMinimized()) Place();
+    wasShown_ = true;
+    FirstShown();
 }
 
 void TBaseMDIChild::Place() {
     const QSize room = Room();
     if (room.isEmpty()) return;
-    const QSize remembered = sizeKey_ ? SizeOf(context_.Remembered(sizeKey_)) : QSize();
+    const QSize remembered = sizeKey_ ? SizeOf(Context().Remembered(sizeKey_)) : QSize();
     sizeRemembered_ = remembered.isValid();
     const QSize usable = (room * 2 / 3).expandedTo(minimumSizeHint());
     resize((sizeRemembered_ ? remembered : size().expandedTo(usable)).boundedTo(room));
@@ -129,13 +128,11 @@ void TBaseMDIChild::CloseApproved() {
 }
 
 CommandState TBaseMDIChild::QueryCommand(int id) {
-    return HelpCommandState(id, helpContext_);
+    return services_.QueryHelp(id);
 }
 
 bool TBaseMDIChild::ExecuteCommand(int id) {
-    if (QueryCommand(id) != CommandState::Enabled) return false;
-    ShowHelp();
-    return true;
+    return services_.ExecuteHelp(id);
 }
 
 void TBaseMDIChild::closeEvent(QCloseEvent* event) {
@@ -149,14 +146,11 @@ void TBaseMDIChild::closeEvent(QCloseEvent* event) {
         closeApproved_ = false;
         return;
     }
-    if (sizeKey_ && placed_ && !isMaximized() && !isMinimized())
-        context_.Remember(sizeKey_, SizeText(size()));
+    if (sizeKey_ && wasShown_ && !isMaximized() && !isMinimized())
+        Context().Remember(sizeKey_, SizeText(size()));
 }
 
 void TBaseMDIChild::keyPressEvent(QKeyEvent* event) {
-    if (IsHelpKey(event, helpContext_)) {
-        ShowHelp();
-        return;
-    }
+    if (services_.HandleHelpKey(event)) return;
     QMdiSubWindow::keyPressEvent(event);
 }

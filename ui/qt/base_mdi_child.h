@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include "ui/qt/child_window_services.h"
 #include "ui/qt/command_table.h"
 
 class AppContext;
@@ -12,18 +13,9 @@ class AppContext;
 // Base of every MDI child window. Puts itself into the context's MDI area,
 // shows message boxes under the program title, sets captions from the string
 // table, answers F1 and command 130 Help with its help context, and takes part
-// in command routing through its subclass's command table. A child that hosts
-// a TMDIDialog passes the close question on to it.
-//
-// A subclass with a command table of its own falls back on the base for ids
-// its table does not know, so that Help keeps working:
-//     CommandState QueryCommand(int id) override {
-//         CommandState state = Commands().Query(*this, id);
-//         return state != CommandState::Unhandled ? state : TBaseMDIChild::QueryCommand(id);
-//     }
-//     bool ExecuteCommand(int id) override {
-//         return Commands().Execute(*this, id) || TBaseMDIChild::ExecuteCommand(id);
-//     }
+// in command routing; a subclass with commands of its own derives through
+// WithCommandTable. A child that hosts a TMDIDialog passes the close question
+// on to it.
 class TBaseMDIChild : public QMdiSubWindow, public CommandTarget {
     Q_OBJECT
 
@@ -32,7 +24,7 @@ public:
     explicit TBaseMDIChild(AppContext& context, const QString& title = QString(), QWidget* client = nullptr);
     ~TBaseMDIChild() override;
 
-    AppContext& Context() const { return context_; }
+    AppContext& Context() const { return services_.Context(); }
 
     int ShowMessage(const std::string& text, unsigned flags);
     int ShowMessageRes(int id, unsigned flags, const char* arg1 = nullptr, const char* arg2 = nullptr);
@@ -41,7 +33,7 @@ public:
     void SetChildIcon(const char* name);
 
     // The help topic of F1 and of command 130; 0 = none (Help goes on to the frame).
-    void SetHelpContext(int context) { helpContext_ = context; }
+    void SetHelpContext(int context) { services_.SetHelpContext(context); }
     // Opens the help topic of this child.
     void ShowHelp();
 
@@ -74,18 +66,22 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // The first time: the size remembered, or one large enough to use, and
-    // a place one title bar below and right of the child active before.
+    // a place one title bar below and right of the child active before;
+    // then FirstShown.
     void showEvent(QShowEvent* event) override;
+    // Called once, when the child is first shown, after it was placed.
+    virtual void FirstShown() {}
+    // Whether the child has been shown (and placed).
+    bool WasShown() const { return wasShown_; }
 
 private:
     QSize Room() const;
     void Place();
 
-    AppContext& context_;
-    int helpContext_ = 0;
+    ChildWindowServices services_;
     bool closeApproved_ = false;
     const char* sizeKey_ = nullptr;
     bool sizeRemembered_ = false;
-    bool placed_ = false;
+    bool wasShown_ = false;
     QPointer<QMdiSubWindow> activeBefore_;
 };

@@ -1,4 +1,3 @@
-#include "ui/qt/help_command.h"
 #include "ui/qt/mdi_dialog.h"
 
 #include <QCloseEvent>
@@ -8,15 +7,13 @@
 
 #include "ui/qt/app_context.h"
 #include "ui/qt/base_mdi_child.h"
-#include "ui/qt/child_messages.h"
-#include "ui/qt/command_ids.h"
 
-TMDIDialog::TMDIDialog(AppContext& context) : QDialog(nullptr, Qt::Widget), context_(context) {}
+TMDIDialog::TMDIDialog(AppContext& context) : QDialog(nullptr, Qt::Widget), services_(context, *this) {}
 
 TMDIDialog::~TMDIDialog() = default;
 
 TBaseMDIChild* TMDIDialog::HostIn(const QString& title, const char* sizeKey) {
-    auto* child = new TBaseMDIChild(context_, title, this);
+    auto* child = new TBaseMDIChild(Context(), title, this);
     if (sizeKey) child->RememberSizeAs(sizeKey);
     child->adjustSize();
     child->show();
@@ -28,29 +25,28 @@ TBaseMDIChild* TMDIDialog::HostingChild() const {
 }
 
 int TMDIDialog::ShowMessage(const std::string& text, unsigned flags) {
-    return context_.ShowMessage(this, text, flags);
+    return services_.ShowMessage(text, flags);
 }
 
 int TMDIDialog::ShowMessageRes(int id, unsigned flags, const char* arg1, const char* arg2) {
-    return context_.ShowMessageRes(this, id, flags, arg1, arg2);
+    return services_.ShowMessageRes(id, flags, arg1, arg2);
 }
 
 void TMDIDialog::SetCaptionRes(int id, const char* arg1, const char* arg2) {
-    if (QWidget* child = HostingChild()) child->setWindowTitle(ChildCaptionRes(id, arg1, arg2));
+    if (QWidget* child = HostingChild())
+        child->setWindowTitle(ChildWindowServices::CaptionRes(id, arg1, arg2));
 }
 
 void TMDIDialog::ShowHelp() {
-    if (helpContext_ > 0) context_.ShowHelp(this, helpContext_);
+    services_.ShowHelp();
 }
 
 CommandState TMDIDialog::QueryCommand(int id) {
-    return HelpCommandState(id, helpContext_);
+    return services_.QueryHelp(id);
 }
 
 bool TMDIDialog::ExecuteCommand(int id) {
-    if (QueryCommand(id) != CommandState::Enabled) return false;
-    ShowHelp();
-    return true;
+    return services_.ExecuteHelp(id);
 }
 
 void TMDIDialog::BringChildToTop() {
@@ -66,10 +62,7 @@ void TMDIDialog::mousePressEvent(QMouseEvent* event) {
 }
 
 void TMDIDialog::keyPressEvent(QKeyEvent* event) {
-    if (IsHelpKey(event, helpContext_)) {
-        ShowHelp();
-        return;
-    }
+    if (services_.HandleHelpKey(event)) return;
     QDialog::keyPressEvent(event);
 }
 

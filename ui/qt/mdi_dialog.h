@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include "ui/qt/child_window_services.h"
 #include "ui/qt/command_table.h"
 
 class AppContext;
@@ -24,7 +25,7 @@ public:
     // sized to the dialog, and shows it; sizeKey as for RememberSizeAs.
     TBaseMDIChild* HostIn(const QString& title, const char* sizeKey = nullptr);
 
-    AppContext& Context() const { return context_; }
+    AppContext& Context() const { return services_.Context(); }
     // The hosting child; null until the dialog is hosted.
     TBaseMDIChild* HostingChild() const;
 
@@ -33,7 +34,7 @@ public:
     // Sets the caption of the hosting child.
     void SetCaptionRes(int id, const char* arg1 = nullptr, const char* arg2 = nullptr);
 
-    void SetHelpContext(int context) { helpContext_ = context; }
+    void SetHelpContext(int context) { services_.SetHelpContext(context); }
     void ShowHelp();
 
     // The close question; yes unless a subclass asks its own. Asking never
@@ -44,8 +45,8 @@ public:
     // next round asks again.
     virtual void EndCloseRound() {}
 
-    // Only Help, when there is a help context; subclasses fall back on these
-    // as TBaseMDIChild's do.
+    // Only Help, when there is a help context; a subclass with commands of
+    // its own derives through WithCommandTable.
     CommandState QueryCommand(int id) override;
     bool ExecuteCommand(int id) override;
 
@@ -62,6 +63,5 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    AppContext& context_;
-    int helpContext_ = 0;
+    ChildWindowServices services_;
 };
