@@ -35,6 +35,12 @@ FileIdentity IdentityOf(const std::string& path) {
     return IdentityOfStat(st);
 }
 
+bool SameFile(const std::string& a, const std::string& b) {
+    const FileIdentity first = IdentityOf(a), second = IdentityOf(b);
+    if (first.exists && second.exists) return first.device == second.device && first.inode == second.inode;
+    return a == b;
+}
+
 int OpenRegularFile(const std::string& path, std::string& problem, FileIdentity* identity) {
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {

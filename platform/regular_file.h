@@ -23,6 +23,10 @@ struct FileIdentity {
 // is false when there is none.
 FileIdentity IdentityOf(const std::string& path);
 
+// Whether a and b name one file (symbolic links followed, hard links alike);
+// when either names none, whether they are spelled alike.
+bool SameFile(const std::string& a, const std::string& b);
+
 // Opens path for reading without ever blocking (a FIFO or a device is refused,
 // not waited for): the descriptor of a regular file, or -1 with problem set to
 // "path: reason". identity, when given, receives the opened file's identity.

@@ -1,7 +1,5 @@
 #include "catalog/qt/catalog_window.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -31,6 +29,7 @@
 #include "platform/qt/file_choosers.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/wait_cursor.h"
+#include "platform/regular_file.h"
 #include "platform/winstr.h"
 #include "resources/string_table.h"
 #include "search/qt/run_catalog_search.h"
@@ -71,13 +70,6 @@ const char kCatalogBusyText[] = QT_TRANSLATE_NOOP(
     "UiText",
     "Catalog '%s' is being written by another program (such as tembroline-cli scan).\nPress OK to save "
     "once it has finished, or Cancel.");
-
-bool SameFile(const std::string& a, const std::string& b) {
-    struct stat sa, sb;
-    if (stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0)
-        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-    return a == b;
-}
 
 }  // namespace
 

@@ -283,3 +283,26 @@ TEST(RegularFile, OnlyRegularFilesAreReadAndTheSizeIsBounded) {
     utimensat(AT_FDCWD, big.c_str(), times, 0);
     EXPECT_FALSE(identity == IdentityOf(big));
 }
+
+TEST(RegularFile, SameFileFollowsLinksAndComparesMissingPathsByName) {
+    OpenFolder dir;
+    const std::string file = dir.File("a.cat"), other = dir.File("b.cat");
+    WriteWholeFile(file, "x");
+    WriteWholeFile(other, "x");
+    ASSERT_EQ(link(file.c_str(), dir.File("hard.cat").c_str()), 0);
+    ASSERT_EQ(symlink("a.cat", dir.File("soft.cat").c_str()), 0);
+    struct Case {
+        std::string a, b;
+        bool same;
+    } cases[] = {{file, file, true},
+                 {file, dir.File("hard.cat"), true},
+                 {file, dir.File("soft.cat"), true},
+                 {file, dir.path() + "/./a.cat", true},
+                 {file, other, false},
+                 {dir.File("gone.cat"), dir.File("gone.cat"), true},
+                 {dir.File("gone.cat"), file, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a + " / " + c.b);
+        EXPECT_EQ(SameFile(c.a, c.b), c.same);
+    }
+}
