@@ -31,7 +31,7 @@ void TRecentMenu::Refresh() {
     if (!recent || recent->Paths().empty()) return;
     const std::vector<std::string>& paths = recent->Paths();
     for (size_t i = 0; i < paths.size() && i < RecentCatalogs::kMax; ++i) {
-        QString path = FromNativePath(paths[i]);
+        QString path = FromCoreText(ShownPath(paths[i]));
         path.replace(QLatin1Char('&'), QStringLiteral("&&"));
         auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path), menu_);
         action->setStatusTip(UiText::tr("Opens this catalogue"));

@@ -22,7 +22,8 @@ TDTNeuDialog::VolumeLabelReader TDTNeuDialog::SetVolumeLabelReader(VolumeLabelRe
 TDTNeuDialog::TDTNeuDialog(AppContext& context, QWidget* parent, const std::string& rootPath,
                            DiscTransfer& transfer)
     : TDiscDialog(context, parent, transfer), rootPath_(rootPath) {
-    setWindowTitle(FromCoreText(ResourceString(StringId::NewDiscCaption)) + FromNativePath(rootPath_));
+    setWindowTitle(FromCoreText(ResourceString(StringId::NewDiscCaption)) +
+                   FromCoreText(ShownPath(rootPath_)));
     // The name is proposed anew each time the dialog comes up; the description stays.
     NameEdit()->setText(FromCoreText(ProposedNameFor(rootPath_, Reader())));
 }

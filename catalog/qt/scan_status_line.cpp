@@ -35,7 +35,7 @@ QString ScanStatusLine::CancelledText() {
 }
 
 void ScanStatusLine::Reading(const std::string& folder, int32_t entries) {
-    pending_ = ReadingText(FromNativePath(folder), entries);
+    pending_ = ReadingText(FromCoreText(ShownPath(folder)), entries);
     hasPending_ = true;
     ProcessPendingEvents();
 }

@@ -53,11 +53,11 @@ QVariant FindResultModel::data(const QModelIndex& index, int role) const {
     const FindHit& hit = Hit(index.row());
     if (role == Qt::DisplayRole) {
         if (index.column() == FindHitText::Catalogue)
-            return FromNativePath(BaseName((*catalogs_)[hit.catalog]->Path()));
+            return FromCoreText(ShownPath(BaseName((*catalogs_)[hit.catalog]->Path())));
         return FromCoreText(FindHitText::Cell(*catalogs_, hit, index.column()));
     }
     if (role == Qt::ToolTipRole && index.column() == FindHitText::Catalogue)
-        return FromNativePath((*catalogs_)[hit.catalog]->Path());
+        return FromCoreText(ShownPath((*catalogs_)[hit.catalog]->Path()));
     if (role == Qt::TextAlignmentRole && index.column() == FindHitText::Size)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     return {};

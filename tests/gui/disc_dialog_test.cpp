@@ -75,6 +75,15 @@ private slots:
         QCOMPARE(Control<QLineEdit>(dialog, 231)->text(), QString("typed before"));
     }
 
+    // A path that is no UTF-8 is shown as the program shows such names elsewhere (read as CP1252).
+    void newDiscCaptionShowsAPathThatIsNoUtf8() {
+        label_.clear();
+        DiscTransfer transfer;
+        TDTNeuDialog dialog(context_, nullptr, "/media/\xE9t\xE9", transfer);
+        QCOMPARE(dialog.windowTitle(), QString::fromUtf8("New: /media/\xC3\xA9t\xC3\xA9"));
+        QCOMPARE(Control<QLineEdit>(dialog, 230)->text(), QString::fromUtf8("\xC3\xA9t\xC3\xA9"));
+    }
+
     void okStoresBothEditsAndCancelNothing() {
         label_.clear();
         DiscTransfer transfer = Transfer("", "old");
