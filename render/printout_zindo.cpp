@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/winstr.h"
+#include "render/saved_selections.h"
 
 namespace {
 
@@ -73,11 +74,9 @@ int TPrintoutZindo::PageCount(DrawSurface& s) {
 TextExtent TPrintoutZindo::MeasureWith(DrawSurface& s, int element, const char* text, int32_t escapement) {
     LogFont font = job_.Fonts[element];
     font.lfEscapement = escapement;
-    s.SaveSelections();
+    SavedSelections saved(s);
     s.SelectFont(font);
-    TextExtent extent = s.MeasureText(text);
-    s.RestoreSelections();
-    return extent;
+    return s.MeasureText(text);
 }
 
 int32_t TPrintoutZindo::BandHeight(DrawSurface& s, int element, const char* text, const DeviceScale& scale) {
@@ -138,7 +137,7 @@ void Segment(DrawSurface& s, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }  // namespace
 
 void TPrintoutZindo::DrawFrame(DrawSurface& s, const PanelRect& p) {
-    s.SaveSelections();
+    SavedSelections saved(s);
     s.SelectBlackPen();
     s.MoveTo(p.left, p.top);
     s.LineTo(p.right, p.top);
@@ -155,17 +154,15 @@ void TPrintoutZindo::DrawFrame(DrawSurface& s, const PanelRect& p) {
         s.LineTo(C32(int64_t{p.right} + p.spine), p.bottom);
         s.LineTo(p.right, p.bottom);
     }
-    s.RestoreSelections();
 }
 
 void TPrintoutZindo::DrawBand(DrawSurface& s, int element, TextAlign align, const DeviceRect& band, int32_t x,
                               int32_t y, const char* text) {
-    s.SaveSelections();
+    SavedSelections saved(s);
     s.SelectFont(job_.Fonts[element]);
     s.SetTextColor(job_.Colors[element]);
     s.SetTextAlign(align);
     s.DrawText(x, y, band, text);
-    s.RestoreSelections();
 }
 
 void TPrintoutZindo::DrawSpineTexts(DrawSurface& s, const PanelRect& p, const DeviceScale& scale) {
@@ -176,29 +173,29 @@ void TPrintoutZindo::DrawSpineTexts(DrawSurface& s, const PanelRect& p, const De
     int64_t outerLeft = int64_t{p.left} - p.spine;
     int64_t outerRight = int64_t{p.right} + p.spine;
 
-    s.SaveSelections();
-    s.SelectFont(font);
-    s.SetTextColor(job_.Colors[FontElement::Title2]);
-    s.SetTextAlign(TextAlign::LeftTop);
-    s.DrawText(C32(outerLeft + (p.spine - th) / 2), Trunc(p.bottom - static_cast<double>(scale.pxPerMmY)),
-               DeviceRect{C32(outerLeft), p.top, p.left, p.bottom}, job_.Titel2);
-    s.RestoreSelections();
+    {
+        SavedSelections saved(s);
+        s.SelectFont(font);
+        s.SetTextColor(job_.Colors[FontElement::Title2]);
+        s.SetTextAlign(TextAlign::LeftTop);
+        s.DrawText(C32(outerLeft + (p.spine - th) / 2), Trunc(p.bottom - static_cast<double>(scale.pxPerMmY)),
+                   DeviceRect{C32(outerLeft), p.top, p.left, p.bottom}, job_.Titel2);
+    }
 
     font.lfEscapement = -900;
-    s.SaveSelections();
+    SavedSelections saved(s);
     s.SelectFont(font);
     s.SetTextColor(job_.Colors[FontElement::Title2]);
     s.SetTextAlign(TextAlign::LeftTop);
     s.DrawText(C32(outerRight - (p.spine - th) / 2), Trunc(p.top + static_cast<double>(scale.pxPerMmY)),
                DeviceRect{p.right, p.top, C32(outerRight), p.bottom}, job_.Titel2);
-    s.RestoreSelections();
 }
 
 void TPrintoutZindo::DrawPage(DrawSurface& s, int page, const DeviceRect& /*pageRect*/, int /*flags*/) {
     const DeviceScale scale = DeviceScale::FromCaps(s.Caps());
     for (int half = 1; half <= HalfCount(); ++half) {
         const PanelRect p = PlacePanel(scale, geometry_, half);
-        s.SaveSelections();
+        SavedSelections saved(s);
         s.SetTransparentBackground();
         s.SelectBlackPen();
         if (job_.Frame == 1) DrawFrame(s, p);
@@ -229,27 +226,24 @@ void TPrintoutZindo::DrawPage(DrawSurface& s, int page, const DeviceRect& /*page
                      DeviceRect{p.left, bandTop, p.right, p.bottom},
                      Trunc(p.left + static_cast<double>(scale.pxPerMmX) * 2.0), Trunc(bandTop + halfMmY),
                      job_.Fusszeile);
-            s.SaveSelections();
+            SavedSelections saved(s);
             s.SelectBlackPen();
             Segment(s, p.left, bandTop, p.right, bandTop);
-            s.RestoreSelections();
         }
         if (job_.Kind == LabelKind::Inlay) DrawSpineTexts(s, p, scale);
         DrawListing(s, page, half, p, bands, scale);
         if (bands.titleH + bands.title2H > 0) {
             int32_t ruleY = C32(int64_t{p.top} + bands.titleH + bands.title2H);
-            s.SaveSelections();
+            SavedSelections saved(s);
             s.SelectBlackPen();
             Segment(s, p.left, ruleY, p.right, ruleY);
-            s.RestoreSelections();
         }
-        s.RestoreSelections();
     }
 }
 
 void TPrintoutZindo::DrawListing(DrawSurface& s, int page, int half, const PanelRect& p, const Bands& bands,
                                  const DeviceScale& scale) {
-    s.SaveSelections();
+    SavedSelections saved(s);
     s.SelectFont(job_.Fonts[FontElement::Structure]);
     s.SetTextColor(job_.Colors[FontElement::Structure]);
     s.SetTextAlign(TextAlign::LeftTop);
@@ -264,10 +258,9 @@ void TPrintoutZindo::DrawListing(DrawSurface& s, int page, int half, const Panel
         int64_t colLeft = p.left + (c - 1) * colW;
         int64_t y = listTop;
         if (c > 1) {
-            s.SaveSelections();
+            SavedSelections saved(s);
             s.SelectBlackPen();
             Segment(s, C32(colLeft), C32(listTop), C32(colLeft), C32(listBottom));
-            s.RestoreSelections();
         }
         while (idx >= 0 && idx < LineCount() && y + lh <= listBottom) {
             DrawLine(s, idx, C32(colLeft), C32(y), C32(colW), w, lh, scale);
@@ -275,7 +268,6 @@ void TPrintoutZindo::DrawListing(DrawSurface& s, int page, int half, const Panel
             y += lh;
         }
     }
-    s.RestoreSelections();
 }
 
 void TPrintoutZindo::DrawLine(DrawSurface& s, int32_t idx, int32_t colLeft, int32_t y, int32_t colW,
@@ -289,10 +281,9 @@ void TPrintoutZindo::DrawLine(DrawSurface& s, int32_t idx, int32_t colLeft, int3
         if (job_.Lines == 1) {
             DeviceCaps caps = s.Caps();
             if (caps.canStretchDib || caps.canStretchBlt) {
-                s.SaveSelections();
+                SavedSelections saved(s);
                 s.StretchBitmap(BitmapId::Folder,
                                 DeviceRect{C32(indent), y, C32(indent + w), C32(int64_t{y} + lh)});
-                s.RestoreSelections();
             }
             x = indent + w;
         }
@@ -300,9 +291,10 @@ void TPrintoutZindo::DrawLine(DrawSurface& s, int32_t idx, int32_t colLeft, int3
         if (!*text) text = job_.Titel;
         x = Trunc(static_cast<double>(indent) + static_cast<double>(scale.pxPerMmX) * 0.5);
     }
-    s.SaveSelections();
-    s.DrawText(C32(x), y, cell, text);
-    s.RestoreSelections();
+    {
+        SavedSelections saved(s);
+        s.DrawText(C32(x), y, cell, text);
+    }
     if (job_.Lines == 1 && line.level > 0) DrawTree(s, idx, colLeft, y, w, lh);
 }
 
@@ -330,46 +322,46 @@ void TPrintoutZindo::DrawTree(DrawSurface& s, int32_t idx, int32_t colLeft, int3
     for (int64_t i = 1; i <= top; ++i) {
         int64_t gx = i * w + colLeft - halfW;
         if (more[i]) {
-            s.SaveSelections();
+            SavedSelections saved(s);
             s.SelectDottedPen();
             Segment(s, C32(gx), y, C32(gx), C32(y64 + lh));
-            s.RestoreSelections();
         } else if (i == L) {
-            s.SaveSelections();
+            SavedSelections saved(s);
             s.SelectDottedPen();
             Segment(s, C32(gx), y, C32(gx), C32(y64 + lh / 2));
-            s.RestoreSelections();
         }
     }
 
     int64_t base = L * w + colLeft;
     int32_t midY = C32(y64 + lh / 2);
-    s.SaveSelections();
-    s.SelectDottedPen();
-    Segment(s, C32(base - halfW), midY, C32(base), midY);
-    s.RestoreSelections();
+    {
+        SavedSelections saved(s);
+        s.SelectDottedPen();
+        Segment(s, C32(base - halfW), midY, C32(base), midY);
+    }
 
     const bool directory = line.kind == ListingLineKind::Directory;
     const bool boxed = line.marker == ListingMarker::Expanded || line.marker == ListingMarker::Collapsed;
     if (directory && boxed) {
         int64_t lb = base - (3 * int64_t{w}) / 4, tb = y64 + lh / 4;
         int64_t rb = base - w / 4, bb = y64 + (3 * int64_t{lh}) / 4;
-        s.SaveSelections();
-        s.SelectBlackPen();
-        s.SelectWhiteBrush();
-        s.Rectangle(C32(lb), C32(tb), C32(rb), C32(bb));
-        s.RestoreSelections();
+        {
+            SavedSelections saved(s);
+            s.SelectBlackPen();
+            s.SelectWhiteBrush();
+            s.Rectangle(C32(lb), C32(tb), C32(rb), C32(bb));
+        }
         int64_t midBox = tb + (bb - tb) / 2;
-        s.SaveSelections();
-        s.SelectBlackPen();
-        Segment(s, C32(lb + (rb - lb) / 4), C32(midBox), C32(rb - (rb - lb) / 4), C32(midBox));
-        s.RestoreSelections();
+        {
+            SavedSelections saved(s);
+            s.SelectBlackPen();
+            Segment(s, C32(lb + (rb - lb) / 4), C32(midBox), C32(rb - (rb - lb) / 4), C32(midBox));
+        }
         if (line.marker == ListingMarker::Collapsed) {
             int64_t barX = lb + (rb - lb) / 2;
-            s.SaveSelections();
+            SavedSelections saved(s);
             s.SelectBlackPen();
             Segment(s, C32(barX), C32(tb + (bb - tb) / 4), C32(barX), C32(bb - (bb - tb) / 4));
-            s.RestoreSelections();
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/winstr.h"
 #include "render/device_scale.h"
+#include "render/saved_selections.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void TPrintoutZindoTest::DrawPage(DrawSurface& s, int /*page*/, const DeviceRect
     const int64_t armX = scale.MmToDeviceX(10.0);
     const int64_t armY = scale.MmToDeviceY(10.0);
 
-    s.SaveSelections();
+    SavedSelections saved(s);
     s.SetTransparentBackground();
     s.SelectBlackPen();
     for (int half = 1; half <= PanelCount(geometry_); ++half) {
@@ -50,5 +51,4 @@ void TPrintoutZindoTest::DrawPage(DrawSurface& s, int /*page*/, const DeviceRect
             Polyline(s, outerRight, p.bottom - armY, outerRight, p.bottom, p.right, p.bottom);
         }
     }
-    s.RestoreSelections();
 }
