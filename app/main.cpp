@@ -5,8 +5,6 @@
 
 #include <QApplication>
 
-#include "app/font_warm_up.h"
-#include "app/frame_style.h"
 #include "app/main_frame.h"
 #include "app/main_win.h"
 #include "app/my_app.h"
@@ -15,6 +13,7 @@
 #include "app/recovery_offer.h"
 #include "app/signal_close_round.h"
 #include "app/start_options.h"
+#include "app/startup_warm_up.h"
 #include "platform/qt/ui_translation.h"
 #include "platform/system_colors.h"
 
@@ -30,15 +29,10 @@ int main(int argc, char** argv) {
         }
     }
 
-    FontWarmUp fontWarmUp;           // while Qt connects to the display
+    StartupWarmUp warmUp;            // while Qt connects to the display
     QApplication qtApp(argc, argv);  // takes its own options out of argv
     translation.Install();
-    // The style Qt picked (or -style named), wrapped; one without a name
-    // could not be made again and stays as it is.
-    if (const QString style = QApplication::style()->name(); !style.isEmpty())
-        QApplication::setStyle(new FrameStyle(style));
-    TMainFrame::PrefetchImages();  // while the frame is set up
-    fontWarmUp.Wait();
+    warmUp.ApplicationMade();
     QApplication::setApplicationName(QString());
 
     StartOptions options;
