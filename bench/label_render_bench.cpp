@@ -57,9 +57,9 @@ void BM_BookletAllSheets(benchmark::State& state) {
                                i % 5 ? ListingMarker::NoChildren : ListingMarker::Expanded});
     job.Columns = 3;
     job.Lines = 1;
-    job.TwoPanels = 1;
-    job.BookletW = 118.5;
-    job.BookletH = 120.0;
+    job.Geometry.TwoPanels = 1;
+    job.Geometry.BookletW = 118.5;
+    job.Geometry.BookletH = 120.0;
     job.Fonts[Structure].lfHeight = -40;
     DeviceCaps caps;
     caps.horzRes = 6814;

@@ -5,14 +5,6 @@
 #include "platform/winstr.h"
 #include "platform/system_colors.h"
 
-namespace {
-
-double Millimetres(const char* text) {
-    return ParseDecimalFloat(text);
-}
-
-}  // namespace
-
 LabelPrintJob BuildLabelPrintJob(const PrintFormat& format, const FontSet& fonts, LabelKind kind,
                                  const SheetSettings& sheet, std::vector<ListingLine> listing,
                                  int32_t screenDpi, int32_t printerDpi, bool offset2) {
@@ -32,22 +24,12 @@ LabelPrintJob BuildLabelPrintJob(const PrintFormat& format, const FontSet& fonts
     // a text that does not begin with 1 to 9 prints one column.
     char first = format.Spalten[0];
     job.Columns = first >= '1' && first <= '9' ? first - '0' : 1;
-    job.Kind = kind;
-    job.TwoPanels = kind == LabelKind::Booklet && sheet.BookletTwoPages == 1 ? 1 : 0;
     job.Lines = format.Linien == 1 ? 1 : 0;
     job.Frame = sheet.PrintFrame == 1 ? 1 : 0;
     job.Listing = std::move(listing);
-    if (kind == LabelKind::Booklet) {
-        job.OffsetX = Millimetres(sheet.BookletX);
-        job.OffsetY = Millimetres(sheet.BookletY);
-    } else {
-        job.OffsetX = Millimetres(offset2 ? sheet.Inlay2X : sheet.InlayX);
-        job.OffsetY = Millimetres(offset2 ? sheet.Inlay2Y : sheet.InlayY);
-    }
-    job.BookletW = Millimetres(sheet.Booklet_W);
-    job.BookletH = Millimetres(sheet.Booklet_H);
-    job.InlayW = Millimetres(sheet.Inlay_W);
-    job.InlayH = Millimetres(sheet.Inlay_H);
-    job.EdgeW = Millimetres(sheet.InlayEdge_W);
+    const SheetPosition position = kind == LabelKind::Booklet ? SheetPosition::Booklet
+                                   : offset2                  ? SheetPosition::Inlay2
+                                                              : SheetPosition::Inlay1;
+    job.Geometry = SheetGeometryOf(sheet, position);
     return job;
 }

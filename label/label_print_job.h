@@ -8,6 +8,7 @@
 #include "label/label_kind.h"
 #include "label/log_font.h"
 #include "label/print_format.h"
+#include "label/sheet_geometry.h"
 
 // What a listing line shows: a directory, the disc, or a file.
 enum class ListingLineKind : int32_t { Directory = 0, Disc = 1, File = 2 };
@@ -41,16 +42,8 @@ struct LabelPrintJob {
     LogFont Fonts[FontElementCount];  // FontElement order
     uint32_t Colors[FontElementCount] = {0, 0, 0, 0};
     int32_t Columns = 1;  // values below 1 print one column
-    LabelKind Kind = LabelKind::Booklet;
-    int32_t TwoPanels = 0;  // 1: booklet as two panels side by side
-    uint8_t Lines = 0;      // 1: tree drawing
-    uint8_t Frame = 0;      // 1: label outlines
+    uint8_t Lines = 0;    // 1: tree drawing
+    uint8_t Frame = 0;    // 1: label outlines
     std::vector<ListingLine> Listing;
-    double OffsetX = 0.0;
-    double OffsetY = 0.0;
-    double BookletW = 0.0;
-    double BookletH = 0.0;
-    double InlayW = 0.0;  // full width including both spine strips
-    double InlayH = 0.0;
-    double EdgeW = 0.0;
+    SheetGeometry Geometry;  // the kind, and where the label sits on the sheet
 };

@@ -2,15 +2,15 @@
 
 #include "platform/winstr.h"
 
-int PanelCount(const PanelGeometry& g) {
+int PanelCount(const SheetGeometry& g) {
     return g.Kind == LabelKind::Booklet && g.TwoPanels ? 2 : 1;
 }
 
-int32_t PanelHeight(const DeviceScale& scale, const PanelGeometry& g) {
+int32_t PanelHeight(const DeviceScale& scale, const SheetGeometry& g) {
     return g.Kind == LabelKind::Inlay ? scale.MmToDeviceY(g.InlayH) : scale.MmToDeviceY(g.BookletH);
 }
 
-PanelRect PlacePanel(const DeviceScale& scale, const PanelGeometry& g, int half) {
+PanelRect PlacePanel(const DeviceScale& scale, const SheetGeometry& g, int half) {
     PanelRect p;
     int64_t width;
     int64_t x = scale.MmToDeviceX(g.OffsetX);

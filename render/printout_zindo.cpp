@@ -27,15 +27,7 @@ int32_t Trunc(double v) {
 TPrintoutZindo::TPrintoutZindo(std::string title, LabelPrintJob job)
     : Printout(std::move(title)), job_(std::move(job)) {
     job_.Columns = std::clamp(job_.Columns, 1, kMaxColumns);
-    geometry_.Kind = job_.Kind;
-    geometry_.TwoPanels = job_.Kind == LabelKind::Booklet && job_.TwoPanels == 1;
-    geometry_.OffsetX = job_.OffsetX;
-    geometry_.OffsetY = job_.OffsetY;
-    geometry_.BookletW = job_.BookletW;
-    geometry_.BookletH = job_.BookletH;
-    geometry_.InlayW = job_.InlayW;
-    geometry_.InlayH = job_.InlayH;
-    geometry_.EdgeW = job_.EdgeW;
+    job_.Geometry.TwoPanels = job_.Geometry.Kind == LabelKind::Booklet && job_.Geometry.TwoPanels;
 
     const std::vector<ListingLine>& listing = job_.Listing;
     const int32_t count = SaturateToInt32(static_cast<int64_t>(listing.size()));
@@ -86,13 +78,13 @@ int32_t TPrintoutZindo::BandHeight(DrawSurface& s, int element, const char* text
 
 TPrintoutZindo::Capacities TPrintoutZindo::Measure(DrawSurface& s) {
     const DeviceScale scale = DeviceScale::FromCaps(s.Caps());
-    const int64_t height = PanelHeight(scale, geometry_);
+    const int64_t height = PanelHeight(scale, job_.Geometry);
     const int64_t lh = std::max<int32_t>(1, MeasureWith(s, FontElement::Structure, "Tg").height);
     const int64_t footerH = BandHeight(s, FontElement::Footer, job_.Fusszeile, scale);
     const int64_t titleH = BandHeight(s, FontElement::Title, job_.Titel, scale);
     // The second title forms a band on a booklet only.
     const int64_t title2H =
-        job_.Kind == LabelKind::Booklet ? BandHeight(s, FontElement::Title2, job_.Titel2, scale) : 0;
+        job_.Geometry.Kind == LabelKind::Booklet ? BandHeight(s, FontElement::Title2, job_.Titel2, scale) : 0;
     Capacities c;
     c.first = std::max<int64_t>(0, (height - titleH - title2H - footerH) / lh) * job_.Columns;
     c.plain = std::max<int64_t>(0, (height - footerH) / lh) * job_.Columns;
@@ -194,7 +186,7 @@ void TPrintoutZindo::DrawSpineTexts(DrawSurface& s, const PanelRect& p, const De
 void TPrintoutZindo::DrawPage(DrawSurface& s, int page, const DeviceRect& /*pageRect*/, int /*flags*/) {
     const DeviceScale scale = DeviceScale::FromCaps(s.Caps());
     for (int half = 1; half <= HalfCount(); ++half) {
-        const PanelRect p = PlacePanel(scale, geometry_, half);
+        const PanelRect p = PlacePanel(scale, job_.Geometry, half);
         SavedSelections saved(s);
         s.SetTransparentBackground();
         s.SelectBlackPen();
@@ -204,7 +196,7 @@ void TPrintoutZindo::DrawPage(DrawSurface& s, int page, const DeviceRect& /*page
         bool titlePage = page == 1 && half == 1;
         if (titlePage) {
             bands.titleH = BandHeight(s, FontElement::Title, job_.Titel, scale);
-            if (job_.Kind == LabelKind::Booklet)
+            if (job_.Geometry.Kind == LabelKind::Booklet)
                 bands.title2H = BandHeight(s, FontElement::Title2, job_.Titel2, scale);
         }
         bands.footerH = BandHeight(s, FontElement::Footer, job_.Fusszeile, scale);
@@ -230,7 +222,7 @@ void TPrintoutZindo::DrawPage(DrawSurface& s, int page, const DeviceRect& /*page
             s.SelectBlackPen();
             Segment(s, p.left, bandTop, p.right, bandTop);
         }
-        if (job_.Kind == LabelKind::Inlay) DrawSpineTexts(s, p, scale);
+        if (job_.Geometry.Kind == LabelKind::Inlay) DrawSpineTexts(s, p, scale);
         DrawListing(s, page, half, p, bands, scale);
         if (bands.titleH + bands.title2H > 0) {
             int32_t ruleY = C32(int64_t{p.top} + bands.titleH + bands.title2H);

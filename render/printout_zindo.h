@@ -27,10 +27,10 @@ public:
     // when it shows none.
     int32_t PageStart(DrawSurface& surface, int page, int half);
     // Panels per sheet: 2 for a double-sided booklet, else 1.
-    int HalfCount() const { return PanelCount(geometry_); }
+    int HalfCount() const { return PanelCount(job_.Geometry); }
 
     int32_t LineCount() const { return static_cast<int32_t>(lines_.size()); }
-    const PanelGeometry& Geometry() const { return geometry_; }
+    const SheetGeometry& Geometry() const { return job_.Geometry; }
 
 private:
     struct Line {
@@ -63,6 +63,5 @@ private:
     void DrawTree(DrawSurface& s, int32_t idx, int32_t colLeft, int32_t y, int32_t w, int32_t lh);
 
     LabelPrintJob job_;
-    PanelGeometry geometry_;
     std::vector<Line> lines_;
 };

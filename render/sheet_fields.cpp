@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kSizeControl = 236;  // 230..235 offsets, 236..240 sizes
+constexpr int kFirstSize = static_cast<int>(SheetField::BookletWidth);
 constexpr size_t kReadLimit = 29;
 
 struct Range {
@@ -22,10 +22,6 @@ double ReadNumber(const std::string& text) {
     for (char& c : cut)
         if (c == ',') c = '.';
     return ParseDecimalFloat(cut.c_str());
-}
-
-double TextNumber(const SheetFieldTexts& texts, int controlId) {
-    return ParseDecimalFloat(texts[controlId - SheetSettings::kFirstControl].c_str());
 }
 
 }  // namespace
@@ -45,8 +41,8 @@ std::string FormatOneDecimal(double v) {
     return digits;
 }
 
-bool SheetSizeRange(int controlId, double& minimum, double& maximum) {
-    int i = controlId - kSizeControl;
+bool SheetSizeRange(SheetField field, double& minimum, double& maximum) {
+    int i = static_cast<int>(field) - kFirstSize;
     if (i < 0 || i >= 5) return false;
     minimum = kSizeRanges[i].minimum;
     maximum = kSizeRanges[i].maximum;
@@ -59,7 +55,7 @@ namespace {
 double ClampedValue(const std::string& text, int i) {
     double value = ReadNumber(text);
     double minimum, maximum;
-    if (SheetSizeRange(SheetSettings::kFirstControl + i, minimum, maximum)) {
+    if (SheetSizeRange(SheetSettings::FieldAt(i), minimum, maximum)) {
         if (value < minimum) value = minimum;
         if (value > maximum) value = maximum;
     }
@@ -83,56 +79,46 @@ bool IsPlainDecimal(const std::string& text) {
 
 }  // namespace
 
-void NormalizeSheetFields(SheetFieldTexts& textsByControl) {
+void NormalizeSheetFields(SheetFieldTexts& texts) {
     for (int i = 0; i < SheetSettings::kTextCount; ++i)
-        textsByControl[i] = FormatOneDecimal(ClampedValue(textsByControl[i], i));
+        texts[i] = FormatOneDecimal(ClampedValue(texts[i], i));
 }
 
-void NormalizeChangedSheetFields(SheetFieldTexts& textsByControl, const SheetFieldTexts& shown) {
+void NormalizeChangedSheetFields(SheetFieldTexts& texts, const SheetFieldTexts& shown) {
     for (int i = 0; i < SheetSettings::kTextCount; ++i) {
-        const std::string& text = textsByControl[i];
+        const std::string& text = texts[i];
         if (text == shown[i] && IsPlainDecimal(text) && ClampedValue(text, i) == ReadNumber(text)) continue;
-        textsByControl[i] = FormatOneDecimal(ClampedValue(text, i));
+        texts[i] = FormatOneDecimal(ClampedValue(text, i));
     }
 }
 
-SheetFieldTexts SheetTextsByControl(const SheetSettings& settings) {
+SheetFieldTexts SheetTexts(const SheetSettings& settings) {
     SheetFieldTexts texts;
-    for (int i = 0; i < SheetSettings::kTextCount; ++i)
-        texts[i] = settings.TextByControl(SheetSettings::kFirstControl + i);
+    for (int i = 0; i < SheetSettings::kTextCount; ++i) texts[i] = settings.Text(SheetSettings::FieldAt(i));
     return texts;
 }
 
-void StoreSheetTexts(const SheetFieldTexts& textsByControl, SheetSettings& settings) {
+void StoreSheetTexts(const SheetFieldTexts& texts, SheetSettings& settings) {
     for (int i = 0; i < SheetSettings::kTextCount; ++i)
-        CopyCut(settings.TextByControl(SheetSettings::kFirstControl + i), SheetSettings::kTextSize,
-                textsByControl[i].c_str());
+        CopyCut(settings.Text(SheetSettings::FieldAt(i)), SheetSettings::kTextSize, texts[i].c_str());
 }
 
-const char* TestSheetTitle(TestSheet sheet) {
-    switch (sheet) {
-        case TestSheet::Booklet:
+const char* TestSheetTitle(SheetPosition position) {
+    switch (position) {
+        case SheetPosition::Booklet:
             return "Booklet Test";
-        case TestSheet::Inlay1:
+        case SheetPosition::Inlay1:
             return "Inlay 1 Test";
-        case TestSheet::Inlay2:
+        case SheetPosition::Inlay2:
             return "Inlay 2 Test";
     }
     return "";
 }
 
-PanelGeometry TestSheetGeometryFromTexts(const SheetFieldTexts& textsByControl, TestSheet sheet,
+SheetGeometry TestSheetGeometryFromTexts(const SheetFieldTexts& texts, SheetPosition position,
                                          bool twoPanels) {
-    int offsetControl = sheet == TestSheet::Booklet ? 230 : sheet == TestSheet::Inlay1 ? 232 : 234;
-    PanelGeometry g;
-    g.Kind = sheet == TestSheet::Booklet ? LabelKind::Booklet : LabelKind::Inlay;
-    g.TwoPanels = sheet == TestSheet::Booklet && twoPanels;
-    g.OffsetX = TextNumber(textsByControl, offsetControl);
-    g.OffsetY = TextNumber(textsByControl, offsetControl + 1);
-    g.BookletW = TextNumber(textsByControl, 236);
-    g.BookletH = TextNumber(textsByControl, 237);
-    g.InlayW = TextNumber(textsByControl, 238);
-    g.InlayH = TextNumber(textsByControl, 239);
-    g.EdgeW = TextNumber(textsByControl, 240);
-    return g;
+    SheetSettings sheet;
+    StoreSheetTexts(texts, sheet);
+    sheet.BookletTwoPages = twoPanels ? 1 : 0;
+    return SheetGeometryOf(sheet, position);
 }

@@ -24,7 +24,7 @@ void CornerMarks(DrawSurface& s, int64_t left, int64_t top, int64_t right, int64
 
 }  // namespace
 
-TPrintoutZindoTest::TPrintoutZindoTest(std::string title, const PanelGeometry& geometry)
+TPrintoutZindoTest::TPrintoutZindoTest(std::string title, const SheetGeometry& geometry)
     : Printout(std::move(title)), geometry_(geometry) {}
 
 void TPrintoutZindoTest::GetPageRange(int& minPage, int& maxPage, int& fromPage, int& toPage) {

@@ -10,12 +10,12 @@
 // printer offsets. The panel is placed exactly as the label printout places it.
 class TPrintoutZindoTest : public Printout {
 public:
-    TPrintoutZindoTest(std::string title, const PanelGeometry& geometry);
+    TPrintoutZindoTest(std::string title, const SheetGeometry& geometry);
 
     void GetPageRange(int& minPage, int& maxPage, int& fromPage, int& toPage) override;
     bool PageExists(DrawSurface& /*surface*/, int page) override { return page == 1; }
     void DrawPage(DrawSurface& surface, int page, const DeviceRect& pageRect, int flags) override;
 
 private:
-    PanelGeometry geometry_;
+    SheetGeometry geometry_;
 };

@@ -36,7 +36,7 @@ SheetSettings SettingsStore::Sheet() const {
     SheetSettings sheet;
     const SheetSettings defaults;
     for (int i = 0; i < SheetSettings::kTextCount; ++i) {
-        const int field = SheetSettings::StoredOrder(i);
+        const SheetField field = SheetSettings::FieldAt(i);
         profile_.GetString(kSheetSection, SheetSettings::Key(field), defaults.Text(field), sheet.Text(field),
                            SheetSettings::kTextSize);
         for (char* p = sheet.Text(field); *p; ++p)
@@ -126,7 +126,7 @@ bool SettingsStore::SaveRemembered() {
 bool SettingsStore::SaveSheet(const SheetSettings& sheet) {
     if (!PrepareSave()) return false;
     for (int i = 0; i < SheetSettings::kTextCount; ++i) {
-        const int field = SheetSettings::StoredOrder(i);
+        const SheetField field = SheetSettings::FieldAt(i);
         profile_.SetString(kSheetSection, SheetSettings::Key(field), sheet.Text(field));
     }
     for (const SheetFlag& flag : kFlags)

@@ -36,11 +36,11 @@ LabelPrintJob LongBooklet(int lines) {
     job.Columns = 3;
     job.Lines = 1;
     job.Frame = 1;
-    job.TwoPanels = 1;
-    job.BookletW = 118.5;
-    job.BookletH = 120.0;
-    job.OffsetX = 17.0;
-    job.OffsetY = 37.0;
+    job.Geometry.TwoPanels = 1;
+    job.Geometry.BookletW = 118.5;
+    job.Geometry.BookletH = 120.0;
+    job.Geometry.OffsetX = 17.0;
+    job.Geometry.OffsetY = 37.0;
     job.Listing.push_back({0, ListingLineKind::Disc, "BACKUP", ListingMarker::Expanded});
     for (int i = 1; i < lines; ++i) {
         const bool directory = i % 5 == 1;

@@ -1,5 +1,6 @@
 #include "render/qt/opt_dialog.h"
 
+#include <iterator>
 #include <vector>
 
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include "render/test_sheet_printout.h"
 #include "render/qt/print_engine.h"
 #include "ui/qt/app_context.h"
+#include "ui/qt/control_ids.h"
 #include "ui/qt/help_ids.h"
 #include "platform/qt/ui_text.h"
 
@@ -26,26 +28,34 @@ namespace {
 constexpr int kMaxChars = SheetSettings::kTextSize - 1;
 
 struct EditRow {
+    SheetField field;
     int id;
     const char* label;  // with its mnemonic
     const char* hint;   // range of a size, null for an offset
 };
 
+using namespace ControlId::FormSetup;
+
 // Sizes in the left column, offsets in the right one: the order of the tab chain.
 const EditRow kSizeRows[] = {
-    {236, QT_TRANSLATE_NOOP("UiText", "Booklet &width (mm)"), "(118.0 mm - 122.0 mm)"},
-    {237, QT_TRANSLATE_NOOP("UiText", "Booklet h&eight (mm)"), "(118.0 mm - 122.0 mm)"},
-    {238, QT_TRANSLATE_NOOP("UiText", "Inlay wi&dth (mm)"), "(148.0 mm - 154.0 mm)"},
-    {239, QT_TRANSLATE_NOOP("UiText", "Inlay hei&ght (mm)"), "(116.0 mm - 120.0 mm)"},
-    {240, QT_TRANSLATE_NOOP("UiText", "Inlay &border width (mm)"), "(6.0 mm - 8.0 mm)"},
+    {SheetField::BookletWidth, BookletWidth, QT_TRANSLATE_NOOP("UiText", "Booklet &width (mm)"),
+     "(118.0 mm - 122.0 mm)"},
+    {SheetField::BookletHeight, BookletHeight, QT_TRANSLATE_NOOP("UiText", "Booklet h&eight (mm)"),
+     "(118.0 mm - 122.0 mm)"},
+    {SheetField::InlayWidth, InlayWidth, QT_TRANSLATE_NOOP("UiText", "Inlay wi&dth (mm)"),
+     "(148.0 mm - 154.0 mm)"},
+    {SheetField::InlayHeight, InlayHeight, QT_TRANSLATE_NOOP("UiText", "Inlay hei&ght (mm)"),
+     "(116.0 mm - 120.0 mm)"},
+    {SheetField::SpineWidth, SpineWidth, QT_TRANSLATE_NOOP("UiText", "Inlay &border width (mm)"),
+     "(6.0 mm - 8.0 mm)"},
 };
 const EditRow kOffsetRows[] = {
-    {230, QT_TRANSLATE_NOOP("UiText", "Booklet offset &X (mm)"), nullptr},
-    {231, QT_TRANSLATE_NOOP("UiText", "Booklet offset &Y (mm)"), nullptr},
-    {232, QT_TRANSLATE_NOOP("UiText", "Inlay offset &1 X (mm)"), nullptr},
-    {233, QT_TRANSLATE_NOOP("UiText", "&Inlay offset 1 Y (mm)"), nullptr},
-    {234, QT_TRANSLATE_NOOP("UiText", "Inlay offset &2 X (mm)"), nullptr},
-    {235, QT_TRANSLATE_NOOP("UiText", "I&nlay offset 2 Y (mm)"), nullptr},
+    {SheetField::BookletX, BookletOffsetX, QT_TRANSLATE_NOOP("UiText", "Booklet offset &X (mm)"), nullptr},
+    {SheetField::BookletY, BookletOffsetY, QT_TRANSLATE_NOOP("UiText", "Booklet offset &Y (mm)"), nullptr},
+    {SheetField::InlayX, InlayOffsetX, QT_TRANSLATE_NOOP("UiText", "Inlay offset &1 X (mm)"), nullptr},
+    {SheetField::InlayY, InlayOffsetY, QT_TRANSLATE_NOOP("UiText", "&Inlay offset 1 Y (mm)"), nullptr},
+    {SheetField::Inlay2X, Inlay2OffsetX, QT_TRANSLATE_NOOP("UiText", "Inlay offset &2 X (mm)"), nullptr},
+    {SheetField::Inlay2Y, Inlay2OffsetY, QT_TRANSLATE_NOOP("UiText", "I&nlay offset 2 Y (mm)"), nullptr},
 };
 
 QString WithoutMnemonic(const char* text) {
@@ -68,7 +78,7 @@ TOptDialog::TOptDialog(AppContext& context, QWidget* parent, SheetSettings& sett
             edit->setFixedWidth(editWidth);
             edit->setAccessibleName(WithoutMnemonic(rows[r].label));
             if (rows[r].hint) edit->setAccessibleDescription(QString::fromLatin1(rows[r].hint));
-            edits_[rows[r].id - SheetSettings::kFirstControl] = edit;
+            edits_[static_cast<int>(rows[r].field)] = edit;
             tabChain.push_back(edit);
             auto* label = new QLabel(UiText::tr(rows[r].label), this);
             label->setBuddy(edit);
@@ -78,14 +88,14 @@ TOptDialog::TOptDialog(AppContext& context, QWidget* parent, SheetSettings& sett
         }
     };
     auto* sizes = new QGridLayout;
-    makeRows(kSizeRows, 5, sizes);
+    makeRows(kSizeRows, static_cast<int>(std::size(kSizeRows)), sizes);
     auto* offsets = new QGridLayout;
-    makeRows(kOffsetRows, 6, offsets);
+    makeRows(kOffsetRows, static_cast<int>(std::size(kOffsetRows)), offsets);
 
     printFrame_ = new QCheckBox(UiText::tr("Print frame"), this);
-    printFrame_->setObjectName(ControlName(250));
+    printFrame_->setObjectName(ControlName(PrintFrame));
     twoPages_ = new QCheckBox(UiText::tr("Double sided booklet (landscape)"), this);
-    twoPages_->setObjectName(ControlName(251));
+    twoPages_->setObjectName(ControlName(TwoPages));
     tabChain.push_back(printFrame_);
     tabChain.push_back(twoPages_);
     sizes->addWidget(printFrame_, 6, 0, 1, 3);
@@ -104,15 +114,19 @@ TOptDialog::TOptDialog(AppContext& context, QWidget* parent, SheetSettings& sett
     fields->addLayout(offsets);
 
     auto* testButtons = new QHBoxLayout;
-    const std::pair<TestSheet, const char*> tests[] = {
-        {TestSheet::Booklet, QT_TRANSLATE_NOOP("UiText", "Print test booklet")},
-        {TestSheet::Inlay1, QT_TRANSLATE_NOOP("UiText", "Print test inlay 1")},
-        {TestSheet::Inlay2, QT_TRANSLATE_NOOP("UiText", "Print test inlay 2")}};
-    for (const auto& [sheet, text] : tests) {
-        auto* button = new QPushButton(UiText::tr(text), this);
-        button->setObjectName(ControlName(static_cast<int>(sheet)));
+    const struct {
+        SheetPosition position;
+        int id;
+        const char* text;
+    } tests[] = {{SheetPosition::Booklet, TestBooklet, QT_TRANSLATE_NOOP("UiText", "Print test booklet")},
+                 {SheetPosition::Inlay1, TestInlay1, QT_TRANSLATE_NOOP("UiText", "Print test inlay 1")},
+                 {SheetPosition::Inlay2, TestInlay2, QT_TRANSLATE_NOOP("UiText", "Print test inlay 2")}};
+    for (const auto& test : tests) {
+        auto* button = new QPushButton(UiText::tr(test.text), this);
+        button->setObjectName(ControlName(test.id));
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, sheet = sheet] { PrintTestSheet(sheet); });
+        connect(button, &QPushButton::clicked, this,
+                [this, position = test.position] { PrintTestSheet(position); });
         testButtons->addWidget(button);
         tabChain.push_back(button);
     }
@@ -134,7 +148,7 @@ TOptDialog::TOptDialog(AppContext& context, QWidget* parent, SheetSettings& sett
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    shownTexts_ = SheetTextsByControl(settings_);
+    shownTexts_ = SheetTexts(settings_);
     ShowTexts(shownTexts_);
     printFrame_->setChecked(settings_.PrintFrame == 1);
     twoPages_->setChecked(settings_.BookletTwoPages == 1);
@@ -156,15 +170,23 @@ void TOptDialog::NormalizeSheetFields() {
     ShowTexts(texts);
 }
 
-void TOptDialog::PrintTestSheet(TestSheet sheet) {
+void TOptDialog::PrintTestSheet(SheetPosition position) {
     NormalizeSheetFields();
-    const bool twoPanels = sheet == TestSheet::Booklet && twoPages_->isChecked();
+    const SheetGeometry geometry =
+        TestSheetGeometryFromTexts(CurrentTexts(), position, twoPages_->isChecked());
     QPrinter& printer = context_.Printer();
     RecommendOrientation(context_.Prompt(), this, printer,
-                         twoPanels ? QPageLayout::Landscape : QPageLayout::Portrait);
-    TPrintoutZindoTest printout(TestSheetTitle(sheet),
-                                TestSheetGeometryFromTexts(CurrentTexts(), sheet, twoPanels));
+                         geometry.TwoPanels ? QPageLayout::Landscape : QPageLayout::Portrait);
+    TPrintoutZindoTest printout(TestSheetTitle(position), geometry);
     Print(context_.Prompt(), this, printer, printout, true);
+}
+
+std::optional<SheetField> TOptDialog::FieldOfControl(int controlId) {
+    for (const EditRow& row : kSizeRows)
+        if (row.id == controlId) return row.field;
+    for (const EditRow& row : kOffsetRows)
+        if (row.id == controlId) return row.field;
+    return std::nullopt;
 }
 
 void TOptDialog::accept() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QDialog>
 
 #include "render/sheet_fields.h"
@@ -21,8 +23,11 @@ public:
 
     // Normalises the edits the user changed in place.
     void NormalizeSheetFields();
-    // Test sheet 210, 211 or 212 on the current (not saved) texts.
-    void PrintTestSheet(TestSheet sheet);
+    // The test sheet of position on the current (not saved) texts.
+    void PrintTestSheet(SheetPosition position);
+
+    // The sheet field edit control id shows; none for any other id.
+    static std::optional<SheetField> FieldOfControl(int controlId);
 
     void accept() override;
 
@@ -33,7 +38,7 @@ private:
 
     AppContext& context_;
     SheetSettings& settings_;
-    QLineEdit* edits_[SheetSettings::kTextCount] = {};  // by control id - 230
+    QLineEdit* edits_[SheetSettings::kTextCount] = {};  // by SheetField
     SheetFieldTexts shownTexts_;                        // as the dialog opened
     QCheckBox* printFrame_ = nullptr;
     QCheckBox* twoPages_ = nullptr;

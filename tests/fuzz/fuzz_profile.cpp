@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const SheetSettings sheet = store.Sheet();
     for (int i = 0; i < SheetSettings::kTextCount; ++i)
-        FuzzCheck(std::memchr(sheet.Text(i), 0, SheetSettings::kTextSize) != nullptr, "sheet text");
+        FuzzCheck(std::memchr(sheet.Text(SheetSettings::FieldAt(i)), 0, SheetSettings::kTextSize) != nullptr,
+                  "sheet text");
     FuzzCheck(sheet.PrintFrame == 0 || sheet.PrintFrame == 1, "PrintFrame");
     return 0;
 }

@@ -34,7 +34,8 @@ void Type(QWidget& dialog, int id, const QString& text) {
 
 bool SameSettings(const SheetSettings& a, const SheetSettings& b) {
     for (int i = 0; i < SheetSettings::kTextCount; ++i)
-        if (std::strcmp(a.Text(i), b.Text(i)) != 0) return false;
+        if (std::strcmp(a.Text(SheetSettings::FieldAt(i)), b.Text(SheetSettings::FieldAt(i))) != 0)
+            return false;
     return a.PrintFrame == b.PrintFrame && a.BookletTwoPages == b.BookletTwoPages;
 }
 
@@ -45,6 +46,7 @@ class OptDialogTest : public QObject {
 
 private slots:
     void initTestCase();
+    void controlIdsAddressTheirFields();
     void showsTheRecord();
     void okNormalises_data();
     void okNormalises();
@@ -64,6 +66,17 @@ void OptDialogTest::initTestCase() {
     qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
 }
 
+void OptDialogTest::controlIdsAddressTheirFields() {
+    const std::pair<int, SheetField> cases[] = {
+        {230, SheetField::BookletX},     {231, SheetField::BookletY},      {232, SheetField::InlayX},
+        {233, SheetField::InlayY},       {234, SheetField::Inlay2X},       {235, SheetField::Inlay2Y},
+        {236, SheetField::BookletWidth}, {237, SheetField::BookletHeight}, {238, SheetField::InlayWidth},
+        {239, SheetField::InlayHeight},  {240, SheetField::SpineWidth}};
+    for (const auto& [id, field] : cases) QCOMPARE(TOptDialog::FieldOfControl(id), std::optional(field));
+    QVERIFY(!TOptDialog::FieldOfControl(229));
+    QVERIFY(!TOptDialog::FieldOfControl(241));
+}
+
 void OptDialogTest::showsTheRecord() {
     SheetSettings settings;
     std::strcpy(settings.InlayEdge_W, "6.5");
@@ -75,7 +88,7 @@ void OptDialogTest::showsTheRecord() {
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Properties"));
     for (int id = 230; id <= 240; ++id) {
         auto* edit = Control<QLineEdit>(dialog, id);
-        QCOMPARE(edit->text(), QString::fromLatin1(settings.TextByControl(id)));
+        QCOMPARE(edit->text(), QString::fromLatin1(settings.Text(*TOptDialog::FieldOfControl(id))));
         QCOMPARE(edit->maxLength(), 32);  // room for any normalised value
     }
     QCOMPARE(Control<QLineEdit>(dialog, 240)->text(), QStringLiteral("6.5"));
@@ -130,7 +143,7 @@ void OptDialogTest::okNormalises() {
     Type(dialog, control, typed);
     Control<QPushButton>(dialog, 1)->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(QString::fromLatin1(settings.TextByControl(control)), stored);
+    QCOMPARE(QString::fromLatin1(settings.Text(*TOptDialog::FieldOfControl(control))), stored);
     QCOMPARE(Control<QLineEdit>(dialog, control)->text(), stored);
     QVERIFY(stored.size() <= 32);
 }

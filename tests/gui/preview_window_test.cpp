@@ -60,10 +60,10 @@ LabelPrintJob Booklet(int lines) {
     job.Fonts[Title] = Font(-300);
     std::strcpy(job.Titel, "WIDE TITLE");
     job.Frame = 1;
-    job.BookletW = 118.5;
-    job.BookletH = 120.0;
-    job.OffsetX = 17.0;
-    job.OffsetY = 37.0;
+    job.Geometry.BookletW = 118.5;
+    job.Geometry.BookletH = 120.0;
+    job.Geometry.OffsetX = 17.0;
+    job.Geometry.OffsetY = 37.0;
     job.Listing.push_back({0, ListingLineKind::Disc, "DISC", ListingMarker::Expanded});
     for (int i = 1; i < lines; ++i)
         job.Listing.push_back(

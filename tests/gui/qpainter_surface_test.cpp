@@ -431,12 +431,12 @@ void QPainterSurfaceTest::inlaySpineTextsStayInTheirStrips() {
     LabelPrintJob job;
     std::strcpy(job.Titel2, "BACKUP 2026 SPINE");
     for (LogFont& font : job.Fonts) font = Font(-24);
-    job.Kind = LabelKind::Inlay;
-    job.OffsetX = 24.0;
-    job.OffsetY = 9.0;
-    job.InlayW = 151.0;
-    job.InlayH = 117.5;
-    job.EdgeW = 7.0;
+    job.Geometry.Kind = LabelKind::Inlay;
+    job.Geometry.OffsetX = 24.0;
+    job.Geometry.OffsetY = 9.0;
+    job.Geometry.InlayW = 151.0;
+    job.Geometry.InlayH = 117.5;
+    job.Geometry.EdgeW = 7.0;
     TPrintoutZindo printout("Tembroline", job);
     QPainter painter(&page);
     QPainterSurface surface(painter);
@@ -525,10 +525,10 @@ LabelPrintJob ListingJob(int lines, uint8_t treeLines = 0) {
     LabelPrintJob job;
     for (LogFont& font : job.Fonts) font = Font(-60);
     job.Lines = treeLines;
-    job.BookletW = 118.5;
-    job.BookletH = 120.0;
-    job.OffsetX = 17.0;
-    job.OffsetY = 37.0;
+    job.Geometry.BookletW = 118.5;
+    job.Geometry.BookletH = 120.0;
+    job.Geometry.OffsetX = 17.0;
+    job.Geometry.OffsetY = 37.0;
     job.Listing.push_back({0, ListingLineKind::Disc, "DISC", ListingMarker::Expanded});
     for (int i = 1; i < lines; ++i)
         job.Listing.push_back(

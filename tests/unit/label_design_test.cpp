@@ -252,10 +252,10 @@ TEST(LabelDesign, PrintJobFromTheControlsAndTheWorkingFonts) {
     EXPECT_EQ(disc.InlayFonts().Fonts[Structure].LogFont.lfHeight, -16);
 
     // Offset2 moves only an inlay.
-    EXPECT_DOUBLE_EQ(job.OffsetY, 9.0);
-    EXPECT_DOUBLE_EQ(design.BuildPrintJob(sheet, 96, 600, true).OffsetY, 147.0);
+    EXPECT_DOUBLE_EQ(job.Geometry.OffsetY, 9.0);
+    EXPECT_DOUBLE_EQ(design.BuildPrintJob(sheet, 96, 600, true).Geometry.OffsetY, 147.0);
     LabelDesign booklet = Design(disc, LabelKind::Booklet);
-    EXPECT_DOUBLE_EQ(booklet.BuildPrintJob(sheet, 96, 600, true).OffsetY, 37.0);
+    EXPECT_DOUBLE_EQ(booklet.BuildPrintJob(sheet, 96, 600, true).Geometry.OffsetY, 37.0);
 
     EXPECT_TRUE(LabelDesign::WantsLandscape(LabelKind::Booklet, sheet));
     EXPECT_FALSE(LabelDesign::WantsLandscape(LabelKind::Inlay, sheet));

@@ -90,18 +90,18 @@ TEST(LabelJobBuilder, OffsetsSizesAndFlagsFromTheSheetSettings) {
         FontSet fonts = Fonts();
         LabelPrintJob job =
             BuildLabelPrintJob(Format("8", "1"), fonts, c.kind, sheet, listing, 96, 600, c.offset2);
-        EXPECT_EQ(job.Kind, c.kind);
-        EXPECT_DOUBLE_EQ(job.OffsetX, c.x);
-        EXPECT_DOUBLE_EQ(job.OffsetY, c.y);
-        EXPECT_EQ(job.TwoPanels, c.twoPanels);
+        EXPECT_EQ(job.Geometry.Kind, c.kind);
+        EXPECT_DOUBLE_EQ(job.Geometry.OffsetX, c.x);
+        EXPECT_DOUBLE_EQ(job.Geometry.OffsetY, c.y);
+        EXPECT_EQ(job.Geometry.TwoPanels, c.twoPanels);
         EXPECT_EQ(job.Frame, 1);
         EXPECT_EQ(job.Lines, 1);
         EXPECT_EQ(job.Listing, listing);
-        EXPECT_DOUBLE_EQ(job.BookletW, 118.5);
-        EXPECT_DOUBLE_EQ(job.BookletH, 120.0);
-        EXPECT_DOUBLE_EQ(job.InlayW, 15.0);
-        EXPECT_DOUBLE_EQ(job.InlayH, 117.5);
-        EXPECT_DOUBLE_EQ(job.EdgeW, 7.0);
+        EXPECT_DOUBLE_EQ(job.Geometry.BookletW, 118.5);
+        EXPECT_DOUBLE_EQ(job.Geometry.BookletH, 120.0);
+        EXPECT_DOUBLE_EQ(job.Geometry.InlayW, 15.0);
+        EXPECT_DOUBLE_EQ(job.Geometry.InlayH, 117.5);
+        EXPECT_DOUBLE_EQ(job.Geometry.EdgeW, 7.0);
     }
     PrintFormat noLines = Format("8", "1");
     noLines.Linien = 2;  // only 1 ticks the box

@@ -37,11 +37,11 @@ LabelPrintJob BaseJob() {
     job.Colors[Title2] = 0x00ff00;
     job.Colors[Footer] = 0xff0000;
     job.Colors[Structure] = 0x123456;
-    job.BookletW = 500.0f;  // 1000 px
-    job.BookletH = 100.0f;  // 200 px
-    job.InlayW = 151.0f;
-    job.InlayH = 117.5f;
-    job.EdgeW = 7.0f;
+    job.Geometry.BookletW = 500.0f;  // 1000 px
+    job.Geometry.BookletH = 100.0f;  // 200 px
+    job.Geometry.InlayW = 151.0f;
+    job.Geometry.InlayH = 117.5f;
+    job.Geometry.EdgeW = 7.0f;
     return job;
 }
 
@@ -102,7 +102,7 @@ TEST(LabelPrintout, PaginationAtTheExactCapacities) {
     // sheet 1 holds (2734 / 50) * 2 = 108 lines, every later one (2834 / 50) * 2 = 112.
     DeviceCaps caps = TwoPxPerMm();
     LabelPrintJob job = BaseJob();
-    job.BookletH = 1417.0f;
+    job.Geometry.BookletH = 1417.0f;
     job.Fonts[Structure].lfHeight = -50;
     job.Columns = 2;
     CopyCut(job.Titel, "Title");
@@ -137,8 +137,8 @@ TEST(LabelPrintout, EveryLineOnceAcrossSheetsAndInsideTheListingArea) {
     DeviceCaps caps = TwoPxPerMm();
     for (const Config& config : configs) {
         LabelPrintJob job = BaseJob();
-        job.Kind = config.kind;
-        job.TwoPanels = config.twoPanels;
+        job.Geometry.Kind = config.kind;
+        job.Geometry.TwoPanels = config.twoPanels;
         job.Columns = 3;
         CopyCut(job.Titel, "Title");
         CopyCut(job.Titel2, "Second");
@@ -172,8 +172,8 @@ TEST(LabelPrintout, EveryLineOnceAcrossSheetsAndInsideTheListingArea) {
 
 TEST(LabelPrintout, SingleBookletBandsFrameAndRules) {
     LabelPrintJob job = BaseJob();
-    job.OffsetX = 10.0f;  // left 20
-    job.OffsetY = 5.0f;   // top 10
+    job.Geometry.OffsetX = 10.0f;  // left 20
+    job.Geometry.OffsetY = 5.0f;   // top 10
     job.Frame = 1;
     CopyCut(job.Titel, "Title");
     CopyCut(job.Titel2, "Second");
@@ -239,7 +239,7 @@ TEST(LabelPrintout, EmptyListingHasOnePageWithFrameTitleAndFooter) {
 
 TEST(LabelPrintout, DoubleSidedBookletStartsOnTheRightHandPanel) {
     LabelPrintJob job = BaseJob();
-    job.TwoPanels = 1;
+    job.Geometry.TwoPanels = 1;
     job.Frame = 1;
     CopyCut(job.Titel, "Title");
     CopyCut(job.Fusszeile, "Footer");
@@ -281,9 +281,9 @@ TEST(LabelPrintout, OffsetOf17MmOnA4800By203Device) {
     caps.vertRes = 6800;
     caps.vertSizeMm = 288;
     LabelPrintJob job = BaseJob();
-    job.OffsetX = 17.0f;
-    job.BookletW = 118.5f;
-    job.BookletH = 120.0f;
+    job.Geometry.OffsetX = 17.0f;
+    job.Geometry.BookletW = 118.5f;
+    job.Geometry.BookletH = 120.0f;
     job.Frame = 1;
     TPrintoutZindo printout("Tembroline", job);
     RecordingSurface s = DrawPage(printout, 1, caps);
@@ -383,8 +383,8 @@ TEST(LabelPrintout, LinesOffAndDevicesThatCannotStretch) {
 
 TEST(LabelPrintout, EmptyDiscNamePrintsTheTitleAndLongNamesAreClipped) {
     LabelPrintJob job = BaseJob();
-    job.OffsetX = 10.0f;  // left 20
-    job.Columns = 2;      // colW 500
+    job.Geometry.OffsetX = 10.0f;  // left 20
+    job.Columns = 2;               // colW 500
     CopyCut(job.Titel, "MyTitle");
     std::string longName(300, 'x');
     job.Listing =
@@ -444,11 +444,11 @@ TEST(LabelPrintout, InlaySpinesOnEverySheetTitleOnlyOnTheFirst) {
     caps.physOffsetX = 6;
     caps.physOffsetY = 4;
     LabelPrintJob job = BaseJob();
-    job.Kind = LabelKind::Inlay;
-    job.TwoPanels = 1;  // ignored for an inlay
+    job.Geometry.Kind = LabelKind::Inlay;
+    job.Geometry.TwoPanels = 1;  // ignored for an inlay
     job.Frame = 1;
-    job.OffsetX = 24.0f;
-    job.OffsetY = 9.0f;
+    job.Geometry.OffsetX = 24.0f;
+    job.Geometry.OffsetY = 9.0f;
     job.Fonts[Title2].lfHeight = -10;
     CopyCut(job.Titel, "Title");
     CopyCut(job.Titel2, "SPINE");
@@ -502,7 +502,7 @@ TEST(LabelPrintout, InlaySpinesOnEverySheetTitleOnlyOnTheFirst) {
 
 TEST(LabelPrintout, InlaySpineTextTallerThanTheStripAndNoSpineText) {
     LabelPrintJob job = BaseJob();
-    job.Kind = LabelKind::Inlay;
+    job.Geometry.Kind = LabelKind::Inlay;
     job.Frame = 1;
     job.Fonts[Title2].lfHeight = -30;  // th 30 > spine 14
     CopyCut(job.Titel2, "SPINE");
@@ -555,11 +555,11 @@ TEST(LabelPrintout, HostileLevelsAndPageNumbersStayInRange) {
     // A huge panel with one-pixel lines in many columns: page numbers far past
     // the listing end the pages instead of wrapping.
     job.Listing = NumberedFiles(3);
-    job.BookletH = 1.0e9f;
+    job.Geometry.BookletH = 1.0e9f;
     job.Fonts[Structure].lfHeight = -1;
     job.Columns = 1000;
     for (int twoPanels : {0, 1}) {
-        job.TwoPanels = twoPanels;
+        job.Geometry.TwoPanels = twoPanels;
         TPrintoutZindo big("Tembroline", job);
         RecordingSurface probe(TwoPxPerMm());
         EXPECT_EQ(big.PageStart(probe, INT32_MAX, 1), -1) << twoPanels;

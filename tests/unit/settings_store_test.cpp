@@ -64,10 +64,11 @@ private:
 TEST_F(SettingsStoreTest, NoFileGivesTheBuiltInDefaults) {
     SettingsStore store = Loaded();
     const SheetSettings s = store.Sheet();
-    const char* expected[] = {"118.5", "120.0", "151.0", "117.5", "7.0",  "17.0",
-                              "37.0",  "24.0",  "9.0",   "24.0",  "147.0"};
+    const char* expected[] = {"17.0",  "37.0",  "24.0",  "9.0",   "24.0", "147.0",
+                              "118.5", "120.0", "151.0", "117.5", "7.0"};
     for (int i = 0; i < SheetSettings::kTextCount; ++i)
-        EXPECT_STREQ(s.Text(i), expected[i]) << SheetSettings::Key(i);
+        EXPECT_STREQ(s.Text(SheetSettings::FieldAt(i)), expected[i])
+            << SheetSettings::Key(SheetSettings::FieldAt(i));
     EXPECT_EQ(s.PrintFrame, 0);
     EXPECT_EQ(s.BookletTwoPages, 1);
 

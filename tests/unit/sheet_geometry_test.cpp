@@ -8,14 +8,14 @@
 #include "label/sheet_settings.h"
 #include "label/font_height.h"
 
-TEST(SheetSettingsRecord, ControlIdsAddressTheirFields) {
+TEST(SheetSettingsRecord, FieldsAddressTheirTextsAndKeys) {
     SheetSettings s;
-    EXPECT_EQ(s.TextByControl(230), s.BookletX);
-    EXPECT_EQ(s.TextByControl(235), s.Inlay2Y);
-    EXPECT_EQ(s.TextByControl(236), s.Booklet_W);
-    EXPECT_EQ(s.TextByControl(240), s.InlayEdge_W);
-    EXPECT_EQ(s.TextByControl(229), nullptr);
-    EXPECT_EQ(s.TextByControl(241), nullptr);
+    EXPECT_EQ(s.Text(SheetField::BookletX), s.BookletX);
+    EXPECT_EQ(s.Text(SheetField::Inlay2Y), s.Inlay2Y);
+    EXPECT_EQ(s.Text(SheetField::BookletWidth), s.Booklet_W);
+    EXPECT_EQ(s.Text(SheetField::SpineWidth), s.InlayEdge_W);
+    EXPECT_STREQ(SheetSettings::Key(SheetField::InlayY), "InlayY");
+    EXPECT_STREQ(SheetSettings::Key(SheetField::InlayHeight), "Inlay_H");
 }
 
 TEST(DeviceScale, PixelsPerMillimetreAndTruncation) {
@@ -77,7 +77,7 @@ TEST(SheetFields, NormaliseOffsetsAndClampSizes) {
 TEST(SheetFields, TypedHundredthsRoundHalfUp) {
     // Typed texts, as form setup normalises them: a 5 in the second place
     // rounds up, in every one of the thousand texts 0.05 .. 99.95.
-    SheetFieldTexts texts = SheetTextsByControl(SheetSettings{});
+    SheetFieldTexts texts = SheetTexts(SheetSettings{});
     const char* typed[][2] = {{"6.15", "6.2"}, {"2.45", "2.5"},   {"32.35", "32.4"},
                               {"0.45", "0.5"}, {"-2.45", "-2.5"}, {"118,45", "118.5"}};
     for (const auto& t : typed) {
@@ -97,7 +97,7 @@ TEST(SheetFields, TypedHundredthsRoundHalfUp) {
 
 TEST(SheetFields, TextsBetweenRecordAndDialog) {
     SheetSettings s;
-    SheetFieldTexts texts = SheetTextsByControl(s);
+    SheetFieldTexts texts = SheetTexts(s);
     EXPECT_EQ(texts[0], "17.0");
     EXPECT_EQ(texts[6], "118.5");
     texts[6] = "118.75";

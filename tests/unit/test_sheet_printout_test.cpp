@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "label/label_job_builder.h"
+#include "platform/winstr.h"
 #include "render/printout_zindo.h"
 #include "render/test_sheet_printout.h"
 #include "render/recording_surface.h"
@@ -21,6 +26,17 @@ DeviceCaps Caps(int32_t physX, int32_t physY) {
     caps.vertSizeMm = 1500;
     caps.physOffsetX = physX;
     caps.physOffsetY = physY;
+    return caps;
+}
+
+// 4800 px over 203 mm: 20.3 mm is 480 px exactly, and 479 if a millimetre
+// length is rounded through float anywhere.
+DeviceCaps FineCaps(int32_t physX = 0, int32_t physY = 0) {
+    DeviceCaps caps = Caps(physX, physY);
+    caps.horzRes = 4800;
+    caps.horzSizeMm = 203;
+    caps.vertRes = 6800;
+    caps.vertSizeMm = 288;
     return caps;
 }
 
@@ -52,7 +68,7 @@ void AddPanelMarks(std::vector<Segment>& out, int32_t l, int32_t t, int32_t r, i
 }  // namespace
 
 TEST(TestSheetPrintout, DoubleSidedBookletMarksTwoAdjacentPanels) {
-    PanelGeometry g;
+    SheetGeometry g;
     g.Kind = LabelKind::Booklet;
     g.TwoPanels = true;
     g.OffsetX = 17.0;
@@ -74,7 +90,7 @@ TEST(TestSheetPrintout, DoubleSidedBookletMarksTwoAdjacentPanels) {
 }
 
 TEST(TestSheetPrintout, InlayMarksTheBackPanelAndBothStrips) {
-    PanelGeometry g;
+    SheetGeometry g;
     g.Kind = LabelKind::Inlay;
     g.TwoPanels = true;  // no meaning for an inlay
     g.OffsetX = 24.0;
@@ -98,7 +114,7 @@ TEST(TestSheetPrintout, InlayMarksTheBackPanelAndBothStrips) {
 }
 
 TEST(TestSheetPrintout, OnePageWithoutPageRange) {
-    TPrintoutZindoTest printout("Inlay 2 Test", PanelGeometry{});
+    TPrintoutZindoTest printout("Inlay 2 Test", SheetGeometry{});
     RecordingSurface probe(Caps(0, 0));
     EXPECT_FALSE(printout.PageExists(probe, 0));
     EXPECT_TRUE(printout.PageExists(probe, 1));
@@ -113,17 +129,17 @@ TEST(TestSheetPrintout, GeometryFromTheDialogTexts) {
     SheetFieldTexts texts = {"17,0", "37", "24", "9", "20", "147", "200", "118", "151", "117.5", "7"};
     NormalizeSheetFields(texts);
     struct Case {
-        TestSheet sheet;
+        SheetPosition sheet;
         bool twoPanels;
         LabelKind kind;
         bool expectTwo;
         double x, y;
         const char* title;
-    } cases[] = {{TestSheet::Booklet, true, LabelKind::Booklet, true, 17.0, 37.0, "Booklet Test"},
-                 {TestSheet::Inlay1, true, LabelKind::Inlay, false, 24.0, 9.0, "Inlay 1 Test"},
-                 {TestSheet::Inlay2, false, LabelKind::Inlay, false, 20.0, 147.0, "Inlay 2 Test"}};
+    } cases[] = {{SheetPosition::Booklet, true, LabelKind::Booklet, true, 17.0, 37.0, "Booklet Test"},
+                 {SheetPosition::Inlay1, true, LabelKind::Inlay, false, 24.0, 9.0, "Inlay 1 Test"},
+                 {SheetPosition::Inlay2, false, LabelKind::Inlay, false, 20.0, 147.0, "Inlay 2 Test"}};
     for (const Case& c : cases) {
-        PanelGeometry g = TestSheetGeometryFromTexts(texts, c.sheet, c.twoPanels);
+        SheetGeometry g = TestSheetGeometryFromTexts(texts, c.sheet, c.twoPanels);
         EXPECT_EQ(g.Kind, c.kind);
         EXPECT_EQ(g.TwoPanels, c.expectTwo);
         EXPECT_DOUBLE_EQ(g.OffsetX, c.x);
@@ -137,7 +153,7 @@ TEST(TestSheetPrintout, GeometryFromTheDialogTexts) {
 }
 
 TEST(TestSheetPrintout, OffsetsFarOffThePageSaturateInsteadOfWrapping) {
-    PanelGeometry g;
+    SheetGeometry g;
     g.Kind = LabelKind::Booklet;
     g.TwoPanels = true;
     g.OffsetX = 1.0e12;
@@ -153,26 +169,20 @@ TEST(TestSheetPrintout, OffsetsFarOffThePageSaturateInsteadOfWrapping) {
 }
 
 TEST(TestSheetPrintout, CalibrationMarkLandsOnTheLabelsPixel) {
-    // 4800 px over 203 mm: 20.3 mm is 480 px exactly, and 479 if either side
-    // rounds its millimetres through float.
-    DeviceCaps caps;
-    caps.horzRes = 4800;
-    caps.horzSizeMm = 203;
-    caps.vertRes = 6800;
-    caps.vertSizeMm = 288;
-    SheetFieldTexts texts = SheetTextsByControl(SheetSettings{});
+    const DeviceCaps caps = FineCaps();
+    SheetFieldTexts texts = SheetTexts(SheetSettings{});
     texts[0] = "20.3";  // booklet offset X
     texts[1] = "20.3";
-    PanelGeometry g = TestSheetGeometryFromTexts(texts, TestSheet::Booklet, false);
+    SheetGeometry g = TestSheetGeometryFromTexts(texts, SheetPosition::Booklet, false);
     TPrintoutZindoTest test("Booklet Test", g);
     std::vector<Segment> marks = DrawnSegments(test, caps);
 
     LabelPrintJob job;
     job.Frame = 1;
-    job.OffsetX = g.OffsetX;
-    job.OffsetY = g.OffsetY;
-    job.BookletW = g.BookletW;
-    job.BookletH = g.BookletH;
+    job.Geometry.OffsetX = g.OffsetX;
+    job.Geometry.OffsetY = g.OffsetY;
+    job.Geometry.BookletW = g.BookletW;
+    job.Geometry.BookletH = g.BookletH;
     TPrintoutZindo label("Tembroline", job);
     RecordingSurface surface(caps);
     label.DrawPage(surface, 1, DeviceRect{0, 0, caps.horzRes, caps.vertRes}, Printout::kFlags);
@@ -188,4 +198,68 @@ TEST(TestSheetPrintout, CalibrationMarkLandsOnTheLabelsPixel) {
     bool corner = false;
     for (const Segment& s : marks) corner |= s.x2 == frameTop.x1 && s.y2 == frameTop.y1;
     EXPECT_TRUE(corner);
+}
+
+TEST(TestSheetPrintout, MarksTheCornersOfTheLabelThatTheSameSettingsPrint) {
+    const DeviceCaps caps = FineCaps(13, 21);
+    struct Case {
+        const char* name;
+        const char* bookletX;
+        const char* inlay2Y;
+        const char* bookletW;
+        const char* spine;
+        int32_t twoPages;
+    } cases[] = {{"defaults", "17.0", "147.0", "118.5", "7.0", 1},
+                 {"single booklet", "20.3", "147.0", "118.5", "7.0", 0},
+                 {"odd tenths", "20.3", "146.7", "121.9", "6.1", 1},
+                 {"negative offsets", "-4.5", "-2.5", "118.0", "8.0", 0}};
+    const std::pair<SheetPosition, bool> positions[] = {
+        {SheetPosition::Booklet, false}, {SheetPosition::Inlay1, false}, {SheetPosition::Inlay2, true}};
+    for (const Case& c : cases) {
+        SheetSettings sheet;
+        CopyCut(sheet.BookletX, c.bookletX);
+        CopyCut(sheet.Inlay2Y, c.inlay2Y);
+        CopyCut(sheet.Booklet_W, c.bookletW);
+        CopyCut(sheet.InlayEdge_W, c.spine);
+        sheet.BookletTwoPages = c.twoPages;
+        sheet.PrintFrame = 1;
+        for (const auto& [position, offset2] : positions) {
+            SCOPED_TRACE(std::string(c.name) + ", " + TestSheetTitle(position));
+            const LabelKind kind = position == SheetPosition::Booklet ? LabelKind::Booklet : LabelKind::Inlay;
+            const LabelPrintJob job =
+                BuildLabelPrintJob(PrintFormat{}, FontSet{}, kind, sheet, {}, 96, 600, offset2);
+            const SheetGeometry g = TestSheetGeometryFromTexts(SheetTexts(sheet), position, c.twoPages == 1);
+            TPrintoutZindo label("Tembroline", job);
+            TPrintoutZindoTest test(TestSheetTitle(position), g);
+            ASSERT_EQ(label.HalfCount(), PanelCount(g));
+            const DeviceScale scale = DeviceScale::FromCaps(caps);
+            for (int half = 1; half <= PanelCount(g); ++half) {
+                const PanelRect a = PlacePanel(scale, label.Geometry(), half);
+                const PanelRect b = PlacePanel(scale, g, half);
+                EXPECT_EQ(std::tie(a.left, a.top, a.right, a.bottom, a.spine),
+                          std::tie(b.left, b.top, b.right, b.bottom, b.spine))
+                    << "half " << half;
+            }
+
+            // Every corner of a mark lies on the printed frame.
+            RecordingSurface surface(caps);
+            label.DrawPage(surface, 1, DeviceRect{0, 0, caps.horzRes, caps.vertRes}, Printout::kFlags);
+            const std::vector<Segment> frame = Segments(surface);
+            const std::vector<Segment> marks = DrawnSegments(test, caps);
+            std::vector<std::pair<int32_t, int32_t>> corners;  // where one arm of a mark meets the other
+            for (const Segment& m : marks)
+                for (const Segment& n : marks)
+                    if (m.x2 == n.x1 && m.y2 == n.y1) corners.emplace_back(m.x2, m.y2);
+            ASSERT_GE(corners.size(), size_t(4 * PanelCount(g)));
+            for (const auto& corner : corners) {
+                const int32_t x = corner.first, y = corner.second;
+                const bool onFrame = std::any_of(frame.begin(), frame.end(), [&](const Segment& f) {
+                    return std::min(f.x1, f.x2) <= x && x <= std::max(f.x1, f.x2) &&
+                           std::min(f.y1, f.y2) <= y && y <= std::max(f.y1, f.y2) &&
+                           int64_t(f.x2 - f.x1) * (y - f.y1) == int64_t(f.y2 - f.y1) * (x - f.x1);
+                });
+                EXPECT_TRUE(onFrame) << x << "," << y;
+            }
+        }
+    }
 }
