@@ -7,6 +7,7 @@
 #include "catalog/disc_texts.h"
 #include "catalog/name_case.h"
 #include "platform/encoding.h"
+#include "platform/mounted_media.h"
 #include "platform/utf8_text.h"
 #include "platform/volume_label.h"
 #include "resources/string_table.h"
@@ -60,4 +61,11 @@ int CheckDiscName(const TDatentraegerList& catalog, const char* name, int32_t sl
     }
     if (catalog.NameInUse(name, slot)) return StringId::NameExists;
     return 0;
+}
+
+int32_t FindKnownDisc(const TDatentraegerList& catalog, const MountedMedium& medium) {
+    if (medium.Label.empty() || medium.Used.empty()) return -1;
+    const int32_t slot = catalog.FindDisc(ProposedDiscName(medium.Label, medium.MountPoint).c_str());
+    const SDatentraegerData* disc = catalog.Disc(slot);
+    return disc && medium.Used == disc->Used() ? slot : -1;
 }

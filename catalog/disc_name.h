@@ -6,6 +6,7 @@
 #include <string_view>
 
 class TDatentraegerList;
+struct MountedMedium;
 
 // The name proposed for a disc read from path (a folder or a disc image):
 // volumeLabel (UTF-8) when there is one, else the folder's own name, or for
@@ -30,3 +31,8 @@ std::string ProposedNameFor(const std::string& source,
 // may be used, else the id of the message to show (an empty name, or a name
 // another listed disc has). A renamed disc may keep the name it has.
 int CheckDiscName(const TDatentraegerList& catalog, const char* name, int32_t slot = -1);
+
+// The listed disc that a mounted medium probably is: the one named as a disc
+// read from it would be proposed (its volume label in the case rule) with
+// the medium's Used. -1 when the medium has no label or no disc matches.
+int32_t FindKnownDisc(const TDatentraegerList& catalog, const MountedMedium& medium);

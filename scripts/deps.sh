@@ -7,7 +7,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev g
           libbenchmark-dev libblkid-dev libarchive-dev libudf-dev libfontconfig-dev libutf8proc-dev libpcre2-dev fonts-liberation2 fonts-dejavu-core
           fonts-noto-cjk fonts-noto-color-emoji fonts-symbola fonts-lohit-deva qt6-l10n-tools qt6-translations-l10n)
 if [ "${1:-}" = test ]; then
-    packages+=(clang-14 libclang-rt-14-dev clang-format clang-tidy-14 poppler-utils git xorriso genisoimage libarchive-tools desktop-file-utils libglib2.0-bin shared-mime-info
+    packages+=(clang-14 libclang-rt-14-dev clang-format clang-tidy-14 poppler-utils git xorriso genisoimage libarchive-tools zip p7zip-full zstd xz-utils bzip2 desktop-file-utils libglib2.0-bin shared-mime-info
               man-db bsdextrautils appstream xvfb xauth xdotool x11-utils openbox qt6-qpa-plugins python3)
 fi
 if [ "${1:-}" = package ]; then

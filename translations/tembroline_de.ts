@@ -1342,5 +1342,37 @@ Jetzt öffnen?
         <source>Not a regular file: %1</source>
         <translation>Keine gewöhnliche Datei: %1</translation>
     </message>
+    <message>
+        <source>This disc is probably already in the catalog as &quot;%1&quot;.
+
+Update &quot;%1&quot; from it instead? (No adds it as a new disc.)</source>
+        <translation>Dieser Datenträger ist wahrscheinlich schon als &quot;%1&quot; im Katalog.
+
+Stattdessen &quot;%1&quot; damit aktualisieren? (Nein fügt ihn als neuen Datenträger hinzu.)</translation>
+    </message>
+    <message>
+        <source>List &amp;archive contents</source>
+        <translation>&amp;Archivinhalte aufnehmen</translation>
+    </message>
+    <message>
+        <source>List archive contents</source>
+        <translation>Archivinhalte aufnehmen</translation>
+    </message>
+    <message>
+        <source>Record each zip, 7z, tar or rar file as a folder holding its entries</source>
+        <translation>Jede zip-, 7z-, tar- oder rar-Datei als Ordner mit ihren Einträgen aufnehmen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Archives recorded as plain files: %1</source>
+        <translation>Als einfache Dateien aufgenommene Archive: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
 </context>
 </TS>

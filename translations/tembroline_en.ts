@@ -1342,5 +1342,37 @@ Open them now?
         <source>Not a regular file: %1</source>
         <translation>Not a regular file: %1</translation>
     </message>
+    <message>
+        <source>This disc is probably already in the catalog as &quot;%1&quot;.
+
+Update &quot;%1&quot; from it instead? (No adds it as a new disc.)</source>
+        <translation>This disc is probably already in the catalog as &quot;%1&quot;.
+
+Update &quot;%1&quot; from it instead? (No adds it as a new disc.)</translation>
+    </message>
+    <message>
+        <source>List &amp;archive contents</source>
+        <translation>List &amp;archive contents</translation>
+    </message>
+    <message>
+        <source>List archive contents</source>
+        <translation>List archive contents</translation>
+    </message>
+    <message>
+        <source>Record each zip, 7z, tar or rar file as a folder holding its entries</source>
+        <translation>Record each zip, 7z, tar or rar file as a folder holding its entries</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Archives recorded as plain files: %1</source>
+        <translation>Archives recorded as plain files: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 and %2 more</translation>
+    </message>
 </context>
 </TS>

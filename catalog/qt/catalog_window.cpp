@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QTreeView>
 
+#include "catalog/archive_folders.h"
 #include "catalog/disc_name.h"
 #include "catalog/disc_update.h"
 #include "catalog/new_disc.h"
@@ -25,6 +26,7 @@
 #include "label/qt/label_dialog.h"
 #include "platform/file_problem.h"
 #include "platform/message_box.h"
+#include "platform/mounted_media.h"
 #include "platform/qt/dialog_controls.h"
 #include "platform/qt/file_choosers.h"
 #include "platform/qt/qt_text.h"
@@ -490,6 +492,21 @@ void TCatalogWindow::CloseViews() {
 
 // ---- discs
 
+namespace {
+
+TCatalogWindow::MediaReader& Media() {
+    static TCatalogWindow::MediaReader reader = MountedMedia;
+    return reader;
+}
+
+}  // namespace
+
+TCatalogWindow::MediaReader TCatalogWindow::SetMediaReader(MediaReader reader) {
+    MediaReader previous = std::move(Media());
+    Media() = reader ? std::move(reader) : MediaReader(MountedMedia);
+    return previous;
+}
+
 void TCatalogWindow::CmNewDisc() {
     FileChooserRequest request;
     request.title = ResourceString(StringId::ReadDirectoryTitle);
@@ -500,10 +517,33 @@ void TCatalogWindow::CmNewDisc() {
         return;
     if (folder.empty()) return;
 
+    // A mounted disc with the label and size of a listed one is most likely
+    // that disc again: offer to update it instead.
+    for (const MountedMedium& medium : Media()()) {
+        if (medium.MountPoint != folder) continue;
+        const int32_t known = FindKnownDisc(doc_.Catalog(), medium);
+        if (known < 0) break;
+        const QString name = FromCoreText(doc_.Catalog().Disc(known)->Name());
+        const int answer =
+            ShowMessage(ToCoreText(UiText::tr("This disc is probably already in the catalog as \"%1\".\n\n"
+                                              "Update \"%1\" from it instead? (No adds it as a new disc.)")
+                                       .arg(name)),
+                        MessageBoxFlags::YesNoCancel | MessageBoxFlags::IconQuestion);
+        if (answer == IdCancel) return;
+        if (answer == IdYes) {
+            SelectSlot(known);
+            UpdateDiscFrom(known, folder);
+            return;
+        }
+        break;
+    }
+
     DiscTransfer transfer;
+    ArchiveListing archives;
     for (;;) {
         TDTNeuDialog dialog(Context(), this, folder, transfer);
         if (Context().Prompt().RunDialog(dialog) != QDialog::Accepted) return;
+        archives.Enabled = dialog.ListArchives();
         int message = CheckDiscName(doc_.Catalog(), transfer.Name);
         if (!message) break;
         ShowMessageRes(message, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
@@ -515,9 +555,9 @@ void TCatalogWindow::CmNewDisc() {
         Context(), this, folder,
         [&](ScanProgress* progress) {
             return MakeNewDisc(folder, transfer.Name, transfer.Description, Context().Defaults(), disc,
-                               progress, &problem);
+                               progress, &problem, &archives);
         },
-        &problem);
+        &problem, &archives);
     list_->setFocus();
     if (!read) return;
     int32_t slot = doc_.AddDisc(disc);
@@ -599,12 +639,24 @@ void TCatalogWindow::CmUpdateDisc() {
             ChooserResult::Ok ||
         source.empty())
         return;
+    UpdateDiscFrom(slot, source);
+}
+
+// Archives are listed as New disc last listed them.
+void TCatalogWindow::UpdateDiscFrom(int32_t slot, const std::string& source) {
+    const SDatentraegerData* disc = doc_.Catalog().Disc(slot);
+    if (!disc) return;
+    const std::string name = disc->Name();
     SDatentraegerData fresh;
     std::string problem;
+    ArchiveListing archives;
+    archives.Enabled = Context().Remembered(kListArchivesKey) == "1";
     const bool read = RunFolderScan(
         Context(), this, source,
-        [&](ScanProgress* progress) { return ReadDiscContents(source, fresh, progress, &problem); },
-        &problem);
+        [&](ScanProgress* progress) {
+            return ReadDiscContents(source, fresh, progress, &problem, &archives);
+        },
+        &problem, &archives);
     list_->setFocus();
     if (!read) return;
     disc = doc_.Catalog().Disc(slot);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "catalog/catalog_document.h"
 #include "label/label_kind.h"
+#include "platform/mounted_media.h"
 #include "platform/qt/file_choosers.h"
 #include "ui/qt/base_mdi_child.h"
 #include "ui/qt/with_command_table.h"
@@ -61,6 +63,11 @@ public:
     // The local catalogue files among dropped data (native paths).
     static std::vector<std::string> DroppedCatalogs(const QMimeData* data);
 
+    // Where New disc learns which media are mounted; MountedMedia unless
+    // replaced. Returns the previous reader.
+    using MediaReader = std::function<std::vector<MountedMedium>()>;
+    static MediaReader SetMediaReader(MediaReader reader);
+
     CatalogDocument& Document() { return doc_; }
     const std::string& FileName() const { return doc_.FileName(); }
     QTreeView* List() const { return list_; }  // id 221
@@ -106,6 +113,8 @@ private:
     void CmOpenDisc();
     void CmRenameDisc();
     void CmUpdateDisc();
+    // Reads source again into the disc of slot, showing and asking first.
+    void UpdateDiscFrom(int32_t slot, const std::string& source);
     void CmRemoveDisc();
     void CmSearch();
     void CmBooklet() { OpenLabel(LabelKind::Booklet); }

@@ -46,6 +46,7 @@ TDiscDialog::TDiscDialog(AppContext& context, QWidget* parent, DiscTransfer& tra
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Sunken);
     auto* fields = new QFormLayout(frame);
+    fields_ = fields;
     name_ = MakeEdit(frame, 230, transfer.Name);
     description_ = MakeEdit(frame, 231, transfer.Description);
     // Labels with mnemonics; each edit is named after its label.
@@ -85,6 +86,13 @@ void TDiscDialog::accept() {
     StoreText(name_, transfer_.Name);
     StoreText(description_, transfer_.Description);
     QDialog::accept();
+}
+
+void TDiscDialog::AddOption(QWidget* option) {
+    fields_->addRow(option);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setFixedSize(sizeHint());
 }
 
 void TDiscDialog::Help() {

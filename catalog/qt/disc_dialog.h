@@ -5,6 +5,7 @@
 #include "catalog/disc_transfer.h"
 
 class AppContext;
+class QFormLayout;
 class QLineEdit;
 
 // The "Edit Disc" dialog: the disc's name (edit 230) and description (edit
@@ -22,6 +23,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Adds a control below the edits, the dialog's size fitted again.
+    void AddOption(QWidget* option);
 
 private:
     void Help();
@@ -30,4 +33,5 @@ private:
     DiscTransfer& transfer_;
     QLineEdit* name_ = nullptr;
     QLineEdit* description_ = nullptr;
+    QFormLayout* fields_ = nullptr;
 };

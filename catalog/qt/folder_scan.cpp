@@ -1,6 +1,10 @@
 #include "catalog/qt/folder_scan.h"
 
+#include <QStatusBar>
+#include <QStringList>
 #include <QWidget>
+
+#include "catalog/archive_folders.h"
 
 #include "catalog/disc_image_reader.h"
 #include "catalog/qt/scan_status_line.h"
@@ -11,8 +15,25 @@
 #include "ui/qt/app_context.h"
 #include "ui/qt/busy_state.h"
 
+namespace {
+
+// The first few archives recorded as files, each with its reason.
+QString ArchiveNotesText(const ArchiveListing& archives) {
+    constexpr size_t kShown = 3;
+    QStringList shown;
+    for (size_t i = 0; i < archives.Notes.size() && i < kShown; ++i)
+        shown << UiText::tr("%1 (%2)").arg(FromCoreText(archives.Notes[i].Path),
+                                           FromCoreText(archives.Notes[i].Problem));
+    QString text = UiText::tr("Archives recorded as plain files: %1").arg(shown.join(QStringLiteral("; ")));
+    if (archives.Notes.size() > kShown)
+        text = UiText::tr("%1 and %2 more").arg(text).arg(archives.Notes.size() - kShown);
+    return text;
+}
+
+}  // namespace
+
 bool RunFolderScan(AppContext& context, QWidget* owner, const std::string& folder, const FolderReader& read,
-                   const std::string* problem) {
+                   const std::string* problem, const ArchiveListing* archives) {
     bool whole;
     bool cancelled;
     {
@@ -32,6 +53,8 @@ bool RunFolderScan(AppContext& context, QWidget* owner, const std::string& folde
         text += problem && !problem->empty() ? UiText::tr(": %1.").arg(FromCoreText(*problem))
                                              : QStringLiteral(".");
         context.ShowMessage(owner, ToCoreText(text), MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);
+    } else if (archives && !archives->Notes.empty()) {
+        if (QStatusBar* status = context.StatusBar()) status->showMessage(ArchiveNotesText(*archives));
     }
     return whole;
 }

@@ -5,6 +5,7 @@
 
 class AppContext;
 class ScanProgress;
+struct ArchiveListing;
 class QWidget;
 
 // Reads a folder into a record. Gets the progress to report to; true when the
@@ -18,6 +19,8 @@ using FolderReader = std::function<bool(ScanProgress* progress)>;
 // stopped it (the status line says so) or it could not be read (a message
 // over owner says so).
 // A disc image (folder names an image file) is read the same way; the message
-// then names the image and, when problem is given, says why.
+// then names the image and, when problem is given, says why. After a whole
+// read, the status line names the archives that were recorded as files
+// (archives, when given), and why.
 bool RunFolderScan(AppContext& context, QWidget* owner, const std::string& folder, const FolderReader& read,
-                   const std::string* problem = nullptr);
+                   const std::string* problem = nullptr, const ArchiveListing* archives = nullptr);

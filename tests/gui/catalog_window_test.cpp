@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -201,6 +202,7 @@ private slots:
         QVERIFY(dir_.isValid());
         qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit());
         TDTNeuDialog::SetVolumeLabelReader([](const std::string&) { return std::string(); });
+        TCatalogWindow::SetMediaReader([] { return std::vector<MountedMedium>(); });
     }
 
     void init() {
@@ -291,11 +293,17 @@ private slots:
             return ChooserResult::Ok;
         };
         TDTNeuDialog::VolumeLabelReader fake = TDTNeuDialog::SetVolumeLabelReader({});  // the real labels
+        bool archiveBoxHidden = false;
         {
-            DiscDialogScript script(prompter_, {[](TDiscDialog&) { return true; }});
+            DiscDialogScript script(prompter_, {[&](TDiscDialog& dialog) {
+                                        archiveBoxHidden =
+                                            dialog.findChild<QCheckBox*>("ListArchives")->isHidden();
+                                        return true;
+                                    }});
             QVERIFY(window->ExecuteCommand(CommandId::NewDisc));
             QCOMPARE(script.names, std::vector<QString>{QStringLiteral("Holiday 2024")});
         }
+        QVERIFY(archiveBoxHidden);  // nothing is looked into inside an image
         QCOMPARE(asked, ChooserKind::FolderOrImage);
         QVERIFY(filter.find("*.iso;*.img;*.udf") != std::string::npos);
         const TDatentraegerList& catalog = window->Document().Catalog();
@@ -316,6 +324,127 @@ private slots:
         QCOMPARE(catalog.Count(), 1);
         TDTNeuDialog::SetVolumeLabelReader(fake);
         prompter_.answerChooser = nullptr;
+    }
+
+    // "List archive contents" records a zip as a folder of its entries and is
+    // remembered for the next New disc; an archive that cannot be listed
+    // stays a file and the status line says why. Unticked, the zip is a file.
+    void newDiscListsArchiveContentsWhenAsked() {
+        if (QStandardPaths::findExecutable(QStringLiteral("zip")).isEmpty()) QSKIP("zip missing");
+        const std::string folder = MakeFolder("packed", 1);
+        const std::string inner = MakeFolder("inner", 2);
+        QVERIFY(QProcess::execute(QStringLiteral("sh"),
+                                  {QStringLiteral("-c"),
+                                   QString::fromStdString("cd '" + inner + "' && zip -q '" + folder +
+                                                          "/Pack.zip' file0.txt file1.txt && zip -q -P pw '" +
+                                                          folder + "/locked.zip' file0.txt")}) == 0);
+        QVERIFY(app_->GetFrame()->DispatchCommand(CommandId::NewCatalog));
+        auto* window = qobject_cast<TCatalogWindow*>(Client().activeSubWindow());
+        QVERIFY(window);
+        AnswerChoosers(folder);
+        std::vector<bool> ticked;
+        QStringList names;
+        auto tick = [&ticked, &names](const QString& name, bool on) {
+            return [&ticked, &names, name, on](TDiscDialog& dialog) {
+                auto* box = dialog.findChild<QCheckBox*>("ListArchives");
+                ticked.push_back(box && !box->isHidden() && box->isChecked());
+                if (!box) return false;
+                names << box->accessibleName();
+                box->setChecked(on);
+                dialog.NameEdit()->setText(name);
+                return true;
+            };
+        };
+        {
+            DiscDialogScript script(prompter_, {tick(QStringLiteral("Listed"), true)});
+            QVERIFY(window->ExecuteCommand(CommandId::NewDisc));
+        }
+        const TDatentraegerList& catalog = window->Document().Catalog();
+        QCOMPARE(catalog.Count(), 1);
+        std::vector<std::string> shape;
+        const EntryList& listed = *catalog.Disc(0)->Entries;
+        for (int32_t i = 0; i < listed.Count(); ++i)
+            shape.push_back(std::string(listed.Field(i, 1)) + std::string(listed.Field(i, 2)) + " " +
+                            std::string(listed.Field(i, 3)));
+        QCOMPARE(shape, (std::vector<std::string>{"01 Pack.zip", "10 file0.txt", "10 file1.txt",
+                                                  "00 file0.txt", "00 locked.zip"}));
+        QCOMPARE(app_->GetFrame()->statusBar()->currentMessage(),
+                 QStringLiteral("Archives recorded as plain files: /locked.zip (it is encrypted)"));
+
+        {
+            DiscDialogScript script(prompter_, {tick(QStringLiteral("Plain"), false)});
+            QVERIFY(window->ExecuteCommand(CommandId::NewDisc));
+        }
+        QCOMPARE(catalog.Count(), 2);
+        QCOMPARE(catalog.Disc(1)->Entries->Count(), 3);
+        QCOMPARE(std::string(catalog.Disc(1)->Entries->Field(2, 3)), std::string("Pack.zip"));
+        QCOMPARE(std::string(catalog.Disc(1)->Entries->Field(2, 2)), std::string("0"));
+        {
+            DiscDialogScript script(prompter_, {tick(QStringLiteral("Again"), false)});
+            QVERIFY(window->ExecuteCommand(CommandId::NewDisc));
+        }
+        QCOMPARE(ticked, (std::vector<bool>{false, true, false}));
+        QCOMPARE(names, QStringList(3, QStringLiteral("List archive contents")));
+        QCOMPARE(Context().Remembered(kListArchivesKey), std::string("0"));
+    }
+
+    // A mounted disc with the label and Used of a listed disc: New disc says
+    // it is probably that disc and offers to update it; No reads it as a new
+    // disc, Cancel does nothing.
+    void newDiscOffersToUpdateAKnownDisc() {
+        const std::string path = WriteCatalog("known.cat", {{"Holiday", "123456", "0"}});
+        TCatalogWindow* window = OpenShown(path);
+        const std::string mount = MakeFolder("cdrom", 2);
+        TCatalogWindow::MediaReader none = TCatalogWindow::SetMediaReader([mount] {
+            MountedMedium other{"/media/usb", "HOLIDAY", "99", "0", false};
+            MountedMedium disc{mount, "HOLIDAY", "123456", "0", true};
+            return std::vector<MountedMedium>{other, disc};
+        });
+        AnswerChoosers(mount);
+        const std::string offer =
+            "This disc is probably already in the catalog as \"Holiday\".\n\nUpdate \"Holiday\" from it "
+            "instead? "
+            "(No adds it as a new disc.)";
+        const TDatentraegerList& catalog = window->Document().Catalog();
+
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdCancel); };
+        QVERIFY(window->ExecuteCommand(CommandId::NewDisc));
+        QCOMPARE(Texts(), std::vector<std::string>{offer});
+        QCOMPARE(catalog.Count(), 1);
+
+        prompter_.messages.clear();
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdNo); };
+        {
+            DiscDialogScript script(prompter_, {Type(QStringLiteral("Second"))});
+            QVERIFY(window->ExecuteCommand(CommandId::NewDisc));
+            QCOMPARE(script.answered, 1);
+        }
+        QCOMPARE(Texts().size(), size_t(1));  // the offer only
+        QCOMPARE(catalog.Count(), 2);
+
+        prompter_.messages.clear();
+        prompter_.answerMessage = [](const PromptedMessage&) { return int(IdYes); };
+        QVERIFY(window->ExecuteCommand(CommandId::NewDisc));
+        QCOMPARE(Texts(),
+                 (std::vector<std::string>{offer,
+                                           "Update the disc 'Holiday'?\n\n2 files added, 1 "
+                                           "removed, 0 changed\n/file0.txt\n/file1.txt\n/readme.txt"}));
+        QCOMPARE(catalog.Count(), 2);
+        QCOMPARE(catalog.Disc(0)->Entries->Count(), 2);
+        QCOMPARE(std::string(catalog.Disc(0)->Description()), std::string("described"));
+
+        // Another label or size is another disc: nothing is offered.
+        TCatalogWindow::SetMediaReader([mount] {
+            return std::vector<MountedMedium>{MountedMedium{mount, "HOLIDAY", "123457", "0", true}};
+        });
+        prompter_.messages.clear();
+        {
+            DiscDialogScript script(prompter_, {Type(QStringLiteral("Third"))});
+            QVERIFY(window->ExecuteCommand(CommandId::NewDisc));
+        }
+        QVERIFY(prompter_.messages.empty());
+        QCOMPARE(catalog.Count(), 3);
+        TCatalogWindow::SetMediaReader(none);
     }
 
     void newDiscChecksTheNameAndCanBeStopped() {

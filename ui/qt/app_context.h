@@ -14,6 +14,8 @@
 // The purposes of the choosers, each remembering its own folder.
 inline constexpr char kCatalogFolderKey[] = "CatalogFolder";  // open and save catalogues
 inline constexpr char kReadFolderKey[] = "ReadFolder";        // folders and images to read
+// New disc records the archives of a folder as folders of their entries ("1").
+inline constexpr char kListArchivesKey[] = "ListArchives";
 
 class FrameServices;
 class Prompter;
