@@ -81,15 +81,29 @@ const MenuItem kMenuTexts[] = {
 };
 
 // Tool bar glyph of each command that has a button.
-const std::map<int, int> kButtonBitmaps = {
-    {CommandId::Booklet, 513},       {CommandId::Inlay, 514},      {CommandId::NewCatalog, 500},
-    {CommandId::Open, 501},          {CommandId::Save, 502},       {CommandId::NewDisc, 503},
-    {CommandId::OpenDisc, 504},      {CommandId::RemoveDisc, 505}, {CommandId::PrintPreview, 508},
-    {CommandId::Print, 507},         {CommandId::Cut, 509},        {CommandId::Copy, 510},
-    {CommandId::Paste, 511},         {CommandId::Search, 512},     {CommandId::Help, 515},
-    {CommandId::ZoomIn, 516},        {CommandId::ZoomOut, 517},    {CommandId::FirstPage, 518},
-    {CommandId::LastPage, 519},      {CommandId::NextPage, 520},   {CommandId::PreviousPage, 521},
-    {CommandId::ClosePageView, 558},
+const std::map<int, BitmapId> kButtonBitmaps = {
+    {CommandId::Booklet, BitmapId::Booklet},
+    {CommandId::Inlay, BitmapId::Inlay},
+    {CommandId::NewCatalog, BitmapId::NewCatalog},
+    {CommandId::Open, BitmapId::Open},
+    {CommandId::Save, BitmapId::Save},
+    {CommandId::NewDisc, BitmapId::NewDisc},
+    {CommandId::OpenDisc, BitmapId::OpenDisc},
+    {CommandId::RemoveDisc, BitmapId::RemoveDisc},
+    {CommandId::PrintPreview, BitmapId::PrintPreview},
+    {CommandId::Print, BitmapId::Print},
+    {CommandId::Cut, BitmapId::Cut},
+    {CommandId::Copy, BitmapId::Copy},
+    {CommandId::Paste, BitmapId::Paste},
+    {CommandId::Search, BitmapId::Search},
+    {CommandId::Help, BitmapId::Help},
+    {CommandId::ZoomIn, BitmapId::ZoomIn},
+    {CommandId::ZoomOut, BitmapId::ZoomOut},
+    {CommandId::FirstPage, BitmapId::FirstPage},
+    {CommandId::LastPage, BitmapId::LastPage},
+    {CommandId::NextPage, BitmapId::NextPage},
+    {CommandId::PreviousPage, BitmapId::PreviousPage},
+    {CommandId::ClosePageView, BitmapId::ClosePageView},
 };
 
 // Standard keys of the commands, beside the texts of the menu.
@@ -292,7 +306,7 @@ const std::vector<int>& TMainFrame::StandardToolBarLayout() {
 }
 
 void TMainFrame::PrefetchImages() {
-    std::vector<int> glyphs;
+    std::vector<BitmapId> glyphs;
     for (int id : StandardToolBarLayout()) {
         auto bitmap = kButtonBitmaps.find(id);
         if (bitmap != kButtonBitmaps.end()) glyphs.push_back(bitmap->second);

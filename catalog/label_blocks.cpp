@@ -15,9 +15,9 @@ size_t FormatValueLimit(int key) {
         case 0:
         case 1:
         case 2:
-            return 200;  // Titel, Titel2, Fusszeile
+            return PrintFormat::kTextChars;  // Titel, Titel2, Fusszeile
         case 5:
-            return 30;  // Dateien
+            return PrintFormat::kFilterChars;  // Dateien
         default:
             return kFormatLineLimit;
     }

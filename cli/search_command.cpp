@@ -51,7 +51,7 @@ int RunSearch(int argc, char** argv) {
     if (positional.size() != 2 || !positional[1][0]) return Usage();
     if (!files && !dirs) files = true;
 
-    CatalogSearch search(StoredText(positional[1]).c_str(), files, dirs);
+    CatalogSearch search(SearchQuery{StoredText(positional[1]), files, dirs});
     CliOutput out;
     // Straight from the file to the output: a search needs no catalogue in
     // memory and keeps no hits.

@@ -21,11 +21,11 @@ std::vector<std::string> NumberEntries(int from, int to) {
 template <class Format>
 auto Field(Format& values, LabelControl control) -> decltype(&values.Titel[0]) {
     switch (control) {
-        case LabelControl::Titel:
+        case LabelControl::Title:
             return values.Titel;
-        case LabelControl::Titel2:
+        case LabelControl::Title2:
             return values.Titel2;
-        case LabelControl::Fusszeile:
+        case LabelControl::Footer:
             return values.Fusszeile;
         case LabelControl::FontSize:
             return values.Schriftgrad;

@@ -13,7 +13,7 @@
 struct SheetSettings;
 
 // The controls of a label design that hold text.
-enum class LabelControl { Titel, Titel2, Fusszeile, FontSize, Columns, Filter, Levels };
+enum class LabelControl { Title, Title2, Footer, FontSize, Columns, Filter, Levels };
 
 // One label design as the design window, the defaults dialog and the command
 // line edit it: the values its controls show (UTF-8, at most as long as the

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr size_t kFilterLimit = 30;
+constexpr size_t kFilterLimit = PrintFormat::kFilterChars;
 constexpr size_t kExportTextLimit = 255;
 
 }  // namespace

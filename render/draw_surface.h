@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "label/log_font.h"
+#include "resources/bitmap_ids.h"
 
 struct DeviceRect {
     int32_t left = 0;
@@ -30,9 +31,6 @@ struct DeviceCaps {
 };
 
 enum class TextAlign { LeftTop, CenterTop };
-
-// Bitmaps the renderers draw; the numbers are the resource ids.
-enum class BitmapId : int { Folder = 554 };
 
 // The drawing operations every page printout uses, in the device units of the
 // target printer. Texts are UTF-8.

@@ -102,10 +102,10 @@ void SplitRecord(const char* record, RecordFields& f) {
 
 }  // namespace
 
-CatalogSearch::CatalogSearch(const char* text, bool fileNames, bool directoryNames)
-    : fileNames_(fileNames), directoryNames_(directoryNames) {
-    std::string cut = text ? text : "";
-    Utf8CutToChars(cut, kMaxText);
+CatalogSearch::CatalogSearch(const SearchQuery& query)
+    : fileNames_(query.fileNames), directoryNames_(query.directoryNames) {
+    std::string cut = query.text;
+    Utf8CutToChars(cut, SearchQuery::kTextChars);
     text_ = FoldCase(cut);
     length_ = text_.size();
     ascii_ = IsAscii(text_);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "search/search_query.h"
+
 class EntryList;
 class SearchHits;
 class TDatentraegerList;
@@ -15,11 +17,9 @@ class TDatentraegerList;
 // directory's files).
 class CatalogSearch {
 public:
-    static constexpr size_t kMaxText = 30;
-
-    // text is cut to kMaxText characters and case-folded (FoldCase): a
-    // name matches whatever its case.
-    CatalogSearch(const char* text, bool fileNames, bool directoryNames);
+    // The text is cut to SearchQuery::kTextChars characters and case-folded
+    // (FoldCase): a name matches whatever its case.
+    explicit CatalogSearch(const SearchQuery& query);
 
     const char* Text() const { return text_.c_str(); }
     bool FileNames() const { return fileNames_; }

@@ -3,17 +3,18 @@
 #include <algorithm>
 
 #include "catalog/datentraeger_list.h"
+#include "catalog/catalog_format.h"
 #include "catalog/entry_list.h"
+#include "platform/utf8_text.h"
 #include "resources/string_table.h"
 
-SearchRun::SearchRun(const TDatentraegerList& catalog, const char* text, bool fileNames, bool directoryNames)
-    : search_(text, fileNames, directoryNames) {
+SearchRun::SearchRun(const TDatentraegerList& catalog, const SearchQuery& query) : search_(query) {
     SDatentraegerData disc;
     for (int32_t i = 0; i < catalog.Count(); ++i) {
         if (catalog.GetDiscCopy(i, disc) < 0 || disc.Deleted) continue;
         discs_.push_back(Disc{disc.Name(), disc.Entries});
     }
-    if (!fileNames && !directoryNames) disc_ = discs_.size();
+    if (!query.fileNames && !query.directoryNames) disc_ = discs_.size();
 }
 
 bool SearchRun::Step(EntryList& results, int64_t maxRecords) {
@@ -49,7 +50,10 @@ std::string SearchRun::StatusText() const {
 
 std::string SearchRun::ResultCellText(const char* result, int column) {
     if (!result) return {};
-    if (column == 0) return std::string(EntryList::FieldOf(result, 1).substr(0, 30));
+    if (column == 0) {
+        const std::string_view name = EntryList::FieldOf(result, 1);
+        return std::string(name.substr(0, Utf8PrefixBytes(name, CatalogFormat::kDiscNameWidth)));
+    }
     if (column == 1 || column == 2) return std::string(EntryList::FieldOf(result, column + 1));
     return {};
 }

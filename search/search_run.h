@@ -16,7 +16,7 @@ class TDatentraegerList;
 // needs the catalogue no longer and never follows later changes to it.
 class SearchRun {
 public:
-    SearchRun(const TDatentraegerList& catalog, const char* text, bool fileNames, bool directoryNames);
+    SearchRun(const TDatentraegerList& catalog, const SearchQuery& query);
 
     // The search text as searched for: lower case, at most 30 characters.
     const char* Text() const { return search_.Text(); }

@@ -7,7 +7,7 @@
 
 bool AcceptSearchText(SearchSettings& settings, std::string_view text) {
     std::string cut(text);
-    Utf8CutToChars(cut, kSearchTextLength);
+    Utf8CutToChars(cut, SearchQuery::kTextChars);
     if (cut.empty()) return false;
     // The same alphabetical order as the tree views.
     auto place =

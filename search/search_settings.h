@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "search/search_query.h"
+
 // What the search dialog remembers for the whole run (never saved): the texts
 // searched for so far, the one chosen last, and the two "search in" choices.
 struct SearchSettings {
@@ -11,13 +13,13 @@ struct SearchSettings {
     std::string Selection;             // the text the dialog's box starts with
     bool FileNames = true;
     bool DirectoryNames = false;
+
+    // The search the selection and the choices ask for.
+    SearchQuery Query() const { return SearchQuery{Selection, FileNames, DirectoryNames}; }
 };
 
-// At most this many characters of a search text count.
-constexpr size_t kSearchTextLength = 30;
-
 // The search dialog's OK with the text of its box: the text is cut to
-// kSearchTextLength characters; an empty one changes nothing and gives false.
+// SearchQuery::kTextChars characters; an empty one changes nothing and gives false.
 // Otherwise it joins the history in its sorted place (a text already there
 // is added again), becomes the selection, and the result says whether a
 // search runs: at least one of the two choices must be on.

@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         double t1 = NowMs();
-        auto* window = new TSearchWindow(context, catalog, "report", true, false, path);
+        auto* window = new TSearchWindow(context, catalog, {"report", true, false}, path);
         window->show();
         while (window->Searching()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         window->List()->scrollToBottom();

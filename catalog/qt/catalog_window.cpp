@@ -38,6 +38,7 @@
 #include "search/qt/search_window.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/command_ids.h"
+#include "ui/qt/control_ids.h"
 #include "ui/qt/help_ids.h"
 #include "catalog/qt/dt_aendern_dialog.h"
 #include "catalog/qt/dt_neu_dialog.h"
@@ -52,7 +53,6 @@ const char kDiscImageFilter[] =
 
 namespace {
 
-const int kListId = 221;
 const int kMinimumWidth = 480;
 const int kMinimumHeight = 240;
 const char kHitGoneText[] =
@@ -111,7 +111,7 @@ TCatalogWindow::TCatalogWindow(AppContext& context, bool isNew, const std::strin
     }
 
     list_ = new QTreeView(this);
-    list_->setObjectName(ControlName(kListId));
+    list_->setObjectName(ControlName(ControlId::Views::List));
     list_->setAccessibleName(UiText::tr("Discs"));
     list_->setRootIsDecorated(false);
     list_->setItemsExpandable(false);
@@ -337,18 +337,17 @@ void TCatalogWindow::ApplyColumnWidths() {
 
 // ---- saving
 
-int TCatalogWindow::SaveCatalog() {
+TCatalogWindow::SaveResult TCatalogWindow::SaveCatalog() {
     if (doc_.SaveNeedsName()) return SaveCatalogAs();
-    int result = SaveLocked(FileName());
-    if (result == 0) RememberFile();
+    const SaveResult result = SaveLocked(FileName());
+    if (result == SaveResult::Saved) RememberFile();
     CommandStatesChanged();
     return result;
 }
 
 // Saves under the catalogue's lock; while another program holds it, or when
-// the file changed since it was read, the user decides. 0 saved, 1 failed,
-// 2 given up.
-int TCatalogWindow::SaveLocked(const std::string& path) {
+// the file changed since it was read, the user decides.
+TCatalogWindow::SaveResult TCatalogWindow::SaveLocked(const std::string& path) {
     bool overwrite = false;
     for (;;) {
         LockedSaveResult result;
@@ -356,17 +355,18 @@ int TCatalogWindow::SaveLocked(const std::string& path) {
             WaitCursor wait;
             result = doc_.SaveTo(path, overwrite);
         }
-        if (result == LockedSaveResult::Saved) return 0;
-        if (result == LockedSaveResult::Failed) return 1;
+        if (result == LockedSaveResult::Saved) return SaveResult::Saved;
+        if (result == LockedSaveResult::Failed) return SaveResult::Failed;
         char text[1024];
         const bool busy = result == LockedSaveResult::Busy;
         const std::string format = UiText::CoreText(busy ? kCatalogBusyText : kChangedOnDiskText);
         std::snprintf(text, sizeof text, format.c_str(), ShownPath(path).c_str());
         if (busy) {
             if (ShowMessage(text, MessageBoxFlags::OkCancel | MessageBoxFlags::IconExclamation) != IdOk)
-                return 2;
+                return SaveResult::Cancelled;
         } else {
-            if (ShowMessage(text, MessageBoxFlags::YesNo | MessageBoxFlags::IconQuestion) != IdYes) return 2;
+            if (ShowMessage(text, MessageBoxFlags::YesNo | MessageBoxFlags::IconQuestion) != IdYes)
+                return SaveResult::Cancelled;
             overwrite = true;
         }
     }
@@ -381,7 +381,7 @@ FileChooserRequest TCatalogWindow::CatalogFileRequest(int titleId) {
     return request;
 }
 
-int TCatalogWindow::SaveCatalogAs() {
+TCatalogWindow::SaveResult TCatalogWindow::SaveCatalogAs() {
     FileChooserRequest request = CatalogFileRequest(StringId::SaveCatalogTitle);
     request.initialFolder = FileName();
     std::string path;
@@ -389,14 +389,14 @@ int TCatalogWindow::SaveCatalogAs() {
         Context().ChooseFile(this, ChooserKind::SaveFile, kCatalogFolderKey, request, &path);
     if (chosen == ChooserResult::Error)
         ShowMessage(kSaveAsFailedText, MessageBoxFlags::Ok | MessageBoxFlags::IconStop);
-    if (chosen != ChooserResult::Ok) return 2;
+    if (chosen != ChooserResult::Ok) return SaveResult::Cancelled;
     const std::string before = FileName();
-    if (const int result = SaveLocked(path); result != 0) return result;
+    if (const SaveResult result = SaveLocked(path); result != SaveResult::Saved) return result;
     RememberFile();
     UpdateCaption();
     if (FileName() != before) emit fileNameChanged(FileName());
     CommandStatesChanged();
-    return 0;
+    return SaveResult::Saved;
 }
 
 // The program's line, then the file and the system's reason.
@@ -406,11 +406,11 @@ void TCatalogWindow::ReportSaveProblem() {
 }
 
 void TCatalogWindow::CmSave() {
-    if (SaveCatalog() == 1) ReportSaveProblem();
+    if (SaveCatalog() == SaveResult::Failed) ReportSaveProblem();
 }
 
 void TCatalogWindow::CmSaveAs() {
-    if (SaveCatalogAs() == 1) ReportSaveProblem();
+    if (SaveCatalogAs() == SaveResult::Failed) ReportSaveProblem();
 }
 
 // ---- closing
@@ -426,9 +426,9 @@ bool TCatalogWindow::CanClose() {
                        MessageBoxFlags::YesNoCancel | MessageBoxFlags::IconExclamation, shown.c_str());
     if (answer == IdNo) return true;
     if (answer != IdYes) return false;
-    int result = SaveCatalog();
-    if (result == 1) ReportSaveProblem();
-    return result == 0;
+    const SaveResult result = SaveCatalog();
+    if (result == SaveResult::Failed) ReportSaveProblem();
+    return result == SaveResult::Saved;
 }
 
 void TCatalogWindow::closeEvent(QCloseEvent* event) {

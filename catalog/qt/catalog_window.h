@@ -85,10 +85,11 @@ public:
     // The same for a record of the search window (disc, file name, path).
     void ShowSearchHit(const char* record);
 
-    // 0 saved, 1 the file could not be written, 2 cancelled.
-    int SaveCatalog();
-    int SaveCatalogAs();
-    int SaveLocked(const std::string& path);
+    // How a save ended: written, the file could not be written, or given up.
+    enum class SaveResult { Saved, Failed, Cancelled };
+    SaveResult SaveCatalog();
+    SaveResult SaveCatalogAs();
+    SaveResult SaveLocked(const std::string& path);
 
     // Asks the design windows on its discs, then about the catalogue itself;
     // closes nothing (its design and structure windows close with it).

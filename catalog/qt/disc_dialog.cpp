@@ -15,24 +15,25 @@
 #include "platform/utf8_text.h"
 #include "platform/winstr.h"
 #include "ui/qt/app_context.h"
+#include "ui/qt/control_ids.h"
 #include "platform/qt/ui_text.h"
 
 namespace {
 
-QLineEdit* MakeEdit(QWidget* parent, int id, const char* text) {
+QLineEdit* MakeEdit(QWidget* parent, int id, const char* text, int maxChars) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QStringLiteral("ctl%1").arg(id));
-    edit->setMaxLength(DiscTransfer::kMaxLength);
+    edit->setMaxLength(maxChars);
     edit->setText(FromCoreText(text));
     return edit;
 }
 
-// One edit's text into its field: no record breakers, cut to 30 characters.
+// One edit's text into its field: no record breakers, cut to maxChars characters.
 template <size_t N>
-void StoreText(const QLineEdit* edit, char (&field)[N]) {
+void StoreText(const QLineEdit* edit, char (&field)[N], int maxChars) {
     std::string text = ToCoreText(edit->text());
     ReplaceRecordBreakers(text);
-    Utf8CopyCut(field, N, text.c_str(), DiscTransfer::kMaxLength);
+    Utf8CopyCut(field, N, text.c_str(), static_cast<size_t>(maxChars));
 }
 
 }  // namespace
@@ -47,8 +48,9 @@ TDiscDialog::TDiscDialog(AppContext& context, QWidget* parent, DiscTransfer& tra
     frame->setFrameShadow(QFrame::Sunken);
     auto* fields = new QFormLayout(frame);
     fields_ = fields;
-    name_ = MakeEdit(frame, 230, transfer.Name);
-    description_ = MakeEdit(frame, 231, transfer.Description);
+    name_ = MakeEdit(frame, ControlId::DiscDialog::Name, transfer.Name, DiscTransfer::kNameChars);
+    description_ = MakeEdit(frame, ControlId::DiscDialog::Description, transfer.Description,
+                            DiscTransfer::kDescriptionChars);
     // Labels with mnemonics; each edit is named after its label.
     auto addRow = [&](const QString& label, QLineEdit* edit) {
         auto* caption = new QLabel(label, frame);
@@ -83,8 +85,8 @@ TDiscDialog::TDiscDialog(AppContext& context, QWidget* parent, DiscTransfer& tra
 }
 
 void TDiscDialog::accept() {
-    StoreText(name_, transfer_.Name);
-    StoreText(description_, transfer_.Description);
+    StoreText(name_, transfer_.Name, DiscTransfer::kNameChars);
+    StoreText(description_, transfer_.Description, DiscTransfer::kDescriptionChars);
     QDialog::accept();
 }
 

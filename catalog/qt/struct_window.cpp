@@ -20,13 +20,11 @@
 #include "search/name_index_cache.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/command_ids.h"
+#include "ui/qt/control_ids.h"
 #include "ui/qt/help_ids.h"
 #include "platform/qt/ui_text.h"
 
 namespace {
-constexpr int kListId = 221;
-constexpr int kTreeId = 222;
-
 QTreeView* MakeView(QWidget* parent, int id, const QString& accessibleName) {
     auto* view = new QTreeView(parent);
     view->setObjectName(ControlName(id));
@@ -53,13 +51,13 @@ TStructWindow::TStructWindow(AppContext& context, const SDatentraegerData& discC
     client->setMouseTracking(true);
     client->installEventFilter(this);
 
-    tree_ = MakeView(client, kTreeId, UiText::tr("Folders"));
+    tree_ = MakeView(client, ControlId::Views::Tree, UiText::tr("Folders"));
     tree_->setHeaderHidden(true);
     tree_->setRootIsDecorated(true);
     treeModel_ = new StructTreeModel(structure_, this);
     tree_->setModel(treeModel_);
 
-    list_ = MakeView(client, kListId, UiText::tr("Files"));
+    list_ = MakeView(client, ControlId::Views::List, UiText::tr("Files"));
     list_->setRootIsDecorated(false);
     list_->setItemsExpandable(false);
     list_->setAllColumnsShowFocus(true);

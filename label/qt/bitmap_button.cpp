@@ -7,8 +7,8 @@
 #include "platform/qt/dialog_controls.h"
 #include "resources/qt/resource_icons.h"
 
-TBitmapButton::TBitmapButton(QWidget* parent, int id, int bitmapId)
-    : QAbstractButton(parent), id_(id), bitmap_(BitmapResource(bitmapId)) {
+TBitmapButton::TBitmapButton(QWidget* parent, int id, BitmapId bitmap)
+    : QAbstractButton(parent), id_(id), bitmap_(BitmapResource(bitmap)) {
     setFocusPolicy(Qt::StrongFocus);
     setObjectName(ControlName(id));
     connect(this, &QAbstractButton::clicked, this, [this] { emit command(id_); });

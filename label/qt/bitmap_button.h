@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
+#include "resources/bitmap_ids.h"
+
 // A push button that shows a bitmap resource instead of a caption and draws
 // its own normal, pressed and focused states. A click is also reported as the
 // command carrying the button's control id.
@@ -10,7 +12,7 @@ class TBitmapButton : public QAbstractButton {
     Q_OBJECT
 
 public:
-    TBitmapButton(QWidget* parent, int id, int bitmapId);
+    TBitmapButton(QWidget* parent, int id, BitmapId bitmap);
 
     int Id() const { return id_; }
     const QPixmap& Bitmap() const { return bitmap_; }

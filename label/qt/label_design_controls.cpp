@@ -12,10 +12,9 @@
 #include "platform/qt/named_combo_accessible.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/ui_text.h"
+#include "ui/qt/control_ids.h"
 
 namespace {
-
-constexpr int kFontBitmap = 550;
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, QWidget* buddy) {
     auto* label = new QLabel(text, parent);
@@ -42,7 +41,7 @@ QComboBox* MakeBox(QWidget* parent, int id, LabelControl control, const QString&
 }
 
 TBitmapButton* MakeFontButton(QWidget* parent, int id, const QString& name) {
-    auto* button = new TBitmapButton(parent, id, kFontBitmap);
+    auto* button = new TBitmapButton(parent, id, BitmapId::Font);
     button->setToolTip(name);
     button->setAccessibleName(name);
     return button;
@@ -53,28 +52,29 @@ TBitmapButton* MakeFontButton(QWidget* parent, int id, const QString& name) {
 LabelDesignControls::LabelDesignControls(QWidget* parent, LabelDesign& design, Prompter& prompter)
     : QObject(parent), parent_(parent), design_(design), prompter_(prompter) {
     InstallNamedComboAccessible();
+    namespace Id = ControlId::LabelDesign;
     auto makeEdit = [&](int id, const QString& name) {
         auto* edit = new QLineEdit(parent);
         edit->setObjectName(ControlName(id));
-        edit->setMaxLength(static_cast<int>(LabelDesign::Limit(LabelControl::Titel)));
+        edit->setMaxLength(static_cast<int>(LabelDesign::Limit(LabelControl::Title)));
         edit->setAccessibleName(name);
         return edit;
     };
     // Created in the order of the layout, which is the tab order.
-    title = makeEdit(230, UiText::tr("Title"));
-    titleFont = MakeFontButton(parent, 210, UiText::tr("Title font"));
-    title2 = makeEdit(231, UiText::tr("Title/Border"));
-    title2Font = MakeFontButton(parent, 211, UiText::tr("Title/Border font"));
-    footer = makeEdit(232, UiText::tr("Footer"));
-    footerFont = MakeFontButton(parent, 212, UiText::tr("Footer font"));
-    fontSize = MakeBox(parent, 241, LabelControl::FontSize, UiText::tr("Font size"));
-    structureFont = MakeFontButton(parent, 213, UiText::tr("Listing font"));
+    title = makeEdit(Id::Title, UiText::tr("Title"));
+    titleFont = MakeFontButton(parent, Id::TitleFont, UiText::tr("Title font"));
+    title2 = makeEdit(Id::Title2, UiText::tr("Title/Border"));
+    title2Font = MakeFontButton(parent, Id::Title2Font, UiText::tr("Title/Border font"));
+    footer = makeEdit(Id::Footer, UiText::tr("Footer"));
+    footerFont = MakeFontButton(parent, Id::FooterFont, UiText::tr("Footer font"));
+    fontSize = MakeBox(parent, Id::FontSize, LabelControl::FontSize, UiText::tr("Font size"));
+    structureFont = MakeFontButton(parent, Id::StructureFont, UiText::tr("Listing font"));
     lines = new QCheckBox(UiText::tr("&Lines"), parent);
-    lines->setObjectName(ControlName(250));
+    lines->setObjectName(ControlName(Id::Lines));
     lines->setAccessibleName(UiText::tr("Lines"));
-    columns = MakeBox(parent, 242, LabelControl::Columns, UiText::tr("Columns"));
-    filter = MakeBox(parent, 243, LabelControl::Filter, UiText::tr("Filter"));
-    levels = MakeBox(parent, 244, LabelControl::Levels, UiText::tr("Levels"));
+    columns = MakeBox(parent, Id::Columns, LabelControl::Columns, UiText::tr("Columns"));
+    filter = MakeBox(parent, Id::Filter, LabelControl::Filter, UiText::tr("Filter"));
+    levels = MakeBox(parent, Id::Levels, LabelControl::Levels, UiText::tr("Levels"));
 
     titleLabel = MakeLabel(parent, UiText::tr("&Title"), title);
     title2Label = MakeLabel(parent, UiText::tr("Title/&Border"), title2);
@@ -89,9 +89,9 @@ LabelDesignControls::LabelDesignControls(QWidget* parent, LabelDesign& design, P
             if (!showing_) design_.SetText(control, ToCoreText(text));
         });
     };
-    bindEdit(title, LabelControl::Titel);
-    bindEdit(title2, LabelControl::Titel2);
-    bindEdit(footer, LabelControl::Fusszeile);
+    bindEdit(title, LabelControl::Title);
+    bindEdit(title2, LabelControl::Title2);
+    bindEdit(footer, LabelControl::Footer);
     auto bindBox = [this](QComboBox* box, LabelControl control) {
         connect(box, &QComboBox::editTextChanged, this, [this, control](const QString& text) {
             if (!showing_) design_.SetText(control, ToCoreText(text));
@@ -125,9 +125,9 @@ void LabelDesignControls::ShowBox(QComboBox* box, LabelControl control) {
 
 void LabelDesignControls::Show() {
     showing_ = true;
-    title->setText(FromCoreText(design_.Text(LabelControl::Titel)));
-    title2->setText(FromCoreText(design_.Text(LabelControl::Titel2)));
-    footer->setText(FromCoreText(design_.Text(LabelControl::Fusszeile)));
+    title->setText(FromCoreText(design_.Text(LabelControl::Title)));
+    title2->setText(FromCoreText(design_.Text(LabelControl::Title2)));
+    footer->setText(FromCoreText(design_.Text(LabelControl::Footer)));
     ShowBox(fontSize, LabelControl::FontSize);
     ShowBox(columns, LabelControl::Columns);
     ShowBox(filter, LabelControl::Filter);

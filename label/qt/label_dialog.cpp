@@ -40,6 +40,7 @@
 #include "ui/qt/prompter.h"
 #include "ui/qt/base_mdi_child.h"
 #include "ui/qt/command_ids.h"
+#include "ui/qt/control_ids.h"
 #include "ui/qt/help_ids.h"
 #include "platform/qt/ui_text.h"
 
@@ -47,12 +48,9 @@ namespace {
 
 constexpr const char* kDocumentTitle = "Tembroline";
 constexpr const char* kSaveQuestion = QT_TRANSLATE_NOOP("UiText", "Wollen Sie die Einstellungen speichern ?");
-constexpr int kPreviewBitmap = 508;
-constexpr int kPrintBitmap = 507;
-constexpr int kRefreshBitmap = 506;
 constexpr int kTreeMinimumHeight = 50;
 
-TBitmapButton* MakeButton(QWidget* parent, int id, int bitmap, const QString& name) {
+TBitmapButton* MakeButton(QWidget* parent, int id, BitmapId bitmap, const QString& name) {
     auto* button = new TBitmapButton(parent, id, bitmap);
     button->setToolTip(name);
     button->setAccessibleName(name);
@@ -87,17 +85,19 @@ TLabelDialog::TLabelDialog(AppContext& context, LabelKind mode, SDatentraegerDat
 
     controls_ = new LabelDesignControls(this, design_, context.Prompt());
     LabelDesignControls& c = *controls_;
-    previewButton_ = MakeButton(this, 214, kPreviewBitmap, UiText::tr("Print preview"));
-    printButton_ = MakeButton(this, 215, kPrintBitmap, UiText::tr("Print"));
-    refreshButton_ = MakeButton(this, 216, kRefreshBitmap, UiText::tr("Refresh"));
+    previewButton_ = MakeButton(this, ControlId::LabelDesign::Preview, BitmapId::PrintPreview,
+                                UiText::tr("Print preview"));
+    printButton_ = MakeButton(this, ControlId::LabelDesign::Print, BitmapId::Print, UiText::tr("Print"));
+    refreshButton_ =
+        MakeButton(this, ControlId::LabelDesign::Refresh, BitmapId::Refresh, UiText::tr("Refresh"));
     offset2_ = new QCheckBox(UiText::tr("Offset&2"), this);
-    offset2_->setObjectName(ControlName(251));
+    offset2_->setObjectName(ControlName(ControlId::LabelDesign::Offset2));
     offset2_->setAccessibleName(UiText::tr("Offset2"));
     offset2_->setVisible(mode == LabelKind::Inlay);
 
     treeModel_ = new LabelTreeModel(design_.Tree(), this);
     tree_ = new QTreeView(this);
-    tree_->setObjectName(ControlName(222));
+    tree_->setObjectName(ControlName(ControlId::Views::Tree));
     tree_->setAccessibleName(UiText::tr("Directories and files"));
     tree_->setHeaderHidden(true);
     tree_->setRootIsDecorated(false);

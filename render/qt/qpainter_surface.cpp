@@ -45,7 +45,7 @@ int BoxHeight(const QFont& font, QPaintDevice* device) {
 }
 
 const QImage& FolderImage() {
-    static const QImage image = BitmapResource(static_cast<int>(BitmapId::Folder)).toImage();
+    static const QImage image = BitmapResource(BitmapId::Folder).toImage();
     return image;
 }
 

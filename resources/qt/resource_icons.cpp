@@ -55,7 +55,8 @@ QIcon OwnIcon(const QString& path) {
 }
 
 // Bitmaps are stored as PNG or XPM under their resource id.
-QString BitmapPath(int id) {
+QString BitmapPath(BitmapId bitmap) {
+    const int id = static_cast<int>(bitmap);
     for (QLatin1String ext : {QLatin1String("png"), QLatin1String("xpm")}) {
         QString path = QStringLiteral(":/resources/bitmaps/bitmap_%1.%2").arg(id).arg(ext);
         if (QFile::exists(path)) return path;
@@ -64,22 +65,22 @@ QString BitmapPath(int id) {
 }
 
 // Standard actions take the theme's icon; the program's own glyphs have none.
-const std::map<int, const char*> kThemeNames = {
-    {500, "document-new"},
-    {501, "document-open"},
-    {502, "document-save"},
-    {507, "document-print"},
-    {508, "document-print-preview"},
-    {509, "edit-cut"},
-    {510, "edit-copy"},
-    {511, "edit-paste"},
-    {515, "help-contents"},
-    {516, "zoom-in"},
-    {517, "zoom-out"},
-    {518, "go-first"},
-    {519, "go-last"},
-    {520, "go-next"},
-    {521, "go-previous"},
+const std::map<BitmapId, const char*> kThemeNames = {
+    {BitmapId::NewCatalog, "document-new"},
+    {BitmapId::Open, "document-open"},
+    {BitmapId::Save, "document-save"},
+    {BitmapId::Print, "document-print"},
+    {BitmapId::PrintPreview, "document-print-preview"},
+    {BitmapId::Cut, "edit-cut"},
+    {BitmapId::Copy, "edit-copy"},
+    {BitmapId::Paste, "edit-paste"},
+    {BitmapId::Help, "help-contents"},
+    {BitmapId::ZoomIn, "zoom-in"},
+    {BitmapId::ZoomOut, "zoom-out"},
+    {BitmapId::FirstPage, "go-first"},
+    {BitmapId::LastPage, "go-last"},
+    {BitmapId::NextPage, "go-next"},
+    {BitmapId::PreviousPage, "go-previous"},
 };
 
 // Without a desktop theme Qt falls back on "hicolor", which holds application
@@ -101,7 +102,7 @@ QIcon NamedIcon(const char* name) {
     return QFile::exists(path) ? OwnIcon(path) : QIcon();
 }
 
-void PrefetchImages(const std::vector<int>& bitmapIds, const std::vector<const char*>& iconNames) {
+void PrefetchImages(const std::vector<BitmapId>& bitmaps, const std::vector<const char*>& iconNames) {
     std::vector<QString> paths;
     auto add = [&paths](const QString& path) {
         if (path.isEmpty() || !QFile::exists(path)) return;
@@ -110,32 +111,31 @@ void PrefetchImages(const std::vector<int>& bitmapIds, const std::vector<const c
         const QString sharp = SharpFile(path, qApp->devicePixelRatio());
         if (!sharp.isEmpty()) paths.push_back(sharp);
     };
-    for (int id : bitmapIds) add(BitmapPath(id));
+    for (BitmapId bitmap : bitmaps) add(BitmapPath(bitmap));
     for (const char* name : iconNames) add(NamedIconPath(name));
     OwnImagePrefetch::Start(std::move(paths));
 }
 
-QPixmap BitmapResource(int id) {
-    return BitmapResource(id, 1.0);
+QPixmap BitmapResource(BitmapId bitmap) {
+    return BitmapResource(bitmap, 1.0);
 }
 
-QPixmap BitmapResource(int id, qreal devicePixelRatio) {
-    const QString path = BitmapPath(id);
+QPixmap BitmapResource(BitmapId bitmap, qreal devicePixelRatio) {
+    const QString path = BitmapPath(bitmap);
     return path.isEmpty() ? QPixmap() : ReadOwnImage(path, devicePixelRatio);
 }
 
 QPixmap TreeImage(int index) {
-    constexpr int kTreeImages = 552;
     constexpr int kImageSize = 16;
-    const QPixmap strip = BitmapResource(kTreeImages);
+    const QPixmap strip = BitmapResource(BitmapId::TreeImages);
     if (index < 0 || strip.width() < (index + 1) * kImageSize) return QPixmap();
     return strip.copy(index * kImageSize, 0, kImageSize, kImageSize);
 }
 
-QIcon ToolBarGlyph(int bitmapId) {
-    QString path = BitmapPath(bitmapId);
+QIcon ToolBarGlyph(BitmapId bitmap) {
+    QString path = BitmapPath(bitmap);
     QIcon own = path.isEmpty() ? QIcon() : OwnIcon(path);
-    auto theme = kThemeNames.find(bitmapId);
+    auto theme = kThemeNames.find(bitmap);
     if (theme == kThemeNames.end() || !DesktopHasIconTheme()) return own;
     return QIcon::fromTheme(QString::fromLatin1(theme->second), own);
 }

@@ -16,8 +16,7 @@ TSearchWindow* RunCatalogSearch(AppContext& context, const TDatentraegerList& ca
         text = dialog.Text();
     }
     if (!AcceptSearchText(settings, text)) return nullptr;
-    auto* window = new TSearchWindow(context, catalog, settings.Selection, settings.FileNames,
-                                     settings.DirectoryNames, catalogFileName);
+    auto* window = new TSearchWindow(context, catalog, settings.Query(), catalogFileName);
     window->show();
     return window;
 }

@@ -14,20 +14,20 @@
 #include "resources/string_table.h"
 #include "search/qt/search_result_model.h"
 #include "ui/qt/app_context.h"
+#include "ui/qt/control_ids.h"
 #include "ui/qt/help_ids.h"
 #include "platform/qt/ui_text.h"
 
 namespace {
-constexpr int kListId = 221;
 // Records searched between two looks at the clock.
 constexpr int64_t kRecordsPerCheck = 16384;
 }  // namespace
 
-TSearchWindow::TSearchWindow(AppContext& context, const TDatentraegerList& catalog, const std::string& text,
-                             bool fileNames, bool directoryNames, const std::string& catalogFileName)
-    : TBaseMDIChild(context), run_(catalog, text.c_str(), fileNames, directoryNames) {
+TSearchWindow::TSearchWindow(AppContext& context, const TDatentraegerList& catalog, const SearchQuery& query,
+                             const std::string& catalogFileName)
+    : TBaseMDIChild(context), run_(catalog, query) {
     list_ = new QTreeView;
-    list_->setObjectName(ControlName(kListId));
+    list_->setObjectName(ControlName(ControlId::Views::List));
     list_->setAccessibleName(UiText::tr("Search results"));
     list_->setRootIsDecorated(false);
     list_->setItemsExpandable(false);

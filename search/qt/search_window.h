@@ -24,8 +24,8 @@ class TSearchWindow : public TBaseMDIChild {
     Q_OBJECT
 
 public:
-    TSearchWindow(AppContext& context, const TDatentraegerList& catalog, const std::string& text,
-                  bool fileNames, bool directoryNames, const std::string& catalogFileName);
+    TSearchWindow(AppContext& context, const TDatentraegerList& catalog, const SearchQuery& query,
+                  const std::string& catalogFileName);
     ~TSearchWindow() override;
 
     bool Searching() const { return !run_.Done(); }

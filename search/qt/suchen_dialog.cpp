@@ -12,15 +12,11 @@
 #include "platform/qt/qt_text.h"
 #include "search/search_settings.h"
 #include "ui/qt/app_context.h"
+#include "ui/qt/control_ids.h"
 #include "ui/qt/help_ids.h"
 #include "platform/qt/ui_text.h"
 
-namespace {
-constexpr int kTextId = 241;
-constexpr int kFileNamesId = 250;
-constexpr int kDirectoryNamesId = 251;
-constexpr int kOptionsId = 260;
-}  // namespace
+namespace {}  // namespace
 
 TSuchenDialog::TSuchenDialog(AppContext& context, SearchSettings& settings, QWidget* parent)
     : QDialog(parent), context_(context), settings_(settings) {
@@ -30,10 +26,10 @@ TSuchenDialog::TSuchenDialog(AppContext& context, SearchSettings& settings, QWid
 
     auto* label = new QLabel(UiText::tr("Search for :"), this);
     text_ = new QComboBox(this);
-    text_->setObjectName(ControlName(kTextId));
+    text_->setObjectName(ControlName(ControlId::SearchDialog::Text));
     text_->setEditable(true);
     text_->setInsertPolicy(QComboBox::NoInsert);
-    text_->lineEdit()->setMaxLength(static_cast<int>(kSearchTextLength));
+    text_->lineEdit()->setMaxLength(static_cast<int>(SearchQuery::kTextChars));
     text_->setAccessibleName(UiText::tr("Search for"));
     label->setBuddy(text_);
     // The history is kept sorted, so the box shows it in its order.
@@ -44,13 +40,13 @@ TSuchenDialog::TSuchenDialog(AppContext& context, SearchSettings& settings, QWid
     layout->addWidget(text_);
 
     auto* options = new QGroupBox(UiText::tr("Options"), this);
-    options->setObjectName(ControlName(kOptionsId));
+    options->setObjectName(ControlName(ControlId::SearchDialog::Options));
     auto* optionsLayout = new QVBoxLayout(options);
     fileNames_ = new QCheckBox(UiText::tr("Search in file names"), options);
-    fileNames_->setObjectName(ControlName(kFileNamesId));
+    fileNames_->setObjectName(ControlName(ControlId::SearchDialog::FileNames));
     fileNames_->setChecked(settings_.FileNames);
     directoryNames_ = new QCheckBox(UiText::tr("Search in directory names"), options);
-    directoryNames_->setObjectName(ControlName(kDirectoryNamesId));
+    directoryNames_->setObjectName(ControlName(ControlId::SearchDialog::DirectoryNames));
     directoryNames_->setChecked(settings_.DirectoryNames);
     optionsLayout->addWidget(fileNames_);
     optionsLayout->addWidget(directoryNames_);

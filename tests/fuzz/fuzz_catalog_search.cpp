@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Workspace workspace;
     if (size < 2 || workspace.fd < 0) return 0;
     const int options = data[0] % 3 + 1;  // files, directories or both
-    const size_t textLength = data[1] % (CatalogSearch::kMaxText + 1);
+    const size_t textLength = data[1] % (SearchQuery::kTextChars + 1);
     if (size < 2 + textLength) return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 2, textLength);
     const uint8_t* file = data + 2 + textLength;
@@ -59,11 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const LabelDefaults defaults;
     TDatentraegerList catalog;
     const bool isCatalog = catalog.Load(workspace.path, defaults) == 0;
-    CatalogSearch loaded(text.c_str(), options & 1, options & 2);
+    CatalogSearch loaded({text, (options & 1) != 0, (options & 2) != 0});
     EntryList expected;
     const int32_t loadedCount = loaded.Run(catalog, expected);
 
-    CatalogSearch streamed(text.c_str(), options & 1, options & 2);
+    CatalogSearch streamed({text, (options & 1) != 0, (options & 2) != 0});
     EntryList found;
     const int32_t streamedCount = SearchCatalogFile(workspace.path, streamed, found);
     if (!isCatalog) {

@@ -15,9 +15,9 @@ private slots:
 void BitmapButtonTest::everyStoredFormatLoads() {
     // 550 is stored as XPM, 507 (print) and 508 (preview) as PNG.
     QWidget parent;
-    for (int bitmap : {550, 507, 508}) {
+    for (BitmapId bitmap : {BitmapId::Font, BitmapId::Print, BitmapId::PrintPreview}) {
         TBitmapButton button(&parent, 214, bitmap);
-        QVERIFY2(!button.Bitmap().isNull(), qPrintable(QString::number(bitmap)));
+        QVERIFY2(!button.Bitmap().isNull(), qPrintable(QString::number(static_cast<int>(bitmap))));
         QCOMPARE(button.Bitmap().size(), BitmapResource(bitmap).size());
         // The glyph is drawn: the button's face is not one flat colour.
         button.resize(button.sizeHint());
@@ -26,9 +26,9 @@ void BitmapButtonTest::everyStoredFormatLoads() {
         bool drawn = false;
         for (int y = 4; y < face.height() - 4 && !drawn; ++y)
             for (int x = 4; x < face.width() - 4 && !drawn; ++x) drawn = face.pixel(x, y) != background;
-        QVERIFY2(drawn, qPrintable(QString::number(bitmap)));
+        QVERIFY2(drawn, qPrintable(QString::number(static_cast<int>(bitmap))));
     }
-    QVERIFY(BitmapResource(1).isNull());
+    QVERIFY(BitmapResource(static_cast<BitmapId>(1)).isNull());
 }
 
 TEMBROLINE_GUI_TEST_MAIN(BitmapButtonTest)

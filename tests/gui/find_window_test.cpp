@@ -189,7 +189,7 @@ private slots:
     void aSearchWindowRowOpensItsDisc() {
         TCatalogWindow* first = TCatalogWindow::FindOpen(*context_, open_.toStdString());
         auto* search =
-            new TSearchWindow(*context_, first->Document().Catalog(), "o", true, true, open_.toStdString());
+            new TSearchWindow(*context_, first->Document().Catalog(), {"o", true, true}, open_.toStdString());
         QPointer<TCatalogWindow> guard(first);
         search->SetOpenHit([guard](const char* record) { guard->ShowSearchHit(record); });
         search->show();

@@ -194,8 +194,8 @@ void FontChooserTest::otherColorTakesTheColorDialogsChoiceOnlyOnOk() {
 
 void FontChooserTest::bitmapButtonCommandAndStates() {
     QWidget parent;
-    auto* button = new TBitmapButton(&parent, 213, 550);
-    auto* other = new TBitmapButton(&parent, 210, 550);
+    auto* button = new TBitmapButton(&parent, 213, BitmapId::Font);
+    auto* other = new TBitmapButton(&parent, 210, BitmapId::Font);
     other->move(60, 0);
     parent.resize(120, 40);
     parent.show();

@@ -326,7 +326,7 @@ void QPainterSurfaceTest::rectangleOutlineAndWhiteFill() {
 }
 
 void QPainterSurfaceTest::folderBitmapStretchesIntoItsRectangle() {
-    const QImage folder = BitmapResource(554).toImage();
+    const QImage folder = BitmapResource(BitmapId::Folder).toImage();
     QCOMPARE(folder.size(), QSize(34, 32));
     QVERIFY(folder.colorCount() <= 16 || folder.format() != QImage::Format_Indexed8);
 

@@ -52,7 +52,7 @@ private slots:
 
     void ownGlyphsAndIconsAreSharp() {
         QFETCH(int, bitmap);
-        const QPixmap glyph = ToolBarGlyph(bitmap).pixmap(QSize(20, 20), 2.0);
+        const QPixmap glyph = ToolBarGlyph(static_cast<BitmapId>(bitmap)).pixmap(QSize(20, 20), 2.0);
         QCOMPARE(glyph.size(), QSize(40, 40));
         // The 40-pixel drawing itself, not the 20-pixel glyph blown up.
         const QImage sharp(QStringLiteral(":/resources/bitmaps/bitmap_%1@2x.png").arg(bitmap));
@@ -63,8 +63,8 @@ private slots:
     // Decoded ahead on their own thread, the glyphs and icons are the same
     // images, both sizes of them, and each prefetched image is used once.
     void prefetchedImagesAreTheStoredOnes() {
-        PrefetchImages({513, 512}, {"ICON_APP"});
-        const QPixmap glyph = ToolBarGlyph(513).pixmap(QSize(20, 20), 2.0);
+        PrefetchImages({BitmapId::Booklet, BitmapId::Search}, {"ICON_APP"});
+        const QPixmap glyph = ToolBarGlyph(BitmapId::Booklet).pixmap(QSize(20, 20), 2.0);
         const QPixmap icon = NamedIcon("ICON_APP").pixmap(QSize(32, 32), 1.0);
         const QString glyphFile = QStringLiteral(":/resources/bitmaps/bitmap_513@2x.png");
         const QString iconFile = QStringLiteral(":/resources/icons/icon_app.png");

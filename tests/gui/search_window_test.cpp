@@ -186,7 +186,7 @@ private slots:
                 ".txt\x01"
                 "1");
         AddSampleDisc(big, "Big", entries);
-        auto* window = new TSearchWindow(*context_, big, "FILE", true, false, "big.cat");
+        auto* window = new TSearchWindow(*context_, big, {"FILE", true, false}, "big.cat");
         window->show();
         QSignalSpy inserted(window->List()->model(), &QAbstractItemModel::rowsInserted);
         QCOMPARE(window->StatusText(), std::string("Searching in disc 'Big' ..."));

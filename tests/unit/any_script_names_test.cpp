@@ -95,7 +95,7 @@ TEST_F(AnyScriptNames, RoundTripThroughScanSaveLoadSearchAndTheLabelTree) {
     EXPECT_EQ(ReadWholeFile(Dir() + "/again.cat"), saved) << "a second save changed the file";
 
     for (const Name& n : kNames) {
-        CatalogSearch search(n.search, true, false);
+        CatalogSearch search({n.search, true, false});
         EntryList hits;
         search.Run(loaded, hits);
         bool found = false;

@@ -34,7 +34,7 @@ std::vector<std::string> Hits(const EntryList& results) {
 }
 
 std::vector<std::string> Search(const TDatentraegerList& catalog, const char* text, bool files, bool dirs) {
-    CatalogSearch search(text, files, dirs);
+    CatalogSearch search({text, files, dirs});
     EntryList results;
     int32_t n = search.Run(catalog, results);
     EXPECT_EQ(n, results.Count());
@@ -76,11 +76,11 @@ BothHits SearchBothWays(const std::string& path, const char* text, bool files, b
     TDatentraegerList catalog;
     // A file that is no catalogue at all is refused both ways.
     const bool isCatalog = catalog.Load(path, LabelDefaults()) == 0;
-    CatalogSearch loaded(text, files, dirs);
+    CatalogSearch loaded({text, files, dirs});
     EntryList expected;
     loaded.Run(catalog, expected);
     both.loaded = Hits(expected);
-    CatalogSearch streamed(text, files, dirs);
+    CatalogSearch streamed({text, files, dirs});
     EntryList results;
     int32_t found = SearchCatalogFile(path, streamed, results);
     EXPECT_EQ(found, isCatalog ? results.Count() : -1);
@@ -92,7 +92,7 @@ BothHits SearchBothWays(const std::string& path, const char* text, bool files, b
 }  // namespace
 
 TEST(CatalogSearch, FileNamesInAnyCaseWithTheirFolders) {
-    CatalogSearch search("READ", true, false);
+    CatalogSearch search({"READ", true, false});
     EXPECT_STREQ(search.Text(), "read");
     EXPECT_EQ(Search(SampleCatalog(), "READ", true, false),
               (std::vector<std::string>{"Work|readme.txt|/data", "Work|readme.doc|"}));
@@ -113,7 +113,7 @@ TEST(CatalogSearch, BothOptionsNeedTheTextInTheFolderToo) {
 }
 
 TEST(CatalogSearch, TextIsCutToCharactersAndFoldsEveryLetter) {
-    CatalogSearch search("ÄXYZ-ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", true, false);
+    CatalogSearch search({"ÄXYZ-ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", true, false});
     EXPECT_STREQ(search.Text(), "äxyz-abcdefghijklmnopqrstuvwxy");
     TDatentraegerList catalog;
     AddSampleDisc(catalog, "D",
@@ -190,7 +190,7 @@ TEST(CatalogSearch, DiscsInSlotOrderSkippingRemovedOnes) {
     AddSampleDisc(catalog, "Bare", nullptr);
     AddSampleDisc(catalog, "Two", SampleEntries({"0 1 a", "1 0 a.txt"}));
     catalog.ReleaseDisc(1);
-    CatalogSearch search("a.txt", true, false);
+    CatalogSearch search({"a.txt", true, false});
     EntryList results;
     std::vector<std::string> seen;
     EXPECT_EQ(search.Run(catalog, results, [&](const char* name) { seen.push_back(name); }), 2);
@@ -257,7 +257,7 @@ TEST(CatalogSearch, FileSearchGivesWhatLoadingGives) {
             }
         }
     }
-    CatalogSearch search("read", true, false);
+    CatalogSearch search({"read", true, false});
     EntryList results;
     EXPECT_EQ(SearchCatalogFile(dir.path() + "/missing.cat", search, results), -1);
     unsetenv("XDG_CONFIG_HOME");
@@ -347,7 +347,7 @@ TEST(CatalogSearch, FileCutWhileSearchedIsReported) {
     text += records + "EndOfSection\r\n" + records + "EndOfSection\r\n";
     for (off_t cut : {off_t(0), static_cast<off_t>(text.size() - 10)}) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-        CatalogSearch search("readme", true, false);
+        CatalogSearch search({"readme", true, false});
         EntryList results;
         std::string problem;
         SearchHitList hits(results);

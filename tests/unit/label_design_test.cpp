@@ -71,7 +71,7 @@ TEST(LabelDesign, OpeningShowsWhatTheBoxesCanShow) {
         EXPECT_STREQ(design.Text(LabelControl::Columns), c.shownColumns) << c.columns;
         EXPECT_STREQ(design.Text(LabelControl::Filter), c.shownFilter) << c.filter;
         EXPECT_STREQ(design.Text(LabelControl::Levels), c.shownLevels) << c.levels;
-        EXPECT_STREQ(design.Text(LabelControl::Titel), "Title");
+        EXPECT_STREQ(design.Text(LabelControl::Title), "Title");
         EXPECT_FALSE(design.Modified());
     }
     // "Lines" opens as stored: only 1 ticks it.
@@ -107,7 +107,7 @@ TEST(LabelDesign, ChangesAreCutToTheControlsAndMarkTheDesign) {
     design.SetText(LabelControl::Filter, std::string(40, 'x'));
     design.SetText(LabelControl::FontSize, "1234");
     design.SetText(LabelControl::Levels, "100");
-    design.SetText(LabelControl::Titel,
+    design.SetText(LabelControl::Title,
                    "a\x01"
                    "b\r\nc");
     PrintFormat stored;
@@ -269,7 +269,7 @@ TEST(LabelDesign, StoringIntoTheDisc) {
     disc.MutableInlayFonts().Loaded = 1;
     const PrintFormat bookletBefore = disc.BookletFormat();
     LabelDesign design = Design(disc, LabelKind::Inlay);
-    design.SetText(LabelControl::Titel2, "Spine text");
+    design.SetText(LabelControl::Title2, "Spine text");
     design.SetText(LabelControl::Filter, "*.mp3");
     design.SetLines(true);
     FontSpec footer;

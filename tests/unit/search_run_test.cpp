@@ -46,10 +46,10 @@ TEST(SearchRunTest, SlicedRunFindsWhatOneRunFinds) {
             for (const char* text : {"READ", "doc", "", "zzz"}) {
                 SCOPED_TRACE(std::string(text) + (files ? " files" : "") + (dirs ? " dirs" : ""));
                 EntryList whole;
-                CatalogSearch search(text, files, dirs);
+                CatalogSearch search({text, files, dirs});
                 search.Run(catalog, whole);
                 for (int64_t slice : {1, 3, 1000}) {
-                    SearchRun run(catalog, text, files, dirs);
+                    SearchRun run(catalog, {text, files, dirs});
                     EntryList results;
                     int steps = 0;
                     while (run.Step(results, slice)) ++steps;
@@ -66,7 +66,7 @@ TEST(SearchRunTest, SlicedRunFindsWhatOneRunFinds) {
 TEST(SearchRunTest, HitsAndStatusTexts) {
     TDatentraegerList catalog;
     Catalog(catalog);
-    SearchRun read(catalog, "READ", true, false);
+    SearchRun read(catalog, {"READ", true, false});
     EXPECT_STREQ(read.Text(), "read");
     EXPECT_EQ(read.StatusText(), "Searching in disc 'Disc A' ...");
     EntryList results;
@@ -76,7 +76,7 @@ TEST(SearchRunTest, HitsAndStatusTexts) {
               (Strings{"Disc A|readme.txt|", "Disc A|readme.doc|", "Disc B|readme.1st|/backup"}));
     EXPECT_EQ(read.StatusText(), "3 entries found");
 
-    SearchRun doc(catalog, "doc", true, true);
+    SearchRun doc(catalog, {"doc", true, true});
     EntryList docHits;
     while (doc.Step(docHits, 2)) {
     }
@@ -84,7 +84,7 @@ TEST(SearchRunTest, HitsAndStatusTexts) {
     EXPECT_EQ(Rows(docHits), (Strings{"Disc A||/doc", "Disc A|old.doc|/doc/old", "Disc A|notes.doc|/doc"}));
 
     TDatentraegerList none;
-    SearchRun nothing(none, "x", true, false);
+    SearchRun nothing(none, {"x", true, false});
     EntryList empty;
     EXPECT_FALSE(nothing.Step(empty, 10));
     EXPECT_EQ(nothing.StatusText(), "0 entries found");
@@ -93,7 +93,7 @@ TEST(SearchRunTest, HitsAndStatusTexts) {
 TEST(SearchRunTest, RunKeepsTheEntriesOfDiscsRemovedMeanwhile) {
     auto catalog = std::make_unique<TDatentraegerList>();
     AddSampleDisc(*catalog, "A", SampleEntries({"0 0 one.txt", "0 0 two.txt"}));
-    SearchRun run(*catalog, "txt", true, false);
+    SearchRun run(*catalog, {"txt", true, false});
     catalog.reset();
     EntryList results;
     while (run.Step(results, 1)) {
@@ -109,6 +109,12 @@ TEST(SearchRunTest, DiscNameCellIsCut) {
     EXPECT_EQ(SearchRun::ResultCellText(record.c_str(), 0), std::string(30, 'n'));
     EXPECT_EQ(SearchRun::ResultCellText(record.c_str(), 2), "/p");
     EXPECT_EQ(SearchRun::ResultCellText(nullptr, 0), "");
+
+    // Characters are cut, not bytes: a name of 31 umlauts keeps 30 whole ones.
+    std::string umlauts;
+    for (int i = 0; i < 31; ++i) umlauts += "\xC3\xA4";
+    const std::string wide = umlauts + "\x01" + "f\x01" + "/p";
+    EXPECT_EQ(SearchRun::ResultCellText(wide.c_str(), 0), umlauts.substr(0, 60));
 }
 
 TEST(SearchSettingsTest, AcceptSearchText) {

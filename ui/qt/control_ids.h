@@ -5,6 +5,54 @@
 // of bitmap buttons. Ids repeat between dialogs, never inside one.
 namespace ControlId {
 
+// The list and tree views of the child windows.
+namespace Views {
+enum : int {
+    List = 221,  // the discs of a catalogue, the files of a folder, the search results
+    Tree = 222,  // the folders of a disc, the listing of a label
+};
+}  // namespace Views
+
+// The disc dialog (new and renamed discs).
+namespace DiscDialog {
+enum : int {
+    Name = 230,
+    Description = 231,
+};
+}  // namespace DiscDialog
+
+// The label design window and the label properties dialog.
+namespace LabelDesign {
+enum : int {
+    TitleFont = 210,
+    Title2Font = 211,
+    FooterFont = 212,
+    StructureFont = 213,
+    Preview = 214,
+    Print = 215,
+    Refresh = 216,
+    Title = 230,
+    Title2 = 231,
+    Footer = 232,
+    FontSize = 241,
+    Columns = 242,
+    Filter = 243,
+    Levels = 244,
+    Lines = 250,
+    Offset2 = 251,
+};
+}  // namespace LabelDesign
+
+// The search dialog.
+namespace SearchDialog {
+enum : int {
+    Text = 241,
+    FileNames = 250,
+    DirectoryNames = 251,
+    Options = 260,
+};
+}  // namespace SearchDialog
+
 // Form setup.
 namespace FormSetup {
 enum : int {

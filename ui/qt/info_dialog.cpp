@@ -9,7 +9,8 @@
 
 TInfoDialog::TInfoDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      picture_(BitmapResource(551, parent ? parent->devicePixelRatioF() : qApp->devicePixelRatio())) {
+      picture_(BitmapResource(BitmapId::ProgramPicture,
+                              parent ? parent->devicePixelRatioF() : qApp->devicePixelRatio())) {
     setObjectName(QStringLiteral("InfoDialog"));
     setFixedSize(picture_.isNull() ? QSize(156, 70) : picture_.deviceIndependentSize().toSize());
     // An OK button out of sight, so that Enter closes the box.

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QPixmap>
 
-// The about box: the program picture (bitmap 551) in a frameless box exactly
+// The about box: the program picture (BitmapId::ProgramPicture) in a frameless box exactly
 // its size, over its parent's area; a click or Enter closes it.
 class TInfoDialog : public QDialog {
     Q_OBJECT
