@@ -138,6 +138,7 @@ private slots:
     void progressCancelAbandonsTheJob();
     void unwritableOutputIsReported();
     void printDialogRefusesTargetsThatAreNoFile();
+    void printDialogOffersThePageRangeAndAnswersItsButtons();
     void pageSetupKeepsOnlyWhatIsConfirmed();
     void testSheetsMarkTheirPositions();
 
@@ -351,6 +352,48 @@ void PrintEngineTest::printDialogRefusesTargetsThatAreNoFile() {
         QCOMPARE(name->accessibleDescription().isEmpty(), c.printable);
     }
     dialog.reject();
+}
+
+void PrintEngineTest::printDialogOffersThePageRangeAndAnswersItsButtons() {
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir_.filePath(QStringLiteral("range.pdf")));
+    const struct {
+        PrintPageRange range;
+        bool offered;
+        bool print;
+    } cases[] = {
+        {{1, 3, 2, 3}, true, true},
+        {{0, 0, 0, 0}, false, false},
+    };
+    for (const auto& c : cases) {
+        ScriptedPrompter runner;
+        bool offered = !c.offered;
+        int minPage = -1, maxPage = -1, fromPage = -1, toPage = -1;
+        runner.answerDialog = [&](QDialog& dialog) {
+            auto* print = qobject_cast<QPrintDialog*>(&dialog);
+            QVERIFY(print);
+            offered = print->testOption(QAbstractPrintDialog::PrintPageRange);
+            minPage = print->minPage();
+            maxPage = print->maxPage();
+            fromPage = printer.fromPage();
+            toPage = printer.toPage();
+            auto* buttons = print->findChild<QDialogButtonBox*>();
+            QVERIFY(buttons);
+            buttons->button(c.print ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        };
+        QCOMPARE(ShowQtPrintDialog(runner, nullptr, printer, c.range), c.print);
+        QCOMPARE(runner.dialogs.size(), size_t(1));
+        QCOMPARE(offered, c.offered);
+        if (c.offered) {
+            QCOMPARE(minPage, 1);
+            QCOMPARE(maxPage, 3);
+            QCOMPARE(fromPage, 2);
+            QCOMPARE(toPage, 3);
+        } else {
+            QCOMPARE(printer.printRange(), QPrinter::AllPages);
+        }
+    }
 }
 
 void PrintEngineTest::pageSetupKeepsOnlyWhatIsConfirmed() {
