@@ -2,8 +2,8 @@
 // grep -c -F -i counting the same word in the same files (read from the page
 // cache), in one run: the first 100 hits against a quarter of grep's time,
 // a whole result of 1 000 000 hits against grep's time, both on two threads.
-// Also the name index's memory per entry and the cost of building it when a
-// catalogue loads, against Load alone (at most 1.15x).
+// Also the name index's memory per entry and the cost of building it right
+// after a catalogue loads, against Load alone (at most 1.15x).
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -82,8 +83,10 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// grep -c -F -i word over the files, its output thrown away.
-double GrepSeconds(const std::string& word, const std::vector<std::string>& files) {
+// grep -c -F -i word over the files, its counts written to output. Not to
+// /dev/null: grep sees that nobody reads its counts and stops at the first
+// matching line of each file.
+double GrepSeconds(const std::string& word, const std::vector<std::string>& files, const std::string& output) {
     std::fflush(stdout);
     return Seconds([&] {
         pid_t child = fork();
@@ -91,7 +94,7 @@ double GrepSeconds(const std::string& word, const std::vector<std::string>& file
             std::vector<const char*> args = {"grep", "-c", "-F", "-i", word.c_str()};
             for (const std::string& f : files) args.push_back(f.c_str());
             args.push_back(nullptr);
-            if (!freopen("/dev/null", "w", stdout)) _exit(127);
+            if (!freopen(output.c_str(), "w", stdout)) _exit(127);
             execvp("grep", const_cast<char* const*>(args.data()));
             _exit(127);
         }
@@ -146,8 +149,8 @@ int main() {
         if (catalog.Save(files.back()) != 0) return 1;
     }
 
-    // Load alone, then Load as the catalogue window does it, which hands
-    // the index to a thread of its own, and how long that thread takes.
+    // Load alone, then Load followed by building the indexes of every disc
+    // on the same thread, and the building alone.
     std::vector<double> load, loadAndIndex, indexBuild;
     size_t indexBytes = 0;
     int64_t entries = 0;
@@ -158,9 +161,8 @@ int main() {
         NameIndexCache cache;
         loadAndIndex.push_back(Seconds([&] {
             indexed.Load(files[0], LabelDefaults());
-            cache.PrepareInBackground(indexed);
+            cache.Prepare(indexed);
         }));
-        cache.WaitForBackground();
         NameIndexCache direct;
         indexBuild.push_back(Seconds([&] { direct.Prepare(catalog); }));
         if (r == 0) {
@@ -185,16 +187,25 @@ int main() {
     std::printf("catalogue files              %lld MB\n", bytes >> 20);
     std::vector<double> grepRare, grepCommon, first100, whole;
     int64_t rareHits = 0, commonHits = 0;
-    GrepSeconds("zebra", files);  // into the page cache
+    const std::string counts = dir.path() + "/grep-counts.txt";
+    GrepSeconds("zebra", files, counts);  // into the page cache
     for (int r = 0; r < kRepeats; ++r) {
-        grepRare.push_back(GrepSeconds("zebra", files));
-        grepCommon.push_back(GrepSeconds("alpha", files));
+        grepRare.push_back(GrepSeconds("zebra", files, counts));
+        grepCommon.push_back(GrepSeconds("alpha", files, counts));
         Found rare = FindSeconds("zebra", catalogs, 100);
         Found common = FindSeconds("alpha", catalogs, 0);
         first100.push_back(rare.seconds);
         whole.push_back(common.seconds);
         rareHits = rare.hits;
         commonHits = common.hits;
+    }
+    // grep's counts of the last run, as a check that both count the same.
+    long long grepCounted = 0;
+    if (FILE* in = std::fopen(counts.c_str(), "r")) {
+        char line[4096];
+        while (std::fgets(line, sizeof line, in))
+            if (const char* colon = std::strrchr(line, ':')) grepCounted += std::atoll(colon + 1);
+        std::fclose(in);
     }
     const double loadRatio = Median(loadAndIndex) / Median(load);
     const double firstRatio = Median(first100) / (Median(grepRare) / 4);
@@ -207,10 +218,11 @@ int main() {
     std::printf("all %lld hits of \"alpha\"   %8.1f ms  grep -c -F -i     %8.1f ms  ratio %.2f (at most 1)\n",
                 static_cast<long long>(commonHits), Median(whole) * 1e3, Median(grepCommon) * 1e3,
                 wholeRatio);
+    std::printf("lines grep counted for \"alpha\" %lld\n", grepCounted);
     std::printf("name index                   %8.1f bytes per entry (at most 24)\n", perEntry);
     std::printf("Load with index              %8.1f ms  Load %8.1f ms  ratio %.2f (at most 1.15)\n",
                 Median(loadAndIndex) * 1e3, Median(load) * 1e3, loadRatio);
-    std::printf("index of 1000000 entries     %8.1f ms on its own thread after Load (%.2f of Load)\n",
+    std::printf("index of 1000000 entries     %8.1f ms on its own (%.2f of Load)\n",
                 Median(indexBuild) * 1e3, Median(indexBuild) / Median(load));
     const bool ok = firstRatio <= 1 && wholeRatio <= 1 && perEntry <= 24 && loadRatio <= 1.15;
     std::printf("%s\n", ok ? "all within their limits" : "OVER A LIMIT");

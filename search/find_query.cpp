@@ -256,8 +256,16 @@ bool FindQuery::Parse(std::string_view text, FindQuery& query, std::string& erro
         if (term.type == Pattern) piece = LongestPiece(term.text);
         if (piece.size() > query.literal_.size()) query.literal_ = std::string(piece);
     }
-    for (const Term& term : query.terms_)
+    int entryTerms = 0;
+    for (const Term& term : query.terms_) {
         if (term.type == Path || term.type == PathPattern) query.needsFolder_ = true;
+        if (term.type != Disc && term.type != DiscPattern) ++entryTerms;
+    }
+    query.literalDecides_ = entryTerms == 1 && query.kind_ == AnyKind && !query.literal_.empty();
+    if (query.literalDecides_)
+        for (const Term& term : query.terms_)
+            if (term.type != Disc && term.type != DiscPattern && (term.type != Word || term.negated))
+                query.literalDecides_ = false;
     return true;
 }
 

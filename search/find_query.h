@@ -31,6 +31,9 @@ public:
     bool IsEmpty() const { return terms_.empty() && kind_ == AnyKind; }
     // The longest folded text that every matching name contains, or empty.
     const std::string& NameLiteral() const { return literal_; }
+    // A name that holds the literal is a hit, whatever else it is (the query
+    // is that one word, perhaps with disc: terms).
+    bool NameLiteralDecides() const { return literalDecides_; }
     // Matching needs the entry's folder (path: terms).
     bool NeedsFolder() const { return needsFolder_; }
 
@@ -65,5 +68,6 @@ private:
     std::vector<Term> terms_;
     Kind kind_ = AnyKind;
     std::string literal_;
+    bool literalDecides_ = false;
     bool needsFolder_ = false;
 };

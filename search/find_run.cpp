@@ -1,10 +1,5 @@
 #include "search/find_run.h"
 
-#include <string.h>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -13,7 +8,9 @@
 #include <unordered_map>
 
 #include "catalog/entry_list.h"
+#include "platform/utf8_text.h"
 #include "search/name_index.h"
+#include "search/record_name_finder.h"
 
 namespace {
 
@@ -25,7 +22,7 @@ constexpr int32_t kUnitEntries = 16384;
 // The folded folder paths of one disc ("/" for its top), each built once.
 class FolderPaths {
 public:
-    explicit FolderPaths(const NameIndex& names) : names_(names) {}
+    FolderPaths(const EntryList& entries, const NameIndex& names) : entries_(entries), names_(names) {}
     std::string_view Of(int32_t slot) {
         if (slot < 0) return "/";
         auto it = paths_.find(slot);
@@ -33,47 +30,22 @@ public:
         int32_t parent = names_.DirectoryParent(slot);
         std::string path = parent < 0 ? std::string() : std::string(Of(parent));
         path.push_back('/');
-        path.append(names_.Name(names_.DirectoryRecord(slot)));
+        AppendFoldedCase(path, entries_.Field(names_.DirectoryRecord(slot), 3));
         return paths_.emplace(slot, std::move(path)).first->second;
     }
 
 private:
+    const EntryList& entries_;
     const NameIndex& names_;
     std::unordered_map<int32_t, std::string> paths_;
 };
-
-// The first occurrence of needle in [from, end), or null. Sixteen places
-// at a time: where both the needle's first and last byte are, then a plain
-// comparison there.
-const char* FindBytes(const char* from, const char* end, const std::string& needle) {
-    const size_t m = needle.size();
-    if (static_cast<size_t>(end - from) < m) return nullptr;
-    const char* last = end - m;  // the last place a match may start
-#if defined(__SSE2__)
-    if (m >= 2) {
-        const __m128i first = _mm_set1_epi8(needle[0]);
-        const __m128i final = _mm_set1_epi8(needle[m - 1]);
-        for (; from + 16 <= last + 1; from += 16) {
-            __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-            __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + m - 1));
-            unsigned mask = static_cast<unsigned>(
-                _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, final))));
-            for (; mask; mask &= mask - 1) {
-                const char* at = from + __builtin_ctz(mask);
-                if (memcmp(at + 1, needle.data() + 1, m - 2) == 0) return at;
-            }
-        }
-    }
-#endif
-    const void* found = memmem(from, static_cast<size_t>(end - from), needle.data(), m);
-    return static_cast<const char*>(found);
-}
 
 }  // namespace
 
 FindRun::FindRun(FindQuery query, Catalogs catalogs)
     : query_(std::move(query)), catalogs_(std::move(catalogs)) {
     if (query_.IsEmpty()) return;
+    if (!query_.NameLiteral().empty()) finder_ = std::make_shared<const RecordNameFinder>(query_.NameLiteral());
     for (uint32_t c = 0; c < catalogs_.size(); ++c) {
         const std::vector<FindCatalog::Disc>& discs = catalogs_[c]->Discs();
         for (uint32_t d = 0; d < discs.size(); ++d) {
@@ -88,35 +60,33 @@ FindRun::FindRun(FindQuery query, Catalogs catalogs)
 void FindRun::SearchUnit(const Unit& unit, std::vector<FindHit>& hits) const {
     const FindCatalog::Disc& disc = catalogs_[unit.catalog]->Discs()[unit.disc];
     const NameIndex& names = *disc.names;
-    const EntryList& entries = *disc.entries;
-    FolderPaths folders(names);
-    auto consider = [&](int32_t k) {
+    const RecordView records = disc.entries->Records();
+    FolderPaths folders(*disc.entries, names);
+    std::string folded;
+    auto consider = [&](int32_t k, std::string_view storedName) {
         FindQuery::Entry entry;
-        entry.name = names.Name(k);
+        folded.clear();
+        AppendFoldedCase(folded, storedName);
+        entry.name = folded;
         entry.directory = names.IsDirectory(k);
-        entry.record = entries.Get(k);
+        entry.record = records[k];
         if (query_.NeedsFolder()) entry.folder = folders.Of(names.FolderSlotOf(k, entry.record));
         if (query_.Matches(entry)) hits.push_back({unit.catalog, unit.disc, k});
     };
-    const std::string& literal = query_.NameLiteral();
-    if (literal.empty()) {
-        for (int32_t k = unit.first; k < unit.end; ++k) consider(k);
+    if (!finder_) {
+        for (int32_t k = unit.first; k < unit.end; ++k) consider(k, EntryList::FieldOf(records[k], 3));
         return;
     }
-    // Only names that hold the literal are looked at; one block of memory
-    // holds them all.
-    const char* all = names.Names().data();
-    size_t at = names.Start(unit.first);
-    const size_t end = names.Start(unit.end);
-    int32_t k = unit.first;
-    while (at < end) {
-        const char* found = FindBytes(all + at, all + end, literal);
-        if (!found) break;
-        // Hits come in order: the entry is found by walking on from the last.
-        const size_t position = static_cast<size_t>(found - all);
-        while (names.Start(k + 1) <= position) ++k;
-        consider(k);
-        at = names.Start(++k);
+    // Only names that hold the literal are looked at further, or not at all
+    // when the literal is the whole query.
+    const bool decides = query_.NameLiteralDecides();
+    std::string_view name;
+    for (int32_t k = unit.first; k < unit.end; ++k) {
+        if (!finder_->Find(records[k], name)) continue;
+        if (decides)
+            hits.push_back({unit.catalog, unit.disc, k});
+        else
+            consider(k, name);
     }
 }
 

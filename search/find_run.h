@@ -10,6 +10,8 @@
 #include "search/find_hit.h"
 #include "search/find_query.h"
 
+class RecordNameFinder;
+
 // One search of a query over several catalogues, on worker threads. Hits are
 // handed over in batches, always in the order catalogue, disc slot, entry.
 class FindRun {
@@ -44,5 +46,6 @@ private:
 
     FindQuery query_;
     Catalogs catalogs_;
+    std::shared_ptr<const RecordNameFinder> finder_;  // none without a literal
     std::vector<Unit> units_;
 };

@@ -1,11 +1,10 @@
 #include "search/name_index.h"
 
 #include <algorithm>
-#include <cstring>
+#include <string>
 
 #include "catalog/entry_list.h"
 #include "platform/winstr.h"
-#include "platform/utf8_text.h"
 
 namespace {
 
@@ -21,47 +20,39 @@ int64_t FieldNumber(std::string_view field) {
     return ParseDecimal(std::string(field).c_str());
 }
 
-// Fields 1 to 3 of a record by the GetField rule (a missing field is field 1).
-void FirstFields(const char* record, std::string_view (&fields)[3]) {
-    const char* ends[3] = {nullptr, nullptr, nullptr};
+// Fields 1 and 2 of a record by the GetField rule (a missing field is field 1).
+void FirstTwoFields(const char* record, std::string_view& depth, std::string_view& type) {
     const char* p = record;
-    int found = 0;
-    for (; *p && found < 3; ++p)
-        if (*p == EntryList::kSeparator) ends[found++] = p;
-    const char* end = found < 3 ? p + std::strlen(p) : nullptr;
-    const char* starts[3] = {record, ends[0] ? ends[0] + 1 : nullptr, ends[1] ? ends[1] + 1 : nullptr};
-    for (int n = 0; n < 3; ++n) {
-        if (!starts[n]) {
-            fields[n] = fields[0];
-            continue;
-        }
-        const char* stop = ends[n] ? ends[n] : end;
-        fields[n] = std::string_view(starts[n], static_cast<size_t>(stop - starts[n]));
+    while (*p && *p != EntryList::kSeparator) ++p;
+    depth = std::string_view(record, static_cast<size_t>(p - record));
+    if (!*p) {
+        type = depth;
+        return;
     }
+    const char* start = ++p;
+    while (*p && *p != EntryList::kSeparator) ++p;
+    type = std::string_view(start, static_cast<size_t>(p - start));
+}
+
+bool DirectoryType(std::string_view type) {
+    // The common "0" and "1" without parsing.
+    return type.size() == 1 ? type[0] == '1' : FieldNumber(type) == 1;
 }
 
 }  // namespace
 
-NameIndex::NameIndex(const EntryList& entries) {
-    const int32_t count = entries.Count();
-    starts_.reserve(static_cast<size_t>(count) + 1);
-    names_.reserve(static_cast<size_t>(count) * 16);
-    for (int32_t i = 0; i < count; ++i) {
-        const char* record = entries.Get(i);
-        starts_.push_back(static_cast<uint32_t>(names_.size()));
-        std::string_view fields[3];
-        FirstFields(record, fields);
-        bool directory = FieldNumber(fields[1]) == 1;
-        AppendFoldedCase(names_, fields[2]);
-        names_.push_back(directory ? kDirectoryEnd : kFileEnd);
-        if (directory) {
-            int64_t depth = FieldNumber(fields[0]);
-            int32_t parent = FolderSlot(i, depth);
-            directories_.push_back({i, parent, depth});
-        }
+NameIndex::NameIndex(const EntryList& entries) : count_(entries.Count()) {
+    directoryBits_.assign((static_cast<size_t>(count_) + 63) / 64, 0);
+    const RecordView records = entries.Records();
+    for (int32_t i = 0; i < count_; ++i) {
+        std::string_view depthField, typeField;
+        FirstTwoFields(records[i], depthField, typeField);
+        if (!DirectoryType(typeField)) continue;
+        directoryBits_[static_cast<size_t>(i) / 64] |= uint64_t{1} << (static_cast<unsigned>(i) % 64);
+        int64_t depth = FieldNumber(depthField);
+        int32_t parent = FolderSlot(i, depth);
+        directories_.push_back({i, parent, depth});
     }
-    starts_.push_back(static_cast<uint32_t>(names_.size()));
-    names_.shrink_to_fit();
     directories_.shrink_to_fit();
 }
 
@@ -69,9 +60,10 @@ int64_t NameIndex::DepthOf(const char* record) {
     return FieldNumber(EntryList::FieldOf(record, 1));
 }
 
-int32_t NameIndex::EntryAt(size_t position) const {
-    auto after = std::upper_bound(starts_.begin(), starts_.end(), static_cast<uint32_t>(position));
-    return static_cast<int32_t>(after - starts_.begin()) - 1;
+bool NameIndex::IsDirectoryRecord(const char* record) {
+    std::string_view depthField, typeField;
+    FirstTwoFields(record, depthField, typeField);
+    return DirectoryType(typeField);
 }
 
 int32_t NameIndex::FolderSlot(int32_t entry, int64_t depth) const {
@@ -90,6 +82,6 @@ int32_t NameIndex::FolderSlot(int32_t entry, int64_t depth) const {
 }
 
 size_t NameIndex::MemoryBytes() const {
-    return sizeof(*this) + names_.capacity() + starts_.capacity() * sizeof(uint32_t) +
+    return sizeof(*this) + directoryBits_.capacity() * sizeof(uint64_t) +
            directories_.capacity() * sizeof(Directory);
 }

@@ -4,9 +4,10 @@
 #include <string_view>
 #include <utility>
 
+#include "catalog/entry_list.h"
 #include "platform/qt/qt_text.h"
+#include "platform/utf8_text.h"
 #include "search/find_hit_text.h"
-#include "search/name_index.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void FindResultModel::sort(int column, Qt::SortOrder order) {
     sortOrder_ = order;
     const FindRun::Catalogs& catalogs = *catalogs_;
     // One key per hit, made once: numbers for size and date, texts otherwise
-    // (names folded, as the index holds them).
+    // (names folded, as find compares them).
     struct Keyed {
         int64_t number;
         std::string text;
@@ -93,7 +94,7 @@ void FindResultModel::sort(int column, Qt::SortOrder order) {
         Keyed k{0, {}, hit};
         switch (column) {
             case FindHitText::Name:
-                k.text = std::string(disc.names->Name(hit.entry));
+                k.text = FoldCase(disc.entries->Field(hit.entry, 3));
                 break;
             case FindHitText::Size:
                 k.number = FindHitText::SizeKb(disc, hit.entry);

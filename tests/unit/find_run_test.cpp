@@ -191,11 +191,8 @@ TEST(FindRunTest, NameIndexGivesEachEntryItsFolderAndTheCacheBuildsOnce) {
                                  "0|1|C", "3|0|skipped|1|20000101"});
     NameIndex names(*entries);
     ASSERT_EQ(names.Count(), 7);
-    EXPECT_EQ(names.Name(1), "b");
-    EXPECT_TRUE(names.IsDirectory(1));
-    EXPECT_FALSE(names.IsDirectory(2));
-    EXPECT_EQ(names.EntryAt(names.Start(4)), 4);
-    EXPECT_EQ(names.EntryAt(names.Start(5) - 1), 4);
+    const bool kDirectories[] = {true, true, false, false, false, true, false};
+    for (int32_t i = 0; i < 7; ++i) EXPECT_EQ(names.IsDirectory(i), kDirectories[i]) << i;
     const int32_t kFolders[] = {-1, 0, 1, 0, -1, -1, -1};
     for (int32_t i = 0; i < 7; ++i) {
         int32_t slot = names.FolderSlotOf(i, entries->Get(i));
