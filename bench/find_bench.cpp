@@ -86,7 +86,8 @@ double Median(std::vector<double> values) {
 // grep -c -F -i word over the files, its counts written to output. Not to
 // /dev/null: grep sees that nobody reads its counts and stops at the first
 // matching line of each file.
-double GrepSeconds(const std::string& word, const std::vector<std::string>& files, const std::string& output) {
+double GrepSeconds(const std::string& word, const std::vector<std::string>& files,
+                   const std::string& output) {
     std::fflush(stdout);
     return Seconds([&] {
         pid_t child = fork();
@@ -222,8 +223,8 @@ int main() {
     std::printf("name index                   %8.1f bytes per entry (at most 24)\n", perEntry);
     std::printf("Load with index              %8.1f ms  Load %8.1f ms  ratio %.2f (at most 1.15)\n",
                 Median(loadAndIndex) * 1e3, Median(load) * 1e3, loadRatio);
-    std::printf("index of 1000000 entries     %8.1f ms on its own (%.2f of Load)\n",
-                Median(indexBuild) * 1e3, Median(indexBuild) / Median(load));
+    std::printf("index of 1000000 entries     %8.1f ms on its own (%.2f of Load)\n", Median(indexBuild) * 1e3,
+                Median(indexBuild) / Median(load));
     const bool ok = firstRatio <= 1 && wholeRatio <= 1 && perEntry <= 24 && loadRatio <= 1.15;
     std::printf("%s\n", ok ? "all within their limits" : "OVER A LIMIT");
     return ok ? 0 : 1;

@@ -45,7 +45,8 @@ private:
 FindRun::FindRun(FindQuery query, Catalogs catalogs)
     : query_(std::move(query)), catalogs_(std::move(catalogs)) {
     if (query_.IsEmpty()) return;
-    if (!query_.NameLiteral().empty()) finder_ = std::make_shared<const RecordNameFinder>(query_.NameLiteral());
+    if (!query_.NameLiteral().empty())
+        finder_ = std::make_shared<const RecordNameFinder>(query_.NameLiteral());
     for (uint32_t c = 0; c < catalogs_.size(); ++c) {
         const std::vector<FindCatalog::Disc>& discs = catalogs_[c]->Discs();
         for (uint32_t d = 0; d < discs.size(); ++d) {
@@ -81,8 +82,7 @@ void FindRun::SearchUnit(const Unit& unit, std::vector<FindHit>& hits) const {
     // when the literal is the whole query.
     const bool decides = query_.NameLiteralDecides();
     std::string_view name;
-    for (int32_t k = unit.first; k < unit.end; ++k) {
-        if (!finder_->Find(records[k], name)) continue;
+    for (int32_t k = unit.first; (k = finder_->Next(records, k, unit.end, name)) < unit.end; ++k) {
         if (decides)
             hits.push_back({unit.catalog, unit.disc, k});
         else

@@ -1,6 +1,5 @@
 #include "search/record_name_finder.h"
 
-#include <cstdint>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -20,6 +19,41 @@ bool EndsName(char c) {
     return c == 0 || c == kSeparator;
 }
 
+const char* NameEnd(const char* start) {
+    while (!EndsName(*start)) ++start;
+    return start;
+}
+
+// Whether the bytes at at are the folded ASCII literal. A name's end never
+// equals a byte of the literal, so this never reads past it.
+bool MatchesAt(const char* at, const std::string& literal) {
+    for (size_t k = 0; k < literal.size(); ++k)
+        if (FoldAscii(at[k]) != literal[k]) return false;
+    return true;
+}
+
+bool FoldedHolds(std::string_view name, const std::string& literal) {
+    thread_local std::string folded;
+    folded.clear();
+    AppendFoldedCase(folded, name);
+    return folded.find(literal) != std::string::npos;
+}
+
+// One byte at a time: the name's end and whether its folded form holds the
+// literal.
+bool ScanPlain(const char* start, const char*& end, const std::string& literal) {
+    bool found = false;
+    bool ascii = true;
+    const char* p = start;
+    for (; !EndsName(*p); ++p) {
+        if (static_cast<unsigned char>(*p) >= 0x80) ascii = false;
+        if (!found && FoldAscii(*p) == literal[0] && MatchesAt(p, literal)) found = true;
+    }
+    end = p;
+    if (!ascii) return FoldedHolds(std::string_view(start, static_cast<size_t>(end - start)), literal);
+    return found;
+}
+
 #if defined(__SSE2__)
 // What to OR into a byte so that it compares equal to the folded ASCII
 // letter c in either case; nothing for any other byte.
@@ -27,68 +61,32 @@ __m128i CaseBits(char c) {
     return _mm_set1_epi8(c >= 'a' && c <= 'z' ? 0x20 : 0);
 }
 
-bool WithinOnePage(const char* at, size_t bytes) {
-    return (reinterpret_cast<uintptr_t>(at) & 4095) + bytes <= 4096;
-}
-#endif
+struct Pattern {
+    explicit Pattern(const std::string& text)
+        : literal(text),
+          first(_mm_set1_epi8(text[0])),
+          firstCase(CaseBits(text[0])),
+          last(_mm_set1_epi8(text[text.size() - 1])),
+          lastCase(CaseBits(text[text.size() - 1])) {}
+    const std::string& literal;
+    __m128i first, firstCase, last, lastCase;
+};
 
-}  // namespace
+enum class Scan { Ascii, NotAscii, Unknown };
 
-RecordNameFinder::RecordNameFinder(std::string literal) : literal_(std::move(literal)) {}
-
-const char* RecordNameFinder::NameStart(const char* record) {
-    const char* p = record;
-    for (int separators = 0; separators < 2;) {
-        char c = *p++;
-        if (c == 0) return record;
-        if (c == kSeparator) ++separators;
-    }
-    return p;
-}
-
-bool RecordNameFinder::MatchesAt(const char* at) const {
-    // A name's end never equals a byte of the literal, so this stops there.
-    for (size_t k = 0; k < literal_.size(); ++k)
-        if (FoldAscii(at[k]) != literal_[k]) return false;
-    return true;
-}
-
-bool RecordNameFinder::FindFolded(std::string_view name) const {
-    thread_local std::string folded;
-    folded.clear();
-    AppendFoldedCase(folded, name);
-    return folded.find(literal_) != std::string::npos;
-}
-
-bool RecordNameFinder::ScanPlain(const char* start, const char*& end) const {
-    bool found = false;
-    bool ascii = true;
-    const char* p = start;
-    for (; !EndsName(*p); ++p) {
-        if (static_cast<unsigned char>(*p) >= 0x80) ascii = false;
-        if (!found && FoldAscii(*p) == literal_[0] && MatchesAt(p)) found = true;
-    }
-    end = p;
-    if (!ascii) return FindFolded(std::string_view(start, static_cast<size_t>(end - start)));
-    return found;
-}
-
-#if defined(__SSE2__)
-// The loads read up to sixteen bytes plus the literal's length past the
-// name's end, but never into another page, as the C library's string
-// functions do: the bytes there are never used.
-__attribute__((no_sanitize("address"))) RecordNameFinder::Scan RecordNameFinder::ScanFast(
-    const char* start, const char*& end, bool& found) const {
-    const size_t m = literal_.size();
+// Sixteen places at a time: the name's end and, for an ASCII name, whether
+// it holds the literal. The loads read up to sixteen bytes plus the
+// literal's length past the name's end, but never into another page, as the
+// C library's string functions do; the bytes there are never used.
+__attribute__((no_sanitize("address"), always_inline)) inline Scan ScanFast(const char* start,
+                                                                            const Pattern& pattern,
+                                                                            const char*& end, bool& found) {
+    const size_t m = pattern.literal.size();
     const __m128i zero = _mm_setzero_si128();
     const __m128i separator = _mm_set1_epi8(kSeparator);
-    const __m128i first = _mm_set1_epi8(literal_[0]);
-    const __m128i firstCase = CaseBits(literal_[0]);
-    const __m128i last = _mm_set1_epi8(literal_[m - 1]);
-    const __m128i lastCase = CaseBits(literal_[m - 1]);
     found = false;
     for (const char* q = start;; q += 16) {
-        if (!WithinOnePage(q, 16 + m - 1)) return Scan::Unknown;
+        if ((reinterpret_cast<uintptr_t>(q) & 4095) + 16 + m - 1 > 4096) return Scan::Unknown;
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
         const unsigned ends = static_cast<unsigned>(
             _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(a, zero), _mm_cmpeq_epi8(a, separator))));
@@ -96,11 +94,11 @@ __attribute__((no_sanitize("address"))) RecordNameFinder::Scan RecordNameFinder:
         if (static_cast<unsigned>(_mm_movemask_epi8(a)) & inName) return Scan::NotAscii;
         if (!found) {
             const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + m - 1));
-            unsigned candidates = static_cast<unsigned>(
-                _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(a, firstCase), first),
-                                                _mm_cmpeq_epi8(_mm_or_si128(b, lastCase), last))));
+            unsigned candidates = static_cast<unsigned>(_mm_movemask_epi8(
+                _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(a, pattern.firstCase), pattern.first),
+                              _mm_cmpeq_epi8(_mm_or_si128(b, pattern.lastCase), pattern.last))));
             for (candidates &= inName; candidates; candidates &= candidates - 1) {
-                if (MatchesAt(q + __builtin_ctz(candidates))) {
+                if (MatchesAt(q + __builtin_ctz(candidates), pattern.literal)) {
                     found = true;
                     break;
                 }
@@ -112,27 +110,72 @@ __attribute__((no_sanitize("address"))) RecordNameFinder::Scan RecordNameFinder:
         }
     }
 }
+
+__attribute__((no_sanitize("address"), always_inline)) inline bool FindIn(const char* record,
+                                                                          const Pattern& pattern,
+                                                                          std::string_view& name) {
+    const char* start = RecordNameFinder::NameStart(record);
+    const char* end = start;
+    bool found = false;
+    switch (ScanFast(start, pattern, end, found)) {
+        case Scan::Ascii:
+            break;
+        case Scan::NotAscii:
+            end = NameEnd(start);
+            found = FoldedHolds(std::string_view(start, static_cast<size_t>(end - start)), pattern.literal);
+            break;
+        case Scan::Unknown:
+            found = ScanPlain(start, end, pattern.literal);
+            break;
+    }
+    name = std::string_view(start, static_cast<size_t>(end - start));
+    return found;
+}
 #endif
+
+}  // namespace
+
+RecordNameFinder::RecordNameFinder(std::string literal) : literal_(std::move(literal)) {}
+
+const char* RecordNameFinder::NameStart(const char* record) {
+    // Depth and type of one digit each, as nearly every record has them.
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (digit(record[0]) && record[1] == kSeparator && digit(record[2]) && record[3] == kSeparator)
+        return record + 4;
+    const char* p = record;
+    for (int separators = 0; separators < 2;) {
+        char c = *p++;
+        if (c == 0) return record;
+        if (c == kSeparator) ++separators;
+    }
+    return p;
+}
+
+#if defined(__SSE2__)
+__attribute__((no_sanitize("address"))) int32_t RecordNameFinder::Next(RecordView records, int32_t from,
+                                                                       int32_t end,
+                                                                       std::string_view& name) const {
+    const Pattern pattern(literal_);
+    for (int32_t k = from; k < end; ++k)
+        if (FindIn(records[k], pattern, name)) return k;
+    return end;
+}
+
+bool RecordNameFinder::Find(const char* record, std::string_view& name) const {
+    return FindIn(record, Pattern(literal_), name);
+}
+#else
+int32_t RecordNameFinder::Next(RecordView records, int32_t from, int32_t end, std::string_view& name) const {
+    for (int32_t k = from; k < end; ++k)
+        if (Find(records[k], name)) return k;
+    return end;
+}
 
 bool RecordNameFinder::Find(const char* record, std::string_view& name) const {
     const char* start = NameStart(record);
     const char* end = start;
-    bool found = false;
-#if defined(__SSE2__)
-    switch (ScanFast(start, end, found)) {
-        case Scan::Ascii:
-            name = std::string_view(start, static_cast<size_t>(end - start));
-            return found;
-        case Scan::NotAscii:
-            for (end = start; !EndsName(*end); ++end) {
-            }
-            name = std::string_view(start, static_cast<size_t>(end - start));
-            return FindFolded(name);
-        case Scan::Unknown:
-            break;
-    }
-#endif
-    found = ScanPlain(start, end);
+    const bool found = ScanPlain(start, end, literal_);
     name = std::string_view(start, static_cast<size_t>(end - start));
     return found;
 }
+#endif

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "platform/record_fields.h"
 
 // Looks for a folded text in the name field (field 3) of entry records
 // without folding every name first. A name of ASCII only is compared
@@ -15,17 +18,14 @@ public:
     // Whether the folded name of record holds the literal; name is set to
     // the name as stored either way.
     bool Find(const char* record, std::string_view& name) const;
+    // The first of records[from, end) whose folded name holds the literal,
+    // or end; name is set to its name as stored.
+    int32_t Next(RecordView records, int32_t from, int32_t end, std::string_view& name) const;
 
     // Where the name field of a record starts (the record itself when it has
     // fewer than three fields, whose name is then its first field).
     static const char* NameStart(const char* record);
 
 private:
-    enum class Scan { Ascii, NotAscii, Unknown };
-    Scan ScanFast(const char* start, const char*& end, bool& found) const;
-    bool ScanPlain(const char* start, const char*& end) const;
-    bool FindFolded(std::string_view name) const;
-    bool MatchesAt(const char* at) const;
-
     std::string literal_;
 };
