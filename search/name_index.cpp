@@ -45,12 +45,20 @@ NameIndex::NameIndex(const EntryList& entries) : count_(entries.Count()) {
     directoryBits_.assign((static_cast<size_t>(count_) + 63) / 64, 0);
     const RecordView records = entries.Records();
     for (int32_t i = 0; i < count_; ++i) {
-        std::string_view depthField, typeField;
-        FirstTwoFields(records[i], depthField, typeField);
-        if (!DirectoryType(typeField)) continue;
+        const char* record = records[i];
+        int64_t depth;
+        if (HasOneDigitDepthAndType(record)) {
+            if (record[2] != '1') continue;
+            depth = record[0] - '0';
+        } else {
+            std::string_view depthField, typeField;
+            FirstTwoFields(record, depthField, typeField);
+            if (!DirectoryType(typeField)) continue;
+            depth = FieldNumber(depthField);
+        }
         directoryBits_[static_cast<size_t>(i) / 64] |= uint64_t{1} << (static_cast<unsigned>(i) % 64);
-        int64_t depth = FieldNumber(depthField);
-        int32_t parent = FolderSlot(i, depth);
+        // Every directory so far lies before this one.
+        const int32_t parent = FolderSlotFrom(static_cast<int32_t>(directories_.size()) - 1, depth);
         directories_.push_back({i, parent, depth});
     }
     directories_.shrink_to_fit();
@@ -69,7 +77,10 @@ bool NameIndex::IsDirectoryRecord(const char* record) {
 int32_t NameIndex::FolderSlot(int32_t entry, int64_t depth) const {
     auto after = std::lower_bound(directories_.begin(), directories_.end(), entry,
                                   [](const Directory& d, int32_t record) { return d.record < record; });
-    int32_t last = static_cast<int32_t>(after - directories_.begin()) - 1;
+    return FolderSlotFrom(static_cast<int32_t>(after - directories_.begin()) - 1, depth);
+}
+
+int32_t NameIndex::FolderSlotFrom(int32_t last, int64_t depth) const {
     // In pre-order the folder is the last directory before the entry or one
     // of its ancestors. A list that skips levels puts the entry at the top
     // rather than searching every directory for it.

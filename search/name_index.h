@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/record_fields.h"
+
 class EntryList;
 
 // What finding needs of one disc's entry records beyond the records
@@ -33,6 +35,12 @@ public:
     }
     // The depth field of an entry record.
     static int64_t DepthOf(const char* record);
+    // Depth and type of one digit each, as nearly every record has them.
+    static bool HasOneDigitDepthAndType(const char* record) {
+        auto digit = [](char c) { return c >= '0' && c <= '9'; };
+        return digit(record[0]) && record[1] == kSeparator && digit(record[2]) &&
+               (record[3] == kSeparator || record[3] == 0);
+    }
     // Whether the type field of an entry record says directory.
     static bool IsDirectoryRecord(const char* record);
     int32_t DirectoryCount() const { return static_cast<int32_t>(directories_.size()); }
@@ -42,7 +50,12 @@ public:
     // Bytes this index holds.
     size_t MemoryBytes() const;
 
+    static constexpr char kSeparator = kFieldSeparator;
+
 private:
+    // FolderSlot given the last directory before the entry.
+    int32_t FolderSlotFrom(int32_t last, int64_t depth) const;
+
     struct Directory {
         int32_t record;
         int32_t parent;  // slot of the directory it lies in, -1 for the top folder

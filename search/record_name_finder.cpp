@@ -6,6 +6,7 @@
 
 #include "catalog/entry_list.h"
 #include "platform/utf8_text.h"
+#include "search/name_index.h"
 
 namespace {
 
@@ -138,10 +139,7 @@ __attribute__((no_sanitize("address"), always_inline)) inline bool FindIn(const 
 RecordNameFinder::RecordNameFinder(std::string literal) : literal_(std::move(literal)) {}
 
 const char* RecordNameFinder::NameStart(const char* record) {
-    // Depth and type of one digit each, as nearly every record has them.
-    auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    if (digit(record[0]) && record[1] == kSeparator && digit(record[2]) && record[3] == kSeparator)
-        return record + 4;
+    if (NameIndex::HasOneDigitDepthAndType(record) && record[3] == kSeparator) return record + 4;
     const char* p = record;
     for (int separators = 0; separators < 2;) {
         char c = *p++;
@@ -161,7 +159,8 @@ __attribute__((no_sanitize("address"))) int32_t RecordNameFinder::Next(RecordVie
     return end;
 }
 
-bool RecordNameFinder::Find(const char* record, std::string_view& name) const {
+__attribute__((no_sanitize("address"))) bool RecordNameFinder::Find(const char* record,
+                                                                    std::string_view& name) const {
     return FindIn(record, Pattern(literal_), name);
 }
 #else
