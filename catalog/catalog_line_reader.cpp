@@ -27,6 +27,8 @@ namespace {
 const size_t kHugePage = size_t(2) << 20;
 // The window of a streamed file; a line longer than this is read by LongLine.
 constexpr size_t kWindow = size_t(1) << 20;
+// A whole file becomes available this much at a time.
+constexpr size_t kChunk = size_t(4) << 20;
 
 // Big buffers come from their own mapping, aligned to and advised for huge
 // pages: faulting in a large file page by page costs more than reading it.
@@ -43,23 +45,28 @@ std::shared_ptr<char[]> AllocateBuffer(size_t size) {
                                    [base, mapped](char*) { munmap(base, mapped); });
 }
 
-// Reads the size bytes of a regular file; a file that grows meanwhile is
-// taken as it was when opened.
-bool ReadAll(int fd, size_t& size, std::shared_ptr<char[]>& buffer) {
-    // One spare byte terminates a last line without a line end.
-    std::shared_ptr<char[]> data = AllocateBuffer(size + 1);
-    if (!data) return false;
-    size_t used = 0;
-    while (used < size) {
-        ssize_t n = ::read(fd, data.get() + used, size - used);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) break;
-        used += static_cast<size_t>(n);
+size_t PageSize() {
+    static const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    return page;
+}
+
+size_t RoundUp(size_t value, size_t to) {
+    return (value + to - 1) / to * to;
+}
+
+// A private, writable mapping of a file's size bytes, followed by zero pages
+// for the padding and the terminator of a last line. Its pages become private
+// copies as they are populated, so texts kept in it never change with the file.
+std::shared_ptr<char[]> MapPrivately(int fd, size_t size) {
+    const size_t reserved = RoundUp(size + 1 + CatalogLineReader::kPadding, PageSize());
+    void* base = mmap(nullptr, reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (base == MAP_FAILED) return nullptr;
+    if (size > 0 && mmap(base, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, fd, 0) == MAP_FAILED) {
+        munmap(base, reserved);
+        return nullptr;
     }
-    size = used;
-    buffer = std::move(data);
-    return true;
+    madvise(base, size, MADV_SEQUENTIAL);
+    return std::shared_ptr<char[]>(static_cast<char*>(base), [base, reserved](char*) { munmap(base, reserved); });
 }
 
 // The first LF in [p, end), or null; nul receives the offset from p of the
@@ -119,6 +126,9 @@ void CatalogLineReader::Reset() {
     buffer_.reset();
     begin_ = end_ = capacity_ = 0;
     eof_ = true;
+    whole_ = true;
+    mapped_ = false;
+    fileSize_ = 0;
     failed_ = false;
     lastPadded_ = false;
     malformed_ = false;
@@ -157,17 +167,133 @@ bool CatalogLineReader::Open(const std::string& path, Content content) {
         ::close(fd);
         return false;
     }
-    std::shared_ptr<char[]> buffer;
-    bool ok = ReadAll(fd, size, buffer);
-    if (!ok) problem_ = FileProblemText(path, SystemErrorText(errno ? errno : ENOMEM));
-    ::close(fd);
-    if (!ok) return false;
+    posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     Reset();
     identity_ = identity;
-    buffer_ = std::move(buffer);
-    std::memset(buffer_.get() + size, 0, 1 + kPadding);
-    end_ = size;
+    path_ = path;
+    fd_ = fd;
+    whole_ = true;
+    fileSize_ = size;
+    eof_ = size == 0;
+    // Mapped where the file system and the kernel allow it, else read.
+    buffer_ = MapPrivately(fd, size);
+    mapped_ = buffer_ != nullptr;
+    if (mapped_ && FillWhole() == EINVAL) {
+        buffer_.reset();
+        mapped_ = false;
+        eof_ = size == 0;
+        failed_ = false;
+    }
+    if (!mapped_) {
+        buffer_ = AllocateBuffer(size + 1);
+        if (!buffer_) {
+            problem_ = FileProblemText(path, SystemErrorText(ENOMEM));
+            Reset();
+            return false;
+        }
+        std::memset(buffer_.get(), 0, 1 + kPadding);
+        FillWhole();
+    }
+    if (failed_) {
+        Reset();
+        return false;
+    }
     return true;
+}
+
+// Makes the next chunk of a whole file available: populated in the mapping,
+// or read into the buffer. Returns 0 or the error that ended the reading.
+int CatalogLineReader::FillWhole() {
+    if (eof_) return 0;
+    const size_t to = std::min(fileSize_, (end_ / kChunk + 1) * kChunk);
+    int error = 0;
+    if (mapped_) {
+        // One page more, so that a scan past the end never touches a page
+        // that a cut file no longer has.
+        const size_t from = end_ / PageSize() * PageSize();
+        const size_t upto = std::min(RoundUp(to, PageSize()) + PageSize(), RoundUp(fileSize_, PageSize()));
+        if (upto > from && madvise(buffer_.get() + from, upto - from, MADV_POPULATE_WRITE) != 0) error = errno;
+    } else {
+        size_t at = end_;
+        while (at < to && !error) {
+            ssize_t n = ::pread(fd_, buffer_.get() + at, to - at, static_cast<off_t>(at));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) error = errno;
+            if (n == 0) error = EFAULT;
+            if (n > 0) at += static_cast<size_t>(n);
+        }
+        if (!error) std::memset(buffer_.get() + to, 0, 1 + kPadding);
+    }
+    if (error) {
+        failed_ = true;
+        eof_ = true;
+        // EFAULT: pages the file no longer has, it was cut while read.
+        problem_ = FileProblemText(path_, error == EFAULT ? std::string("the file was changed while it was read")
+                                                          : SystemErrorText(error));
+        return error;
+    }
+    end_ = to;
+    if (end_ == fileSize_) {
+        eof_ = true;
+        ::close(fd_);
+        fd_ = -1;
+    }
+    return 0;
+}
+
+// A whole file's line longer than the chunk before its LF: its kept start is
+// terminated in place, and the rest is looked for with reads of its own,
+// past holes, so that it takes neither memory nor the time of reading zeros.
+const char* CatalogLineReader::SkipLongTail(size_t limit, size_t* length) {
+    malformed_ = true;
+    lastPadded_ = true;
+    char* start = buffer_.get() + begin_;
+    const size_t available = end_ - begin_;
+    const char* nulAt = static_cast<const char*>(std::memchr(start, 0, available));
+    const size_t nul = nulAt ? static_cast<size_t>(nulAt - start) : SIZE_MAX;
+    const char* text = start;
+    size_t kept = 0;
+    if (!IsPlainStoredText(start, std::min(available, nul))) {
+        text = DecodedLine(start, available, limit, nul, &kept);
+    } else {
+        kept = EndCatalogLine(start, available, limit, nul);
+    }
+    if (length) *length = kept;
+
+    size_t at = end_;
+    std::vector<char> scratch(kWindow);
+    while (at < fileSize_) {
+        off_t data = ::lseek(fd_, static_cast<off_t>(at), SEEK_DATA);
+        if (data < 0 && errno == ENXIO) {
+            at = fileSize_;  // a hole up to the end
+            break;
+        }
+        if (data > static_cast<off_t>(at)) at = std::min(fileSize_, static_cast<size_t>(data));
+        ssize_t n = ::pread(fd_, scratch.data(), std::min(scratch.size(), fileSize_ - at), static_cast<off_t>(at));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            failed_ = true;
+            problem_ = FileProblemText(path_, n == 0 ? std::string("the file was changed while it was read")
+                                                     : SystemErrorText(errno));
+            at = fileSize_;
+            break;
+        }
+        if (const char* lf = static_cast<const char*>(std::memchr(scratch.data(), '\n', static_cast<size_t>(n)))) {
+            at += static_cast<size_t>(lf - scratch.data()) + 1;
+            break;
+        }
+        at += static_cast<size_t>(n);
+    }
+    // The pages between the kept text and the next line hold nothing kept.
+    const size_t dropFrom = RoundUp(begin_ + available, PageSize());
+    const size_t dropTo = at / PageSize() * PageSize();
+    if (dropTo > dropFrom) madvise(buffer_.get() + dropFrom, dropTo - dropFrom, MADV_DONTNEED);
+    begin_ = end_ = at;
+    if (at >= fileSize_ || failed_) {
+        eof_ = true;
+        begin_ = end_ = std::max(begin_, end_);
+    }
+    return text;
 }
 
 void CatalogLineReader::OpenText(std::string_view text) {
@@ -175,7 +301,7 @@ void CatalogLineReader::OpenText(std::string_view text) {
     buffer_ = AllocateBuffer(text.size() + 1);
     std::memcpy(buffer_.get(), text.data(), text.size());
     std::memset(buffer_.get() + text.size(), 0, 1 + kPadding);
-    end_ = text.size();
+    end_ = fileSize_ = text.size();
 }
 
 bool CatalogLineReader::OpenStream(const std::string& path, Content content) {
@@ -200,6 +326,7 @@ bool CatalogLineReader::OpenStream(const std::string& path, Content content) {
     capacity_ = kWindow;
     fd_ = fd;
     eof_ = false;
+    whole_ = false;
     return true;
 }
 
@@ -211,6 +338,10 @@ bool CatalogLineReader::AtEnd() {
 // Moves what is left to the front and reads more behind it.
 void CatalogLineReader::Fill() {
     if (eof_) return;
+    if (whole_) {
+        FillWhole();
+        return;
+    }
     if (begin_ > 0) {
         std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
         end_ -= begin_;
@@ -250,7 +381,8 @@ const char* CatalogLineReader::ReadLine(size_t limit, size_t* length) {
             return start;
         }
         if (eof_) return nullptr;
-        if (end_ - begin_ == capacity_) return LongLine(limit, length);
+        if (whole_ && end_ - begin_ >= kWindow) return SkipLongTail(limit, length);
+        if (!whole_ && end_ - begin_ == capacity_) return LongLine(limit, length);
         Fill();
     }
 }
@@ -269,7 +401,7 @@ const char* CatalogLineReader::DecodedLine(char* start, size_t len, size_t limit
     if (!malformed_) malformed_ = kept < decoded.size() || oddBytes;
     decoded.resize(kept);
     if (length) *length = kept;
-    if (fd_ >= 0) {
+    if (!whole_) {
         // Streaming: valid until the next line, like the window's texts.
         decoded.append(kPadding + 1, '\0');
         decoded.resize(kept);

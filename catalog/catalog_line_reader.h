@@ -21,10 +21,13 @@ enum class BlockRead {
 // UTF-8: each line is decoded from its stored form (platform/stored_text.h),
 // and limit counts characters of the decoded text.
 //
-// Open reads the whole file, and each line is terminated in place inside the
-// file buffer, so callers may keep the returned texts for as long as they
-// hold Buffer(). OpenStream reads the file through a window of its own
-// instead; each text is then valid until the next ReadLine.
+// Open reads the whole file through a private mapping (else into a buffer),
+// a chunk at a time as the lines are asked for, and each line is terminated
+// in place, so callers may keep the returned texts for as long as they hold
+// Buffer(); the texts never change with the file. The tail of a line too
+// long to keep is passed over without being held. OpenStream reads the file
+// through a window of its own instead; each text is then valid until the
+// next ReadLine.
 class CatalogLineReader {
 public:
     // Bytes behind every text returned while LastPadded() that may be read
@@ -42,7 +45,7 @@ public:
         Catalog,  // the head of a catalogue (CatalogHeadProblem), checked before the rest is read
     };
 
-    // Reads the whole file; false when it is no regular file, cannot be
+    // Opens the whole file; false when it is no regular file, cannot be
     // read or is not the content asked for (Problem() says why).
     bool Open(const std::string& path, Content content = Content::Any);
     // Uses a copy of text as the file content.
@@ -63,7 +66,8 @@ public:
     // A line read so far held a CR or a NUL byte, or was longer than its
     // limit: no file this program writes has such a line.
     bool Malformed() const { return malformed_; }
-    // A read failed while streaming: the lines stopped early (Problem() says why).
+    // A read failed, or the file was cut while read: the lines stopped early
+    // (Problem() says why).
     bool Failed() const { return failed_; }
     // Whether the last text returned lies in the buffer, followed by at least
     // kPadding readable bytes.
@@ -77,6 +81,8 @@ private:
     void Reset();
     bool HeadFits(int fd, size_t size, const std::string& path, Content content);
     void Fill();
+    int FillWhole();
+    const char* SkipLongTail(size_t limit, size_t* length);
     const char* LongLine(size_t limit, size_t* length);
     const char* DecodedLine(char* start, size_t len, size_t limit, size_t nul, size_t* length);
 
@@ -84,8 +90,11 @@ private:
     size_t begin_ = 0;     // the next line starts here
     size_t end_ = 0;       // bytes of the file in the buffer
     size_t capacity_ = 0;  // bytes the buffer holds for the file (streaming)
-    int fd_ = -1;          // streaming only
+    int fd_ = -1;          // until a whole file is read, or while streaming
     bool eof_ = true;
+    bool whole_ = true;     // Open or OpenText: texts stay valid
+    bool mapped_ = false;   // the whole file is mapped privately
+    size_t fileSize_ = 0;   // whole file only
     bool failed_ = false;
     bool lastPadded_ = false;
     bool malformed_ = false;
@@ -94,6 +103,6 @@ private:
     // Decoded lines of a whole file, at fixed addresses.
     std::shared_ptr<std::vector<std::unique_ptr<char[]>>> decodedLines_;
     std::string problem_;
-    std::string path_;  // streaming only, for the problem text
+    std::string path_;  // for the problem text
     FileIdentity identity_;
 };

@@ -217,6 +217,12 @@ int TDatentraegerList::Load(const std::string& path, const LabelDefaults& defaul
         return -1;
     }
     Read(reader, defaults);
+    if (reader.Failed()) {
+        // Cut or unreadable midway: what was read is not the file.
+        problem_ = reader.Problem();
+        Clear();
+        return -1;
+    }
     filePath_ = path;
     fileIdentity_ = reader.Identity();
     problem_.clear();

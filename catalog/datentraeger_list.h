@@ -69,8 +69,9 @@ public:
     // True when a non-deleted disc other than exceptIndex has exactly this name.
     bool NameInUse(const char* name, int32_t exceptIndex = -1) const;
 
-    // Replaces the content with the file's; -1 (catalogue unchanged,
-    // Problem() says why) when it is no regular file or cannot be read. The
+    // Replaces the content with the file's; -1 (Problem() says why) when it
+    // is no regular file or cannot be read (the catalogue unchanged), or when
+    // a read failed or the file was cut midway (the catalogue empty). The
     // settings blocks the file lacks are copies of defaults.
     int Load(const std::string& path, const LabelDefaults& defaults);
     // The same with text as the file's content.
