@@ -54,21 +54,6 @@ size_t RoundUp(size_t value, size_t to) {
     return (value + to - 1) / to * to;
 }
 
-// A private, writable mapping of a file's size bytes, followed by zero pages
-// for the padding and the terminator of a last line. Its pages become private
-// copies as they are populated, so texts kept in it never change with the file.
-std::shared_ptr<char[]> MapPrivately(int fd, size_t size) {
-    const size_t reserved = RoundUp(size + 1 + CatalogLineReader::kPadding, PageSize());
-    void* base = mmap(nullptr, reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (base == MAP_FAILED) return nullptr;
-    if (size > 0 && mmap(base, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, fd, 0) == MAP_FAILED) {
-        munmap(base, reserved);
-        return nullptr;
-    }
-    madvise(base, size, MADV_SEQUENTIAL);
-    return std::shared_ptr<char[]>(static_cast<char*>(base), [base, reserved](char*) { munmap(base, reserved); });
-}
-
 // The first LF in [p, end), or null; nul receives the offset from p of the
 // first NUL before it (or a value past the line when there is none), and
 // special whether a byte before it is '&' or not ASCII, so a stored text may
@@ -128,6 +113,7 @@ void CatalogLineReader::Reset() {
     eof_ = true;
     whole_ = true;
     mapped_ = false;
+    source_.Close();
     fileSize_ = 0;
     failed_ = false;
     lastPadded_ = false;
@@ -175,25 +161,18 @@ bool CatalogLineReader::Open(const std::string& path, Content content) {
     whole_ = true;
     fileSize_ = size;
     eof_ = size == 0;
-    // Mapped where the file system and the kernel allow it, else read.
-    buffer_ = MapPrivately(fd, size);
-    mapped_ = buffer_ != nullptr;
-    if (mapped_ && FillWhole() == EINVAL) {
-        buffer_.reset();
-        mapped_ = false;
-        eof_ = size == 0;
-        failed_ = false;
+    // The lines are copied into one buffer of the file's size, so that no
+    // text kept depends on the file: through a mapping where the file system
+    // allows one, else read.
+    mapped_ = size > 0 && source_.Map(fd, size);
+    buffer_ = AllocateBuffer(size + 1);
+    if (!buffer_) {
+        problem_ = FileProblemText(path, SystemErrorText(ENOMEM));
+        Reset();
+        return false;
     }
-    if (!mapped_) {
-        buffer_ = AllocateBuffer(size + 1);
-        if (!buffer_) {
-            problem_ = FileProblemText(path, SystemErrorText(ENOMEM));
-            Reset();
-            return false;
-        }
-        std::memset(buffer_.get(), 0, 1 + kPadding);
-        FillWhole();
-    }
+    std::memset(buffer_.get(), 0, 1 + kPadding);
+    FillWhole();
     if (failed_) {
         Reset();
         return false;
@@ -201,18 +180,21 @@ bool CatalogLineReader::Open(const std::string& path, Content content) {
     return true;
 }
 
-// Makes the next chunk of a whole file available: populated in the mapping,
-// or read into the buffer. Returns 0 or the error that ended the reading.
-int CatalogLineReader::FillWhole() {
-    if (eof_) return 0;
+// Copies the next chunk of a whole file into the buffer, from the mapping
+// or by reading it.
+void CatalogLineReader::FillWhole() {
+    if (eof_) return;
     const size_t to = std::min(fileSize_, (end_ / kChunk + 1) * kChunk);
     int error = 0;
     if (mapped_) {
-        // One page more, so that a scan past the end never touches a page
-        // that a cut file no longer has.
-        const size_t from = end_ / PageSize() * PageSize();
-        const size_t upto = std::min(RoundUp(to, PageSize()) + PageSize(), RoundUp(fileSize_, PageSize()));
-        if (upto > from && madvise(buffer_.get() + from, upto - from, MADV_POPULATE_WRITE) != 0) error = errno;
+        std::memcpy(buffer_.get() + end_, source_.Data() + end_, to - end_);
+        // A page that vanished read as zeros: the file was cut.
+        if (source_.Changed()) error = EFAULT;
+        if (to < fileSize_) {
+            const size_t ahead = to / PageSize() * PageSize();
+            madvise(const_cast<char*>(source_.Data()) + ahead, std::min(kChunk, fileSize_ - ahead),
+                    MADV_WILLNEED);
+        }
     } else {
         size_t at = end_;
         while (at < to && !error) {
@@ -222,23 +204,24 @@ int CatalogLineReader::FillWhole() {
             if (n == 0) error = EFAULT;
             if (n > 0) at += static_cast<size_t>(n);
         }
-        if (!error) std::memset(buffer_.get() + to, 0, 1 + kPadding);
     }
+    if (!error) std::memset(buffer_.get() + to, 0, 1 + kPadding);
     if (error) {
         failed_ = true;
         eof_ = true;
         // EFAULT: pages the file no longer has, it was cut while read.
-        problem_ = FileProblemText(path_, error == EFAULT ? std::string("the file was changed while it was read")
-                                                          : SystemErrorText(error));
-        return error;
+        problem_ =
+            FileProblemText(path_, error == EFAULT ? std::string("the file was changed while it was read")
+                                                   : SystemErrorText(error));
+        return;
     }
     end_ = to;
     if (end_ == fileSize_) {
         eof_ = true;
         ::close(fd_);
         fd_ = -1;
+        source_.Close();
     }
-    return 0;
 }
 
 // A whole file's line longer than the chunk before its LF: its kept start is
@@ -269,7 +252,8 @@ const char* CatalogLineReader::SkipLongTail(size_t limit, size_t* length) {
             break;
         }
         if (data > static_cast<off_t>(at)) at = std::min(fileSize_, static_cast<size_t>(data));
-        ssize_t n = ::pread(fd_, scratch.data(), std::min(scratch.size(), fileSize_ - at), static_cast<off_t>(at));
+        ssize_t n =
+            ::pread(fd_, scratch.data(), std::min(scratch.size(), fileSize_ - at), static_cast<off_t>(at));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             failed_ = true;
@@ -278,13 +262,14 @@ const char* CatalogLineReader::SkipLongTail(size_t limit, size_t* length) {
             at = fileSize_;
             break;
         }
-        if (const char* lf = static_cast<const char*>(std::memchr(scratch.data(), '\n', static_cast<size_t>(n)))) {
+        if (const char* lf =
+                static_cast<const char*>(std::memchr(scratch.data(), '\n', static_cast<size_t>(n)))) {
             at += static_cast<size_t>(lf - scratch.data()) + 1;
             break;
         }
         at += static_cast<size_t>(n);
     }
-    // The pages between the kept text and the next line hold nothing kept.
+    // The pages between the kept text and the next line hold nothing.
     const size_t dropFrom = RoundUp(begin_ + available, PageSize());
     const size_t dropTo = at / PageSize() * PageSize();
     if (dropTo > dropFrom) madvise(buffer_.get() + dropFrom, dropTo - dropFrom, MADV_DONTNEED);

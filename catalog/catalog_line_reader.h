@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/mapped_file.h"
 #include "platform/regular_file.h"
 
 // Result of reading one settings block of a catalogue file.
@@ -21,10 +22,10 @@ enum class BlockRead {
 // UTF-8: each line is decoded from its stored form (platform/stored_text.h),
 // and limit counts characters of the decoded text.
 //
-// Open reads the whole file through a private mapping (else into a buffer),
-// a chunk at a time as the lines are asked for, and each line is terminated
-// in place, so callers may keep the returned texts for as long as they hold
-// Buffer(); the texts never change with the file. The tail of a line too
+// Open copies the whole file into one buffer of its size, through a mapping
+// (else by reading), a chunk at a time as the lines are asked for, and each
+// line is terminated in place, so callers may keep the returned texts for as
+// long as they hold Buffer(); the texts never change with the file. The tail of a line too
 // long to keep is passed over without being held. OpenStream reads the file
 // through a window of its own instead; each text is then valid until the
 // next ReadLine.
@@ -81,7 +82,7 @@ private:
     void Reset();
     bool HeadFits(int fd, size_t size, const std::string& path, Content content);
     void Fill();
-    int FillWhole();
+    void FillWhole();
     const char* SkipLongTail(size_t limit, size_t* length);
     const char* LongLine(size_t limit, size_t* length);
     const char* DecodedLine(char* start, size_t len, size_t limit, size_t nul, size_t* length);
@@ -92,9 +93,10 @@ private:
     size_t capacity_ = 0;  // bytes the buffer holds for the file (streaming)
     int fd_ = -1;          // until a whole file is read, or while streaming
     bool eof_ = true;
-    bool whole_ = true;     // Open or OpenText: texts stay valid
-    bool mapped_ = false;   // the whole file is mapped privately
-    size_t fileSize_ = 0;   // whole file only
+    bool whole_ = true;    // Open or OpenText: texts stay valid
+    bool mapped_ = false;  // a whole file is copied from source_
+    MappedFile source_;
+    size_t fileSize_ = 0;  // whole file only
     bool failed_ = false;
     bool lastPadded_ = false;
     bool malformed_ = false;

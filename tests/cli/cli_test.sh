@@ -239,6 +239,23 @@ for command in list search; do
     grep -q "zeros.cat: it holds NUL bytes" "$work/err" || fail "$command of zeros: no reason ($(cat "$work/err"))"
 done
 rm -f "$work/zeros.cat"
+# A catalogue whose good first block is followed by gigabytes (a hole here)
+# is read without holding them: its peak memory stays far below its size.
+{
+    printf 'Tembroline1.1\r\nHead\x01d\x0119970101\x011\x010\x01no_id\r\nEndOfSection\r\n'
+    for i in $(seq 1 3000); do printf '0\x010\x01file_%05d.txt\x011\x0119970101\x01120000\x01A\r\n' "$i"; done
+} >"$work/tail.cat"
+truncate -s 2G "$work/tail.cat"
+peak=$(python3 -c '
+import resource, subprocess, sys
+done = subprocess.run(sys.argv[1:], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=60)
+print(done.returncode, done.stdout.decode(errors="replace").split("\t")[0],
+      resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss // 1024)' "$cli" list "$work/tail.cat")
+read -r rc first mb <<<"$peak"
+[ "$rc" -eq 0 ] || fail "list of a catalogue with a 2 GB tail exited $rc"
+[ "$first" = Head ] || fail "list of a catalogue with a 2 GB tail printed \"$first\", not its disc"
+[ "$mb" -lt 200 ] || fail "list of a catalogue with a 2 GB tail peaked at $mb MB"
+rm -f "$work/tail.cat"
 # The search names the file and the reason; a FIFO is refused, not waited for.
 mkfifo "$work/fifo.cat"
 for unreadable in "$work/missing.cat" "$work/fifo.cat"; do

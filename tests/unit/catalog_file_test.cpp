@@ -10,15 +10,18 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "catalog/catalog_line_reader.h"
 #include "catalog/datentraeger_list.h"
+#include "platform/string_sink.h"
 #include "platform/winstr.h"
 #include "label/label_defaults.h"
 #include "tests/unit/record_compare.h"
+#include "tests/unit/whole_file.h"
 
 namespace {
 
@@ -680,4 +683,62 @@ TEST_F(CatalogFile, ChangedOnDiskSinceLoadOrSave) {
     ASSERT_EQ(list.Load(CatPath(), SettingsDefaults()), 0);
     ASSERT_EQ(unlink(CatPath().c_str()), 0);
     EXPECT_TRUE(list.ChangedOnDisk());
+}
+
+// Loaded records are private: a file cut, overwritten or rewritten in place
+// by a save (a hard-linked catalogue) under them changes none of them.
+TEST_F(CatalogFile, RecordsStayWhenTheFileChangesUnderThem) {
+    TDatentraegerList source;
+    for (int d = 0; d < 2; ++d) {
+        SDatentraegerData disc = Disc(d ? "Two" : "One", d);
+        for (int i = 0; i < 150000; ++i)  // several chunks of the reader
+            disc.Entries->Add("1" SEP "0" SEP "file_" + std::to_string(i) +
+                              ".txt" SEP "7" SEP "19970101" SEP "120000" SEP "A");
+        source.AddDisc(disc);
+    }
+    std::string text;
+    StringSink sink(text);
+    ASSERT_TRUE(source.Write(sink));
+
+    struct Case {
+        const char* what;
+        std::function<void(TDatentraegerList&)> change;
+    };
+    const std::string path = CatPath();
+    const std::vector<Case> cases = {
+        {"cut to nothing", [&](TDatentraegerList&) { ASSERT_EQ(truncate(path.c_str(), 0), 0); }},
+        {"overwritten in place",
+         [&](TDatentraegerList&) {
+             const int fd = open(path.c_str(), O_WRONLY);
+             ASSERT_GE(fd, 0);
+             const std::string other(text.size(), 'x');
+             EXPECT_EQ(pwrite(fd, other.data(), other.size(), 0), static_cast<ssize_t>(other.size()));
+             close(fd);
+         }},
+        {"rewritten in place by a save",
+         [&](TDatentraegerList& list) {
+             ASSERT_EQ(link(path.c_str(), CatPath("link.cat").c_str()), 0);
+             list.ReleaseDisc(0);
+             ASSERT_EQ(list.Save(path), 0);
+             EXPECT_EQ(IdentityOf(path).inode, IdentityOf(CatPath("link.cat")).inode);
+             ASSERT_EQ(unlink(CatPath("link.cat").c_str()), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteWholeFile(path, text);
+        TDatentraegerList list, before;
+        ASSERT_EQ(list.Load(path, SettingsDefaults()), 0);
+        ASSERT_EQ(before.Load(path, SettingsDefaults()), 0);
+        c.change(list);
+        for (TDatentraegerList::ListedDisc d : list.ListedDiscs())
+            ExpectSameDisc(d.disc, *before.Disc(d.index));
+        std::string again;
+        StringSink againSink(again);
+        ASSERT_TRUE(list.Write(againSink));
+        if (list.Count() == source.Count() && !list.Disc(0)->Deleted)
+            EXPECT_TRUE(again == text);
+        else
+            EXPECT_TRUE(ReadWholeFile(path) == again);  // the save wrote what the records hold
+    }
 }

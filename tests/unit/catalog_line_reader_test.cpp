@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -86,4 +88,27 @@ TEST(CatalogLineReader, WholeFileAndStreamGiveTheSameLines) {
     CatalogLineReader missing;
     EXPECT_FALSE(missing.OpenStream(dir.path() + "/missing.cat"));
     EXPECT_EQ(missing.ReadLine(8), nullptr);
+}
+
+// A file cut while its lines are read ends the reading with the reason,
+// never with a crash; the lines read before stay as they were.
+TEST(CatalogLineReader, FileCutWhileReadStopsWithTheReason) {
+    TempDir dir;
+    const std::string path = dir.path() + "/cut.cat";
+    std::string text;
+    size_t lines = 0;
+    for (; text.size() < (12u << 20); ++lines) text += "line " + std::to_string(lines) + "\r\n";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    CatalogLineReader reader;
+    ASSERT_TRUE(reader.Open(path));
+    const char* first = reader.ReadLine(255);
+    ASSERT_STREQ(first, "line 0");
+    ASSERT_EQ(truncate(path.c_str(), 1000), 0);
+    size_t count = 1;
+    while (reader.ReadLine(255)) ++count;
+    EXPECT_TRUE(reader.Failed());
+    EXPECT_NE(reader.Problem().find("changed while it was read"), std::string::npos) << reader.Problem();
+    EXPECT_GT(count, 1000u);      // the lines of what was read first
+    EXPECT_LT(count, lines / 2);  // but not those of the file as it was
+    EXPECT_STREQ(first, "line 0");
 }
