@@ -121,6 +121,7 @@ void CatalogLineReader::Reset() {
     long_.clear();
     decoded_.clear();
     decodedLines_.reset();
+    lastLine_ = LineBytes();
     problem_.clear();
     path_.clear();
     identity_ = FileIdentity();
@@ -229,6 +230,7 @@ void CatalogLineReader::FillWhole() {
 // past holes, so that it takes neither memory nor the time of reading zeros.
 const char* CatalogLineReader::SkipLongTail(size_t limit, size_t* length) {
     malformed_ = true;
+    lastLine_ = LineBytes();
     lastPadded_ = true;
     char* start = buffer_.get() + begin_;
     const size_t available = end_ - begin_;
@@ -355,6 +357,8 @@ const char* CatalogLineReader::ReadLine(size_t limit, size_t* length) {
         char* lf = start ? FindLineEnd(start, buffer_.get() + end_, nul, special) : nullptr;
         if (lf || (eof_ && begin_ < end_)) {
             size_t len = lf ? static_cast<size_t>(lf - start) : end_ - begin_;
+            const bool crlf = lf && len > 0 && start[len - 1] == '\r';
+            lastLine_ = {begin_, begin_ + (lf ? len + 1 : len), crlf, false};
             begin_ += lf ? len + 1 : len;
             lastPadded_ = true;
             const size_t text = len > 0 && start[len - 1] == '\r' ? len - 1 : len;
@@ -378,6 +382,7 @@ const char* CatalogLineReader::DecodedLine(char* start, size_t len, size_t limit
                                            size_t* length) {
     const size_t text = len > 0 && start[len - 1] == '\r' ? len - 1 : len;
     const bool oddBytes = nul < text || std::memchr(start, '\r', text);
+    lastLine_.decoded = true;
     std::string_view stored(start, EndCatalogLine(start, len, SIZE_MAX, nul));
     std::string& decoded = decoded_;
     decoded.clear();
@@ -411,6 +416,7 @@ std::shared_ptr<const void> CatalogLineReader::Buffer() {
 // A streamed line that does not fit the window: keep its start, skip to its end.
 const char* CatalogLineReader::LongLine(size_t limit, size_t* length) {
     lastPadded_ = false;
+    lastLine_ = LineBytes();
     malformed_ = true;
     // One byte more than is kept: a CR there is not the line's end and goes
     // with the cut.

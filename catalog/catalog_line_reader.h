@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,6 +75,21 @@ public:
     // kPadding readable bytes.
     bool LastPadded() const { return lastPadded_; }
 
+    // Where the last line of a whole file stood: bytes [begin, end) with its
+    // line end, whether that was CR LF, and whether its text was decoded.
+    struct LineBytes {
+        uint64_t begin = 0;
+        uint64_t end = 0;
+        bool crlf = false;
+        bool decoded = false;
+    };
+    const LineBytes& LastLine() const { return lastLine_; }
+    // The stored bytes of the last line of a whole file when it ended with
+    // CR LF, without them; valid while Buffer() is held.
+    std::string_view LastLineStored() const {
+        return std::string_view(buffer_.get() + lastLine_.begin, lastLine_.end - lastLine_.begin - 2);
+    }
+
     // Keeps the line texts of a whole file alive, those read so far and
     // those still to come.
     std::shared_ptr<const void> Buffer();
@@ -100,6 +116,7 @@ private:
     bool failed_ = false;
     bool lastPadded_ = false;
     bool malformed_ = false;
+    LineBytes lastLine_;
     std::string long_;  // a streamed line longer than the window
     std::string decoded_;
     // Decoded lines of a whole file, at fixed addresses.

@@ -1,7 +1,10 @@
 #include "catalog/datentraeger_list.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "catalog/catalog_format.h"
@@ -11,6 +14,7 @@
 #include "label/label_defaults.h"
 #include "platform/atomic_file.h"
 #include "platform/message_box.h"  // TRANSLATABLE
+#include "platform/string_sink.h"
 
 namespace {
 
@@ -71,6 +75,40 @@ bool WriteGroupBlock(const SDatentraegerData& d, int group, TextSink& out) {
     return WriteFormatBlock(d.Labels().Format(kind), out,
                             section + STPrintDefault::kFormatSectionInfix + d.Name());
 }
+
+// Whether the last line read is byte for byte what the writer writes for its
+// record, so that a save may copy it. A cut line or one with a NUL or a stray
+// CR marks the whole file damaged, and a damaged file is never copied from.
+bool WrittenAsRead(const CatalogLineReader& reader, const char* record, size_t length, std::string& scratch) {
+    const CatalogLineReader::LineBytes& line = reader.LastLine();
+    if (!line.crlf) return false;
+    if (!line.decoded) return true;
+    scratch.clear();
+    StringSink sink(scratch);
+    WriteCatalogLine(sink, record, length, true);
+    const std::string_view stored = reader.LastLineStored();
+    return scratch.size() == stored.size() + 2 && scratch.compare(0, stored.size(), stored) == 0;
+}
+
+// Passes everything on and counts the bytes.
+class CountingSink : public TextSink {
+public:
+    explicit CountingSink(TextSink& out) : out_(out) {}
+    using TextSink::Write;
+    bool Write(const char* data, size_t size) override {
+        bytes_ += size;
+        return out_.Write(data, size);
+    }
+    bool CopyFrom(int fd, uint64_t offset, uint64_t length) override {
+        bytes_ += length;
+        return out_.CopyFrom(fd, offset, length);
+    }
+    uint64_t Bytes() const { return bytes_; }
+
+private:
+    TextSink& out_;
+    uint64_t bytes_ = 0;
+};
 
 }  // namespace
 
@@ -257,7 +295,11 @@ void TDatentraegerList::Read(CatalogLineReader& reader, const LabelDefaults& def
 
     // Entry records stay inside the file buffer, which every list keeps alive.
     std::shared_ptr<const void> buffer = reader.Buffer();
-    for (auto& disc : discs_) {
+    // Where each disc's records stand in the file, when exactly as written.
+    std::vector<std::optional<EntrySource>> sources(discs_.size());
+    std::string scratch;
+    for (size_t slot = 0; slot < discs_.size(); ++slot) {
+        SDatentraegerData& disc = discs_[slot];
         if (reader.AtEnd()) {
             wellFormed = false;
             break;
@@ -265,10 +307,16 @@ void TDatentraegerList::Read(CatalogLineReader& reader, const LabelDefaults& def
         auto entries = std::make_shared<EntryList>();
         entries->KeepAlive(buffer);
         ended = false;
+        EntrySource source{reader.Identity(), 0, 0};
+        bool asWritten = source.file.exists;
         while (const char* line = reader.ReadLine(kEntryLineLimit, &length)) {
             if ((ended = IsLine(line, length, SectionEnd))) break;
             entries->AddShared(line);
+            if (entries->Count() == 1) source.offset = reader.LastLine().begin;
+            if (asWritten) asWritten = WrittenAsRead(reader, line, length, scratch);
+            source.length = reader.LastLine().end - source.offset;
         }
+        if (asWritten && ended) sources[slot] = source;
         wellFormed = wellFormed && ended;
         disc.Entries = std::move(entries);
         disc.Modified = 0;
@@ -316,9 +364,19 @@ void TDatentraegerList::Read(CatalogLineReader& reader, const LabelDefaults& def
     }
     damaged_ = !wellFormed || reader.Malformed();
     lacksFontData_ = lacksFontData;
+    if (damaged_) return;
+    for (size_t slot = 0; slot < discs_.size(); ++slot) {
+        if (sources[slot] && discs_[slot].Entries) discs_[slot].Entries->SetSource(*sources[slot]);
+    }
 }
 
 bool TDatentraegerList::Write(TextSink& out) const {
+    return Write(out, -1, FileIdentity(), nullptr);
+}
+
+bool TDatentraegerList::Write(TextSink& target, int from, const FileIdentity& fromFile,
+                              std::vector<EntrySource>* written) const {
+    CountingSink out(target);
     bool ok = out.WriteLine(kMagic);
     std::string discLine;
     for (const auto& d : discs_) {
@@ -333,12 +391,20 @@ bool TDatentraegerList::Write(TextSink& out) const {
     }
     ok = ok && out.WriteLine(SectionEnd);
 
-    for (const auto& d : discs_) {
+    for (size_t slot = 0; slot < discs_.size(); ++slot) {
+        const SDatentraegerData& d = discs_[slot];
         if (d.Deleted || !ok) continue;
         if (d.Entries) {
             const EntryList& entries = *d.Entries;
-            for (int32_t i = 0; i < entries.Count() && ok; ++i)
-                ok = WriteCatalogLine(out, entries.Get(i), true);
+            const uint64_t at = out.Bytes();
+            const EntrySource* source = entries.Source();
+            if (from >= 0 && source && source->file == fromFile) {
+                ok = out.CopyFrom(from, source->offset, source->length);
+            } else {
+                for (int32_t i = 0; i < entries.Count() && ok; ++i)
+                    ok = WriteCatalogLine(out, entries.Get(i), true);
+            }
+            if (written) (*written)[slot] = EntrySource{FileIdentity(), at, out.Bytes() - at};
         }
         ok = ok && out.WriteLine(SectionEnd);
     }
@@ -354,8 +420,15 @@ bool TDatentraegerList::Write(TextSink& out) const {
 }
 
 int TDatentraegerList::Save(const std::string& path) {
+    // Records that stand unchanged in the old file are copied from it.
+    FileIdentity oldFile;
+    std::string ignored;
+    const int old = OpenRegularFile(path, ignored, &oldFile);
+    std::vector<EntrySource> written(discs_.size());
     AtomicFileWriter out;
-    if (!out.Open(path) || !Write(out) || !out.Commit()) {
+    const bool ok = out.Open(path) && Write(out, old, oldFile, &written) && out.Commit();
+    if (old >= 0) ::close(old);
+    if (!ok) {
         problem_ = out.Problem();
         out.Abort();
         return -1;
@@ -365,7 +438,13 @@ int TDatentraegerList::Save(const std::string& path) {
     fileIdentity_ = IdentityOf(path);
     damaged_ = false;
     lacksFontData_ = false;
-    for (auto& d : discs_) d.Modified = 0;
+    for (size_t slot = 0; slot < discs_.size(); ++slot) {
+        SDatentraegerData& d = discs_[slot];
+        d.Modified = 0;
+        if (d.Deleted || !d.Entries || !fileIdentity_.exists) continue;
+        written[slot].file = fileIdentity_;
+        d.Entries->SetSource(written[slot]);
+    }
     return 0;
 }
 

@@ -33,6 +33,7 @@ char* EntryList::Allocate(size_t bytes) {
 }
 
 void EntryList::Add(std::string_view text) {
+    source_.reset();
     Reserve();
     char* copy = Allocate(text.size() + 1);
     std::memcpy(copy, text.data(), text.size());
@@ -45,6 +46,7 @@ void EntryList::Add(const char* text) {
 }
 
 void EntryList::AddShared(const char* text) {
+    source_.reset();
     Reserve();
     items_.push_back(text);
 }
@@ -81,6 +83,7 @@ void EntryList::AddFields(const char* f1, const char* f2, const char* f3, const 
 }
 
 void EntryList::Sort(bool ascending) {
+    source_.reset();
     if (items_.size() < 2) return;
     if (ascending)
         std::stable_sort(items_.begin(), items_.end(),
@@ -99,4 +102,5 @@ void EntryList::Clear() {
     freeBytes_ = 0;
     nextBlock_ = 64 * 1024;
     shared_.clear();
+    source_.reset();
 }

@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "catalog/entry_source.h"
 #include "platform/record_fields.h"
 
 // A growable list of owned texts. Holds a disc's directory records (fields
@@ -67,6 +69,11 @@ public:
     // Frees every item; Count and Capacity become 0.
     void Clear();
 
+    // Where the records stand in a file as written, so that a save can copy
+    // them from there; null once the list changed since, or when unknown.
+    const EntrySource* Source() const { return source_ ? &*source_ : nullptr; }
+    void SetSource(const EntrySource& source) { source_ = source; }
+
 private:
     void Reserve();
     char* Allocate(size_t bytes);
@@ -78,6 +85,7 @@ private:
     size_t freeBytes_ = 0;
     size_t nextBlock_ = 64 * 1024;
     std::vector<std::shared_ptr<const void>> shared_;
+    std::optional<EntrySource> source_;
 };
 
 // The records of a list that may be missing (no list: no records).

@@ -209,6 +209,22 @@ bool AtomicFileWriter::Write(const char* data, size_t size) {
     return true;
 }
 
+bool AtomicFileWriter::CopyFrom(int fd, uint64_t offset, uint64_t length) {
+    if (folderFd_ < 0 || failed_) return false;
+    if (inPlace_ || !Flush()) return !failed_ && TextSink::CopyFrom(fd, offset, length);
+    loff_t from = static_cast<loff_t>(offset);
+    loff_t to = static_cast<loff_t>(written_);
+    while (length > 0) {
+        ssize_t n = copy_file_range(fd, &from, fd_, &to, static_cast<size_t>(length), 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;  // no kernel copy here (or the source ended): the rest by hand
+        length -= static_cast<uint64_t>(n);
+    }
+    sync_file_range(fd_, written_, to - written_, SYNC_FILE_RANGE_WRITE);
+    written_ = to;
+    return length == 0 || TextSink::CopyFrom(fd, static_cast<uint64_t>(from), length);
+}
+
 bool AtomicFileWriter::CommitReplace() {
     if (!Flush()) return false;
     if (fsync(fd_) != 0) return Fail(errno);

@@ -27,6 +27,8 @@ public:
     bool Open(const std::string& path);
     using TextSink::Write;
     bool Write(const char* data, size_t size) override;
+    // Copied in the kernel where it can, else read and written.
+    bool CopyFrom(int fd, uint64_t offset, uint64_t length) override;
     bool Commit();
     void Abort();
     bool Failed() const { return failed_; }

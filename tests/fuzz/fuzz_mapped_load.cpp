@@ -1,7 +1,8 @@
 // Loads a file made of the input with a hole of up to 6 MB inside it (zeros
 // that take no disc space), through the whole-file reader, and checks that it
 // gives the lines and the catalogue that the same bytes give from memory:
-// chunk borders, lines longer than a chunk and holes change nothing.
+// chunk borders, lines longer than a chunk and holes change nothing; saved
+// over itself it holds what the writer writes.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "catalog/datentraeger_list.h"
 #include "label/label_defaults.h"
 #include "platform/message_box.h"
+#include "platform/regular_file.h"
 #include "platform/string_sink.h"
 #include "tests/fuzz/fuzz_check.h"
 
@@ -80,6 +82,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (loaded.Load(scratch.path, defaults) != 0) return 0;  // its first block is no catalogue
     fromText.LoadText(bytes, defaults);
     FuzzCheck(loaded.IsDamaged() == fromText.IsDamaged(), "the same damage");
-    FuzzCheck(Saved(loaded) == Saved(fromText), "the same catalogue from the file and from memory");
+    const std::string saved = Saved(loaded);
+    FuzzCheck(saved == Saved(fromText), "the same catalogue from the file and from memory");
+    if (loaded.IsDamaged()) return 0;
+    // Saved over itself, with whatever records stand as written copied from the
+    // old file, it is what the writer writes.
+    FuzzCheck(loaded.Save(scratch.path) == 0, "saving over the input file");
+    std::string content;
+    std::string problem;
+    FuzzCheck(ReadRegularFile(scratch.path, SIZE_MAX, content, problem), "reading the saved file");
+    FuzzCheck(content == saved, "a save that copies writes what the writer writes");
     return 0;
 }

@@ -742,3 +742,75 @@ TEST_F(CatalogFile, RecordsStayWhenTheFileChangesUnderThem) {
             EXPECT_TRUE(ReadWholeFile(path) == again);  // the save wrote what the records hold
     }
 }
+
+// A save copies the records that stand unchanged in the old file from there,
+// and writes exactly what it writes without copying: for CR LF and LF files,
+// stored texts that need decoding, and a disc added at the end, after another
+// was removed, or beside one whose entries changed; a second save copies
+// from the file the first one wrote.
+TEST_F(CatalogFile, SaveCopiesUnchangedRecordsAndWritesTheSameBytes) {
+    const std::string section = Join({"0" SEP "1" SEP "Images", "1" SEP "0" SEP "Beach.jpg" SEP "113" SEP
+                                      "19970812" SEP "143012" SEP "A",
+                                      "0" SEP "0" SEP "Readme.txt" SEP "2" SEP "19971101" SEP "090000" SEP "RA"});
+    const std::string head = Join({"Tembroline1.1", "One" SEP "d" SEP "19970101" SEP "1" SEP "0" SEP "no_id",
+                                   "Two" SEP "d" SEP "19970101" SEP "1" SEP "0" SEP "no_id",
+                                   "Three" SEP "d" SEP "19970101" SEP "1" SEP "0" SEP "no_id", kEnd});
+    const std::string end = Join({kEnd});
+    const std::string odd = Join({"0" SEP "0" SEP "K\xe4se &#1050; &#38;#1050; \x81 R&#38;B" SEP "1" SEP "19970101" SEP
+                                  "000000" SEP "A"});
+    struct File {
+        const char* what;
+        std::string text;
+        int copied;  // entry lists a save may copy
+    };
+    std::string lf = head + section + end + section + end + section + end;
+    for (size_t at; (at = lf.find("\r\n")) != std::string::npos;) lf.erase(at, 1);
+    const std::vector<File> files = {
+        {"CR LF, as written", head + section + end + section + end + section + end, 3},
+        {"LF only", lf, 0},
+        {"one section with an LF line", head + section + end + "0" SEP "1" SEP "x\n" + end + section + end, 2},
+        {"texts stored with references and Windows-1252", head + odd + end + section + odd + end + end, 3},
+        {"an empty section", head + end + section + end + section + end, 3},
+    };
+    struct Edit {
+        const char* what;
+        std::function<void(TDatentraegerList&)> apply;
+    };
+    const std::vector<Edit> edits = {
+        {"nothing", [](TDatentraegerList&) {}},
+        {"a disc added at the end", [&](TDatentraegerList& list) { list.AddDisc(Disc("Four", 4)); }},
+        {"the first removed, one added",
+         [&](TDatentraegerList& list) {
+             list.ReleaseDisc(0);
+             list.AddDisc(Disc("Four", 4));
+         }},
+        {"the middle renamed, its entries changed",
+         [&](TDatentraegerList& list) {
+             SDatentraegerData* d = nullptr;
+             ASSERT_EQ(list.GetDiscPtr(1, d), 1);
+             d->SetName("Renamed");
+             d->Entries->Add("0" SEP "0" SEP "new.txt" SEP "1" SEP "19970101" SEP "000000" SEP "A");
+         }},
+    };
+    for (const File& file : files) {
+        for (const Edit& edit : edits) {
+            SCOPED_TRACE(std::string(file.what) + ", " + edit.what);
+            WriteWholeFile(CatPath(), file.text);
+            TDatentraegerList list;
+            ASSERT_EQ(list.Load(CatPath(), SettingsDefaults()), 0);
+            ASSERT_FALSE(list.IsDamaged());
+            int copied = 0;
+            for (TDatentraegerList::ListedDisc d : list.ListedDiscs()) copied += d.disc.Entries->Source() != nullptr;
+            EXPECT_EQ(copied, file.copied);
+            edit.apply(list);
+            for (int round = 0; round < 2; ++round) {
+                std::string expected;
+                StringSink sink(expected);
+                ASSERT_TRUE(list.Write(sink));  // the writer without copying
+                ASSERT_EQ(list.Save(CatPath()), 0);
+                EXPECT_TRUE(ReadWholeFile(CatPath()) == expected) << "round " << round;
+                list.AddDisc(Disc("Five", 5));
+            }
+        }
+    }
+}
