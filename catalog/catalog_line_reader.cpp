@@ -27,8 +27,9 @@ namespace {
 const size_t kHugePage = size_t(2) << 20;
 // The window of a streamed file; a line longer than this is read by LongLine.
 constexpr size_t kWindow = size_t(1) << 20;
-// A whole file becomes available this much at a time.
+// A whole file is read this much at a time.
 constexpr size_t kChunk = size_t(4) << 20;
+const char kChangedWhileRead[] = "the file was changed while it was read";
 
 // Big buffers come from their own mapping, aligned to and advised for huge
 // pages: faulting in a large file page by page costs more than reading it.
@@ -43,15 +44,6 @@ std::shared_ptr<char[]> AllocateBuffer(size_t size) {
     madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);
     return std::shared_ptr<char[]>(reinterpret_cast<char*>(aligned),
                                    [base, mapped](char*) { munmap(base, mapped); });
-}
-
-size_t PageSize() {
-    static const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-    return page;
-}
-
-size_t RoundUp(size_t value, size_t to) {
-    return (value + to - 1) / to * to;
 }
 
 // The first LF in [p, end), or null; nul receives the offset from p of the
@@ -112,8 +104,6 @@ void CatalogLineReader::Reset() {
     begin_ = end_ = capacity_ = 0;
     eof_ = true;
     whole_ = true;
-    mapped_ = false;
-    source_.Close();
     fileSize_ = 0;
     failed_ = false;
     lastPadded_ = false;
@@ -162,10 +152,9 @@ bool CatalogLineReader::Open(const std::string& path, Content content) {
     whole_ = true;
     fileSize_ = size;
     eof_ = size == 0;
-    // The lines are copied into one buffer of the file's size, so that no
-    // text kept depends on the file: through a mapping where the file system
-    // allows one, else read.
-    mapped_ = size > 0 && source_.Map(fd, size);
+    // The lines are read into one buffer of the file's size, so that no text
+    // kept depends on the file: a mapping, even a private one, loses its pages
+    // when the file is cut.
     buffer_ = AllocateBuffer(size + 1);
     if (!buffer_) {
         problem_ = FileProblemText(path, SystemErrorText(ENOMEM));
@@ -181,47 +170,31 @@ bool CatalogLineReader::Open(const std::string& path, Content content) {
     return true;
 }
 
-// Copies the next chunk of a whole file into the buffer, from the mapping
-// or by reading it.
+// Reads the next chunk of a whole file into the buffer.
 void CatalogLineReader::FillWhole() {
     if (eof_) return;
     const size_t to = std::min(fileSize_, (end_ / kChunk + 1) * kChunk);
     int error = 0;
-    if (mapped_) {
-        std::memcpy(buffer_.get() + end_, source_.Data() + end_, to - end_);
-        // A page that vanished read as zeros: the file was cut.
-        if (source_.Changed()) error = EFAULT;
-        if (to < fileSize_) {
-            const size_t ahead = to / PageSize() * PageSize();
-            madvise(const_cast<char*>(source_.Data()) + ahead, std::min(kChunk, fileSize_ - ahead),
-                    MADV_WILLNEED);
-        }
-    } else {
-        size_t at = end_;
-        while (at < to && !error) {
-            ssize_t n = ::pread(fd_, buffer_.get() + at, to - at, static_cast<off_t>(at));
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) error = errno;
-            if (n == 0) error = EFAULT;
-            if (n > 0) at += static_cast<size_t>(n);
-        }
+    for (size_t at = end_; at < to && !error;) {
+        ssize_t n = ::pread(fd_, buffer_.get() + at, to - at, static_cast<off_t>(at));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error = errno;
+        if (n == 0) error = ENODATA;  // the file is shorter than it was
+        if (n > 0) at += static_cast<size_t>(n);
     }
-    if (!error) std::memset(buffer_.get() + to, 0, 1 + kPadding);
     if (error) {
         failed_ = true;
         eof_ = true;
-        // EFAULT: pages the file no longer has, it was cut while read.
-        problem_ =
-            FileProblemText(path_, error == EFAULT ? std::string("the file was changed while it was read")
-                                                   : SystemErrorText(error));
+        problem_ = FileProblemText(
+            path_, error == ENODATA ? std::string(kChangedWhileRead) : SystemErrorText(error));
         return;
     }
+    std::memset(buffer_.get() + to, 0, 1 + kPadding);
     end_ = to;
     if (end_ == fileSize_) {
         eof_ = true;
         ::close(fd_);
         fd_ = -1;
-        source_.Close();
     }
 }
 
@@ -250,7 +223,13 @@ const char* CatalogLineReader::SkipLongTail(size_t limit, size_t* length) {
     while (at < fileSize_) {
         off_t data = ::lseek(fd_, static_cast<off_t>(at), SEEK_DATA);
         if (data < 0 && errno == ENXIO) {
-            at = fileSize_;  // a hole up to the end
+            // A hole up to the end, unless the file was cut.
+            struct stat st;
+            if (fstat(fd_, &st) != 0 || static_cast<size_t>(st.st_size) < fileSize_) {
+                failed_ = true;
+                problem_ = FileProblemText(path_, kChangedWhileRead);
+            }
+            at = fileSize_;
             break;
         }
         if (data > static_cast<off_t>(at)) at = std::min(fileSize_, static_cast<size_t>(data));
@@ -259,8 +238,8 @@ const char* CatalogLineReader::SkipLongTail(size_t limit, size_t* length) {
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             failed_ = true;
-            problem_ = FileProblemText(path_, n == 0 ? std::string("the file was changed while it was read")
-                                                     : SystemErrorText(errno));
+            problem_ =
+                FileProblemText(path_, n == 0 ? std::string(kChangedWhileRead) : SystemErrorText(errno));
             at = fileSize_;
             break;
         }
@@ -271,10 +250,7 @@ const char* CatalogLineReader::SkipLongTail(size_t limit, size_t* length) {
         }
         at += static_cast<size_t>(n);
     }
-    // The pages between the kept text and the next line hold nothing.
-    const size_t dropFrom = RoundUp(begin_ + available, PageSize());
-    const size_t dropTo = at / PageSize() * PageSize();
-    if (dropTo > dropFrom) madvise(buffer_.get() + dropFrom, dropTo - dropFrom, MADV_DONTNEED);
+    // The buffer between the kept text and the next line is never touched.
     begin_ = end_ = at;
     if (at >= fileSize_ || failed_) {
         eof_ = true;

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/mapped_file.h"
 #include "platform/regular_file.h"
 
 // Result of reading one settings block of a catalogue file.
@@ -23,11 +22,11 @@ enum class BlockRead {
 // UTF-8: each line is decoded from its stored form (platform/stored_text.h),
 // and limit counts characters of the decoded text.
 //
-// Open copies the whole file into one buffer of its size, through a mapping
-// (else by reading), a chunk at a time as the lines are asked for, and each
-// line is terminated in place, so callers may keep the returned texts for as
-// long as they hold Buffer(); the texts never change with the file. The tail of a line too
-// long to keep is passed over without being held. OpenStream reads the file
+// Open reads the whole file into one buffer of its size, a chunk at a time
+// as the lines are asked for, and each line is terminated in place, so
+// callers may keep the returned texts for as long as they hold Buffer(); the
+// texts never change with the file. The tail of a line too long to keep is
+// passed over without being read into the buffer. OpenStream reads the file
 // through a window of its own instead; each text is then valid until the
 // next ReadLine.
 class CatalogLineReader {
@@ -110,8 +109,6 @@ private:
     int fd_ = -1;          // until a whole file is read, or while streaming
     bool eof_ = true;
     bool whole_ = true;    // Open or OpenText: texts stay valid
-    bool mapped_ = false;  // a whole file is copied from source_
-    MappedFile source_;
     size_t fileSize_ = 0;  // whole file only
     bool failed_ = false;
     bool lastPadded_ = false;

@@ -84,7 +84,8 @@ public:
     // The same, with the entry records that stand as written in the open file
     // from, of identity fromFile, copied from there; written, when given,
     // receives for each slot where its records went in out.
-    bool Write(TextSink& out, int from, const FileIdentity& fromFile, std::vector<EntrySource>* written) const;
+    bool Write(TextSink& out, int from, const FileIdentity& fromFile,
+               std::vector<EntrySource>* written) const;
     // Why the last Load or Save failed: "path: reason" (native text).
     const std::string& Problem() const { return problem_; }
     void SetProblem(std::string problem) { problem_ = std::move(problem); }

@@ -81,23 +81,12 @@ bool MappedFile::Open(const std::string& path) {
         mappable_ = false;
         return false;
     }
-    const bool mapped = Map(fd, static_cast<size_t>(identity_.size));
-    ::close(fd);
-    if (!mapped) {
-        problem_ = FileProblemText(path, problem_);
-        return false;
-    }
-    madvise(const_cast<char*>(data_), size_, MADV_WILLNEED);
-    return true;
-}
-
-bool MappedFile::Map(int fd, size_t size) {
-    Close();
-    size_ = size;
+    size_ = static_cast<size_t>(identity_.size);
     void* mapped = size_ > 0 ? mmap(nullptr, size_, PROT_READ, MAP_SHARED, fd, 0) : MAP_FAILED;
     const int error = errno;
+    ::close(fd);
     if (mapped == MAP_FAILED) {
-        problem_ = SystemErrorText(size_ > 0 ? error : ENODATA);
+        problem_ = FileProblemText(path, SystemErrorText(size_ > 0 ? error : ENODATA));
         size_ = 0;
         return false;
     }
@@ -106,10 +95,11 @@ bool MappedFile::Map(int fd, size_t size) {
     if (slot_ < 0) {
         // Without the handler a cut file could end the process: not mapped.
         Close();
-        problem_ = SystemErrorText(EMFILE);
+        problem_ = FileProblemText(path, SystemErrorText(EMFILE));
         return false;
     }
     madvise(mapped, size_, MADV_SEQUENTIAL);
+    madvise(mapped, size_, MADV_WILLNEED);
     return true;
 }
 

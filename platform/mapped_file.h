@@ -21,9 +21,6 @@ public:
     // an empty file or one the kernel cannot map, so that reading it still
     // may work).
     bool Open(const std::string& path);
-    // Maps size bytes of the open regular file fd (which stays the caller's);
-    // false when that fails (Problem() says why, without a path).
-    bool Map(int fd, size_t size);
     void Close();
 
     const char* Data() const { return data_; }

@@ -749,15 +749,15 @@ TEST_F(CatalogFile, RecordsStayWhenTheFileChangesUnderThem) {
 // was removed, or beside one whose entries changed; a second save copies
 // from the file the first one wrote.
 TEST_F(CatalogFile, SaveCopiesUnchangedRecordsAndWritesTheSameBytes) {
-    const std::string section = Join({"0" SEP "1" SEP "Images", "1" SEP "0" SEP "Beach.jpg" SEP "113" SEP
-                                      "19970812" SEP "143012" SEP "A",
-                                      "0" SEP "0" SEP "Readme.txt" SEP "2" SEP "19971101" SEP "090000" SEP "RA"});
+    const std::string section = Join(
+        {"0" SEP "1" SEP "Images", "1" SEP "0" SEP "Beach.jpg" SEP "113" SEP "19970812" SEP "143012" SEP "A",
+         "0" SEP "0" SEP "Readme.txt" SEP "2" SEP "19971101" SEP "090000" SEP "RA"});
     const std::string head = Join({"Tembroline1.1", "One" SEP "d" SEP "19970101" SEP "1" SEP "0" SEP "no_id",
                                    "Two" SEP "d" SEP "19970101" SEP "1" SEP "0" SEP "no_id",
                                    "Three" SEP "d" SEP "19970101" SEP "1" SEP "0" SEP "no_id", kEnd});
     const std::string end = Join({kEnd});
-    const std::string odd = Join({"0" SEP "0" SEP "K\xe4se &#1050; &#38;#1050; \x81 R&#38;B" SEP "1" SEP "19970101" SEP
-                                  "000000" SEP "A"});
+    const std::string odd = Join({"0" SEP "0" SEP "K\xe4se &#1050; &#38;#1050; \x81 R&#38;B" SEP "1" SEP
+                                  "19970101" SEP "000000" SEP "A"});
     struct File {
         const char* what;
         std::string text;
@@ -768,7 +768,8 @@ TEST_F(CatalogFile, SaveCopiesUnchangedRecordsAndWritesTheSameBytes) {
     const std::vector<File> files = {
         {"CR LF, as written", head + section + end + section + end + section + end, 3},
         {"LF only", lf, 0},
-        {"one section with an LF line", head + section + end + "0" SEP "1" SEP "x\n" + end + section + end, 2},
+        {"one section with an LF line", head + section + end + "0" SEP "1" SEP "x\n" + end + section + end,
+         2},
         {"texts stored with references and Windows-1252", head + odd + end + section + odd + end + end, 3},
         {"an empty section", head + end + section + end + section + end, 3},
     };
@@ -800,7 +801,8 @@ TEST_F(CatalogFile, SaveCopiesUnchangedRecordsAndWritesTheSameBytes) {
             ASSERT_EQ(list.Load(CatPath(), SettingsDefaults()), 0);
             ASSERT_FALSE(list.IsDamaged());
             int copied = 0;
-            for (TDatentraegerList::ListedDisc d : list.ListedDiscs()) copied += d.disc.Entries->Source() != nullptr;
+            for (TDatentraegerList::ListedDisc d : list.ListedDiscs())
+                copied += d.disc.Entries->Source() != nullptr;
             EXPECT_EQ(copied, file.copied);
             edit.apply(list);
             for (int round = 0; round < 2; ++round) {

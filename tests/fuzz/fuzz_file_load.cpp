@@ -24,7 +24,7 @@ namespace {
 struct Scratch {
     Scratch() {
         SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return int(IdOk); });
-        char folder[] = "/tmp/fuzz-mapped-XXXXXX";
+        char folder[] = "/tmp/fuzz-file-load-XXXXXX";
         FuzzCheck(mkdtemp(folder) != nullptr, "a scratch folder");
         path = std::string(folder) + "/input.cat";
     }
