@@ -14,7 +14,6 @@
 #include "catalog/catalog_line_reader.h"
 #include "catalog/datentraeger_list.h"
 #include "label/label_defaults.h"
-#include "platform/message_box.h"
 #include "platform/regular_file.h"
 #include "platform/string_sink.h"
 #include "tests/fuzz/fuzz_check.h"
@@ -23,7 +22,6 @@ namespace {
 
 struct Scratch {
     Scratch() {
-        SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return int(IdOk); });
         char folder[] = "/tmp/fuzz-file-load-XXXXXX";
         FuzzCheck(mkdtemp(folder) != nullptr, "a scratch folder");
         path = std::string(folder) + "/input.cat";
