@@ -19,6 +19,7 @@
 
 #include "catalog/qt/catalog_window.h"
 #include "ui/qt/command_ids.h"
+#include "ui/qt/help_key.h"
 #include "ui/qt/mnemonics.h"
 #include "app/key_indicators.h"
 #include "app/find_field.h"
@@ -466,7 +467,7 @@ void TMainFrame::dropEvent(QDropEvent* event) {
 }
 
 void TMainFrame::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    if (IsHelpKey(event)) {
         client_->ExecuteCommand(CommandId::Help);
         return;
     }

@@ -14,6 +14,7 @@
 #include "platform/qt/file_choosers.h"
 #include "ui/qt/command_ids.h"
 #include "ui/qt/help_ids.h"
+#include "ui/qt/help_key.h"
 #include "platform/file_problem.h"
 #include "platform/message_box.h"
 #include "render/qt/opt_dialog.h"
@@ -219,7 +220,7 @@ void TMainWin::focusInEvent(QFocusEvent* event) {
 }
 
 void TMainWin::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    if (IsHelpKey(event)) {
         CmHelp();
         return;
     }

@@ -16,6 +16,7 @@
 #include "platform/winstr.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/control_ids.h"
+#include "ui/qt/help_key.h"
 #include "platform/qt/ui_text.h"
 
 namespace {
@@ -102,7 +103,7 @@ void TDiscDialog::Help() {
 }
 
 void TDiscDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    if (IsHelpKey(event)) {
         Help();
         return;
     }

@@ -1,11 +1,10 @@
 #include "ui/qt/child_window_services.h"
 
-#include <QKeyEvent>
-
 #include "platform/qt/qt_text.h"
 #include "resources/string_table.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/command_ids.h"
+#include "ui/qt/help_key.h"
 
 int ChildWindowServices::ShowMessage(const std::string& text, unsigned flags) const {
     return context_.ShowMessage(&window_, text, flags);
@@ -34,7 +33,7 @@ bool ChildWindowServices::ExecuteHelp(int id) const {
 }
 
 bool ChildWindowServices::HandleHelpKey(const QKeyEvent* event) const {
-    if (event->key() != Qt::Key_F1 || event->modifiers() != Qt::NoModifier || helpContext_ <= 0) return false;
+    if (!IsHelpKey(event) || helpContext_ <= 0) return false;
     ShowHelp();
     return true;
 }
