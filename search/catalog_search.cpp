@@ -104,7 +104,7 @@ void SplitRecord(const char* record, RecordFields& f) {
 
 CatalogSearch::CatalogSearch(const SearchQuery& query)
     : fileNames_(query.fileNames), directoryNames_(query.directoryNames) {
-    std::string cut = query.text;
+    std::string cut = query.text.substr(0, query.text.find('\0'));  // names hold no NUL
     Utf8CutToChars(cut, SearchQuery::kTextChars);
     text_ = FoldCase(cut);
     length_ = text_.size();

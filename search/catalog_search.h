@@ -17,8 +17,8 @@ class TDatentraegerList;
 // directory's files).
 class CatalogSearch {
 public:
-    // The text is cut to SearchQuery::kTextChars characters and case-folded
-    // (FoldCase): a name matches whatever its case.
+    // The text is cut at a NUL and to SearchQuery::kTextChars characters and
+    // case-folded (FoldCase): a name matches whatever its case.
     explicit CatalogSearch(const SearchQuery& query);
 
     const char* Text() const { return text_.c_str(); }

@@ -94,6 +94,11 @@ BothHits SearchBothWays(const std::string& path, const char* text, bool files, b
 TEST(CatalogSearch, FileNamesInAnyCaseWithTheirFolders) {
     CatalogSearch search({"READ", true, false});
     EXPECT_STREQ(search.Text(), "read");
+    // A NUL ends the text, as it ends every name searched.
+    CatalogSearch cut({std::string("READ\0xyz", 8), true, false});
+    EntryList found;
+    cut.Run(SampleCatalog(), found);
+    EXPECT_EQ(Hits(found), (std::vector<std::string>{"Work|readme.txt|/data", "Work|readme.doc|"}));
     EXPECT_EQ(Search(SampleCatalog(), "READ", true, false),
               (std::vector<std::string>{"Work|readme.txt|/data", "Work|readme.doc|"}));
     // A file below subdirectories keeps the path of the folder that holds it.
