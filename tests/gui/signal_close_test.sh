@@ -44,6 +44,9 @@ if command -v openbox >/dev/null; then
     fi
 fi
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data QT_QPA_PLATFORM=xcb
+# No session bus: without an address libdbus forks a launcher on an X display,
+# and under AddressSanitizer that child can hang in malloc for good.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus
 recovery=$work/data/tembroline/recovery
 printf 'Tembroline1.1\r\nDisc A\001first\00120000101\0011000\0012000\001A1\r\nEndOfSection\r\n0\0010\001a.txt\0011\00120000101\001000000\001A\r\nEndOfSection\r\n' >"$work/a.cat"
 cp "$work/a.cat" "$work/a.before"
