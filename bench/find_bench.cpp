@@ -35,6 +35,7 @@ constexpr int kDiscs = 10;
 constexpr int kEntriesPerDisc = 100000;
 constexpr int kThreads = 2;
 constexpr int kRepeats = 5;
+constexpr int kLoadRepeats = 11;
 
 const char* const kWords[] = {"Holiday", "Concert", "Backup", "Invoice",
                               "Summer",  "Report",  "Photo",  "Draft"};
@@ -155,15 +156,26 @@ int main() {
     std::vector<double> load, loadAndIndex, indexBuild;
     size_t indexBytes = 0;
     int64_t entries = 0;
-    for (int r = 0; r < kRepeats; ++r) {
+    // In turns, one first and then the other, so that neither always pays
+    // for what the machine does meanwhile.
+    for (int r = 0; r < kLoadRepeats; ++r) {
         TDatentraegerList catalog;
-        load.push_back(Seconds([&] { catalog.Load(files[0], LabelDefaults()); }));
         TDatentraegerList indexed;
         NameIndexCache cache;
-        loadAndIndex.push_back(Seconds([&] {
-            indexed.Load(files[0], LabelDefaults());
-            cache.Prepare(indexed);
-        }));
+        auto loadOnly = [&] { load.push_back(Seconds([&] { catalog.Load(files[0], LabelDefaults()); })); };
+        auto loadIndexed = [&] {
+            loadAndIndex.push_back(Seconds([&] {
+                indexed.Load(files[0], LabelDefaults());
+                cache.Prepare(indexed);
+            }));
+        };
+        if (r % 2) {
+            loadIndexed();
+            loadOnly();
+        } else {
+            loadOnly();
+            loadIndexed();
+        }
         NameIndexCache direct;
         indexBuild.push_back(Seconds([&] { direct.Prepare(catalog); }));
         if (r == 0) {
