@@ -1,4 +1,5 @@
 #include <QMdiArea>
+#include <QPushButton>
 #include <QtTest>
 
 #include "tests/gui/gui_test_main.h"
@@ -36,6 +37,10 @@ private slots:
         QVERIFY(!box.Picture().isNull());
         QCOMPARE(box.size(), box.Picture().deviceIndependentSize().toSize());
         QVERIFY(box.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(box.accessibleName(), QStringLiteral("About Tembroline"));
+        auto* ok = box.findChild<QPushButton*>();
+        QVERIFY(ok);
+        QCOMPARE(ok->accessibleName(), QStringLiteral("OK"));
         box.show();
         QRect area(parent.mapToGlobal(QPoint(0, 0)), parent.size());
         QCOMPARE(box.pos(), TInfoDialog::Placement(area, box.size()));

@@ -5,16 +5,23 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "platform/qt/ui_text.h"
 #include "resources/qt/resource_icons.h"
+#include "ui/qt/mnemonics.h"
 
 TInfoDialog::TInfoDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       picture_(BitmapResource(BitmapId::ProgramPicture,
                               parent ? parent->devicePixelRatioF() : qApp->devicePixelRatio())) {
     setObjectName(QStringLiteral("InfoDialog"));
+    // Named after its command, so that a screen reader says what came up.
+    QString name = WithoutMnemonic(UiText::tr("&About Tembroline..."));
+    if (name.endsWith(QStringLiteral("..."))) name.chop(3);
+    setAccessibleName(name);
     setFixedSize(picture_.isNull() ? QSize(156, 70) : picture_.deviceIndependentSize().toSize());
     // An OK button out of sight, so that Enter closes the box.
     auto* ok = new QPushButton(this);
+    ok->setAccessibleName(UiText::tr("OK"));
     ok->setGeometry(0, -10, 1, 1);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
