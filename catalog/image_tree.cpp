@@ -39,15 +39,33 @@ int32_t ImageTree::Refuse(const char* why) {
     return kRefused;
 }
 
-std::string ImageTree::Key(int32_t parent, std::string_view name) {
-    std::string key(reinterpret_cast<const char*>(&parent), sizeof parent);
-    key.append(name);
-    return key;
+size_t ImageTree::Hash(int32_t parent, std::string_view name) {
+    uint64_t hash = 14695981039346656037ull ^ static_cast<uint32_t>(parent);
+    for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return static_cast<size_t>(hash ^ hash >> 29);
 }
 
 int32_t ImageTree::Find(int32_t parent, std::string_view name) const {
-    auto it = byKey_.find(Key(parent, name));
-    return it == byKey_.end() ? -1 : it->second;
+    if (slots_.empty()) return -1;
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = Hash(parent, name) & mask; slots_[i] >= 0; i = (i + 1) & mask) {
+        const Node& node = nodes_[slots_[i]];
+        if (node.parent == parent && std::string_view(NameOf(node)) == name) return slots_[i];
+    }
+    return -1;
+}
+
+void ImageTree::Index(int32_t node) {
+    // At most half full, so that a search ends soon at a free slot.
+    if (2 * nodes_.size() > slots_.size()) {
+        slots_.assign(std::max<size_t>(64, slots_.size() * 2), -1);
+        for (int32_t n = 1; n < static_cast<int32_t>(nodes_.size()); ++n)
+            if (n != node) Index(n);
+    }
+    const size_t mask = slots_.size() - 1;
+    size_t i = Hash(nodes_[node].parent, NameOf(nodes_[node])) & mask;
+    while (slots_[i] >= 0) i = (i + 1) & mask;
+    slots_[i] = node;
 }
 
 int32_t ImageTree::AddChild(int32_t parent, std::string_view name, bool isDirectory, uint64_t size,
@@ -59,12 +77,10 @@ int32_t ImageTree::AddChild(int32_t parent, std::string_view name, bool isDirect
     if (name.find('/') != std::string_view::npos || name.find('\0') != std::string_view::npos)
         return Refuse("a name holds a slash");
     if (HasControlCharacter(name)) return Refuse("a name holds a control character");
-    std::string key = Key(parent, name);
-    auto found = byKey_.find(key);
-    if (found != byKey_.end()) {
-        if (nodes_[found->second].isDirectory != isDirectory)
-            return Refuse("a file and a folder have one name");
-        return found->second;
+    const int32_t found = Find(parent, name);
+    if (found >= 0) {
+        if (nodes_[found].isDirectory != isDirectory) return Refuse("a file and a folder have one name");
+        return found;
     }
     if (nodes_[parent].depth + 1 > limits_.MaxDepth) return Refuse("its folders are nested too deep");
     if (Count() >= limits_.MaxEntries) return Refuse("it holds too many entries");
@@ -78,6 +94,7 @@ int32_t ImageTree::AddChild(int32_t parent, std::string_view name, bool isDirect
     node.modified = modified;
     node.mode = mode;
     node.depth = nodes_[parent].depth + 1;
+    node.parent = parent;
     node.isDirectory = isDirectory;
     int32_t index = static_cast<int32_t>(nodes_.size());
     nodes_.push_back(node);
@@ -87,7 +104,7 @@ int32_t ImageTree::AddChild(int32_t parent, std::string_view name, bool isDirect
     else
         nodes_[folder.lastChild].nextSibling = index;
     folder.lastChild = index;
-    byKey_.emplace(std::move(key), index);
+    Index(index);
     return index;
 }
 

@@ -7,7 +7,6 @@
 #include <ctime>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class EntryList;
@@ -62,6 +61,7 @@ private:
         time_t modified;
         mode_t mode;
         int32_t depth;
+        int32_t parent;
         int32_t firstChild = -1;
         int32_t lastChild = -1;
         int32_t nextSibling = -1;
@@ -71,12 +71,15 @@ private:
     int32_t Refuse(const char* why);
     int32_t Find(int32_t parent, std::string_view name) const;
     const char* NameOf(const Node& node) const { return names_.data() + node.name; }
-    static std::string Key(int32_t parent, std::string_view name);
+    static size_t Hash(int32_t parent, std::string_view name);
+    void Index(int32_t node);
     void WriteFolder(EntryList& out, int32_t folder, int depth) const;
 
     Limits limits_;
     std::vector<Node> nodes_;
     std::string names_;
-    std::unordered_map<std::string, int32_t> byKey_;
+    // Nodes by parent and name, open addressing (-1 free): a few bytes an
+    // entry, where a map of keys took a copy of each name.
+    std::vector<int32_t> slots_;
     std::string problem_;
 };
