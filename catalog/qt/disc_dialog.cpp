@@ -82,7 +82,8 @@ TDiscDialog::TDiscDialog(AppContext& context, QWidget* parent, DiscTransfer& tra
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(frame, 1);
     layout->addLayout(buttons);
-    setFixedSize(sizeHint());
+    // Always the size its contents ask for, also after AddOption.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TDiscDialog::accept() {
@@ -93,9 +94,6 @@ void TDiscDialog::accept() {
 
 void TDiscDialog::AddOption(QWidget* option) {
     fields_->addRow(option);
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setFixedSize(sizeHint());
 }
 
 void TDiscDialog::Help() {

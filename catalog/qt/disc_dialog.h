@@ -23,7 +23,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    // Adds a control below the edits, the dialog's size fitted again.
+    // Adds a control below the edits.
     void AddOption(QWidget* option);
 
 private:

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -125,6 +126,22 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Control<QLineEdit>(dialog, 231));
         QTest::keyClick(&dialog, Qt::Key_N, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), Control<QLineEdit>(dialog, 230));
+    }
+
+    // New disc's archive box is reached by its mnemonic and takes its room:
+    // no edit is squeezed below its height by the added row.
+    void newDiscHasRoomForTheArchiveBox() {
+        DiscTransfer transfer;
+        TDTNeuDialog dialog(context_, nullptr, "/data", transfer);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCheckBox* box = dialog.ListArchivesBox();
+        QVERIFY(box->isVisible());
+        for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+            QVERIFY(edit->height() >= edit->sizeHint().height());
+        QVERIFY(box->height() >= box->sizeHint().height());
+        QTest::keyClick(&dialog, Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), box);
     }
 
     void helpButtonAndF1OpenTopic106() {
