@@ -24,26 +24,24 @@
 
 namespace {
 
-const size_t kHugePage = size_t(2) << 20;
+const size_t kBigBuffer = size_t(8) << 20;
 // The window of a streamed file; a line longer than this is read by LongLine.
 constexpr size_t kWindow = size_t(1) << 20;
 // A whole file is read this much at a time.
 constexpr size_t kChunk = size_t(4) << 20;
 const char kChangedWhileRead[] = "the file was changed while it was read";
 
-// Big buffers come from their own mapping, aligned to and advised for huge
-// pages: faulting in a large file page by page costs more than reading it.
-// Every buffer has the padding behind size.
+// Big buffers come from a mapping of their own, whose pages cost nothing
+// until something is read into them. Not advised for huge pages: after the
+// machine idled, finding them tripled the time of a big load. Every buffer
+// has the padding behind size.
 std::shared_ptr<char[]> AllocateBuffer(size_t size) {
     size += CatalogLineReader::kPadding;
-    if (size < 4 * kHugePage) return std::shared_ptr<char[]>(new char[size]);
-    size_t mapped = size + kHugePage;
-    void* base = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (size < kBigBuffer) return std::shared_ptr<char[]>(new char[size]);
+    void* base =
+        mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (base == MAP_FAILED) return std::shared_ptr<char[]>(new (std::nothrow) char[size]);
-    uintptr_t aligned = (reinterpret_cast<uintptr_t>(base) + kHugePage - 1) & ~(kHugePage - 1);
-    madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);
-    return std::shared_ptr<char[]>(reinterpret_cast<char*>(aligned),
-                                   [base, mapped](char*) { munmap(base, mapped); });
+    return std::shared_ptr<char[]>(static_cast<char*>(base), [base, size](char*) { munmap(base, size); });
 }
 
 // The first LF in [p, end), or null; nul receives the offset from p of the
