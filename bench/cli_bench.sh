@@ -5,8 +5,8 @@
 #     few (110), some (90 000) and many (910 000) hits, and vs grep -ci
 #   search in a 10 000 000-entry .cat vs rg -F -i (few hits), grep -F -i
 #     (900 000 hits)
-#   adding a disc to that catalogue  vs mawk '{print}' (a load and a save)
-#   peak memory of that scan         vs the catalogue's size
+#   adding a disc to that catalogue  vs cp of it and sync of the copy
+#   peak memory of adding a disc to the 1 000 000-entry one vs its size
 # Usage: bench/cli_bench.sh [path/to/tembroline-cli]   (installs nothing)
 set -euo pipefail
 
@@ -139,13 +139,11 @@ if have rg; then timeit huge_few "$cli search $huge index_99" "rg -F -i index_99
 timeit huge_many "$cli search $huge readme" "grep -F -i readme $huge"
 
 note "timing adding a disc ..."
-if have mawk; then
-    # The fresh copy is synced first, so neither command pays for writing it back.
-    timeit --prepare "cp $big $work/add.cat && sync" add \
-        "$cli scan $work/one -o $work/add.cat --name Added" "mawk '{print}' $big > $work/copy.cat"
-else
-    note "mawk not found: adding a disc not compared"
-fi
+# The fresh copy is synced first, so neither command pays for writing it back;
+# each writes a new file of the catalogue's size and waits until it is on disc.
+timeit --prepare "cp $huge $work/add.cat && rm -f $work/copy.cat && sync" add \
+    "$cli scan $work/one -o $work/add.cat --name Added" "cp $huge $work/copy.cat && sync $work/copy.cat"
+rm -f "$work/add.cat" "$work/copy.cat"
 
 peak=
 if [ -x /usr/bin/time ]; then
@@ -167,7 +165,7 @@ ratio "search, 910k hits vs grep -i" "$(mean search_many#1)" "$(mean search_many
 ratio "search, 90k hits vs grep -ci" "$(mean search_some#1)" "$(mean search_some#3)" 2.0
 if have rg; then ratio "search 10M, 1100 hits vs rg" "$(mean huge_few#1)" "$(mean huge_few#2)" 1.3; fi
 ratio "search 10M, 900k vs grep -F" "$(mean huge_many#1)" "$(mean huge_many#2)" 1.0
-if have mawk; then ratio "add a disc vs mawk" "$(mean add#1)" "$(mean add#2)" 1.0; fi
+ratio "add a disc 10M vs cp + sync" "$(mean add#1)" "$(mean add#2)" 1.2
 if [ -n "$peak" ]; then
     awk -v p="$peak" -v s="$size" 'BEGIN { r = p * 1024 / s; printf "%-28s %8.1f MB vs %8.1f MB file  ratio %5.2f  target < 3.0  %s\n", "peak memory of add", p / 1024, s / 1048576, r, (r < 3 ? "met" : "MISSED") }'
 fi
