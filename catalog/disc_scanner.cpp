@@ -5,23 +5,21 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cerrno>
-#include <cstdlib>
-#include <cstring>
+#include <cstdint>
 #include <deque>
-#include <fstream>
-#include <sstream>
+#include <functional>
+#include <memory>
 #include <string>
-#include <unordered_set>
+#include <thread>
 #include <vector>
 
 #include "catalog/entry_list.h"
-#include "catalog/entry_record.h"
+#include "catalog/folder_listing.h"
+#include "catalog/mount_boundary.h"
+#include "catalog/scan_prefetcher.h"
 #include "platform/dir_list.h"
-#include "platform/name_order.h"
-#include "platform/volume_label.h"
-#include "platform/winstr.h"
+#include "platform/rotational_device.h"
 #include "resources/string_table.h"
 
 namespace {
@@ -33,35 +31,27 @@ constexpr size_t kMaxStatusText = 30;
 // again from the nearest level that kept its fd. When the process runs out
 // of fds, the walk keeps fewer and tries again, down to none at all.
 constexpr size_t kMaxHeldFds = 64;
+// More threads than this only wait for each other in the kernel.
+constexpr unsigned kMaxScanThreads = 8;
 
 bool OutOfFds(int error) {
     return error == EMFILE || error == ENFILE || error == ENOMEM;
 }
 
-struct Item {
-    size_t record;   // offset of the NUL-terminated record in the frame's text
-    size_t rawName;  // offset of the on-disk name (subdirectories only)
-    ino_t inode;     // subdirectories: what a later open must find again
-    dev_t device;
-    bool descend;  // same mount: read its contents
-};
+using Item = ListingItem;
 
 // One directory on the walk: its sorted subdirectories and files, held until
 // its subtree is written.
 struct Frame {
-    std::string text;
-    std::vector<Item> dirs;
-    std::vector<Item> files;
+    FolderListing listing;
     size_t next = 0;
     int fd = -1;
     size_t nameOffset = 0;  // own on-disk name, in the parent's text
     size_t pathLength = 0;  // length of the path up to this directory
 
-    const char* At(size_t offset) const { return text.data() + offset; }
+    const char* At(size_t offset) const { return listing.At(offset); }
     void Reset() {
-        text.clear();
-        dirs.clear();
-        files.clear();
+        listing.Clear();
         next = 0;
         CloseFd();
     }
@@ -86,10 +76,12 @@ private:
 
 class Walker {
 public:
-    Walker(EntryList& out, ScanProgress* progress) : out_(out), progress_(progress) {
+    Walker(EntryList& out, ScanProgress* progress, unsigned threads)
+        : out_(out), progress_(progress), threads_(threads) {
         if (progress_) sorting_ = FormatResourceString(StringId::Sorting, kMaxStatusText);
     }
     ~Walker() {
+        prefetcher_.reset();
         for (Frame& frame : frames_) frame.CloseFd();
     }
 
@@ -99,34 +91,44 @@ public:
     uint64_t FileBytes() const { return fileBytes_; }
 
 private:
-    enum class Opened { Ok, Skip, Fail };
-    Opened Read(size_t level, int at, const char* name, const Item* expected);
+    enum class Opened { Ok, Skip, Fail, Stopped };
+    Frame& StartFrame(size_t level, bool report);
+    Opened Read(size_t level, int at, const char* name, const Item* expected, uint32_t task, bool reported);
+    Opened Take(size_t level, uint32_t task);
     Opened OpenDir(int at, const char* name, const Item* expected);
-    void AddEntry(Frame& frame, const DirListEntry& entry);
-    bool SameMount(const DirListEntry& entry, const char* raw);
+    void ReportSorting(const Frame& frame);
     int FrameFd(size_t level, Opened& result);
     void KeepOrClose(size_t level);
     bool ShedFds();
+    void StartPrefetcher(int rootFd);
     void Emit(const Frame& frame, const std::vector<Item>& items) {
         for (const Item& item : items) out_.Add(std::string_view(frame.At(item.record)));
+    }
+    // Between the entries of a directory pass: false once cancelled.
+    bool NextEntry() {
+        if (!progress_) return true;
+        progress_->ProcessPendingEvents();
+        return !progress_->Cancelled();
     }
 
     EntryList& out_;
     ScanProgress* progress_;
+    unsigned threads_;
     std::string sorting_;
     std::deque<Frame> frames_;  // grows without moving the frames below
     DirList list_;
     std::string folder_;
-    DirIdentity root_;
-    // Without mount ids: the mount points of the system and the real path of
-    // folder, to tell a bind mount from a plain directory.
-    std::unordered_set<std::string> mountPoints_;
-    std::string realFolder_;
-    std::string childPath_;
+    MountBoundary mounts_;
+    DosAttributes attributes_;
+    std::unique_ptr<ScanPrefetcher> prefetcher_;
+    std::function<bool()> nextEntry_ = [this] { return NextEntry(); };
+    std::function<bool()> waiting_ = [this] {
+        if (!progress_) return true;
+        progress_->Waiting();
+        return !progress_->Cancelled();
+    };
     int baseDepth_ = 0;
-    char depthText_[24] = "";
     std::string path_;  // folder, then the raw names down to the current directory
-    std::string name_;
     size_t heldFds_ = 0;
     size_t maxHeldFds_ = kMaxHeldFds;
     size_t busy_ = SIZE_MAX;  // the frame whose fd an open works from
@@ -134,44 +136,16 @@ private:
     uint64_t fileBytes_ = 0;
 };
 
-bool Walker::SameMount(const DirListEntry& entry, const char* raw) {
-    if (entry.Device != root_.Device) return false;
-    if (entry.HasMountId && root_.HasMountId) return entry.MountId == root_.MountId;
-    // A bind mount of the same file system has the same device: only the
-    // mount table tells it apart.
-    childPath_.assign(realFolder_);
-    childPath_.append(path_, folder_.size(), std::string::npos);
-    if (childPath_.empty() || childPath_.back() != '/') childPath_.push_back('/');
-    childPath_.append(raw);
-    return mountPoints_.count(childPath_) == 0;
-}
-
-void Walker::AddEntry(Frame& frame, const DirListEntry& entry) {
-    const char* raw = entry.Name;
-    if (CompareNoCaseAscii(raw, "RECYCLED") == 0) return;
-    if (!entry.IsDirectory) fileBytes_ += entry.Size;
-    std::string& text = frame.text;
-    Item item;
-    item.record = AppendEntryRecord(text, depthText_, entry.IsDirectory, StoredEntryName(raw, name_),
-                                    entry.Size, entry.Modified, entry.Attributes);
-    item.inode = entry.Inode;
-    item.device = entry.Device;
-    item.descend = entry.IsDirectory && SameMount(entry, raw);
-    if (entry.IsDirectory) {
-        item.rawName = text.size();
-        text.append(raw);
-        text.push_back(0);
-        frame.dirs.push_back(item);
-    } else {
-        item.rawName = 0;
-        frame.files.push_back(item);
-    }
-}
-
 // Closes the fds kept by the frames on the walk (all but the one in use) so
 // that an open can succeed, and keeps at most half as many from now on;
 // false when there was nothing to give back.
 bool Walker::ShedFds() {
+    // The threads reading ahead give theirs back first; the walk then reads
+    // every directory itself.
+    if (prefetcher_ && prefetcher_->Running()) {
+        prefetcher_->Stop();
+        return true;
+    }
     size_t closed = 0;
     for (size_t level = 0; level < frames_.size(); ++level) {
         Frame& frame = frames_[level];
@@ -222,7 +196,8 @@ int Walker::FrameFd(size_t level, Opened& result) {
         // Nothing kept at all: start again from the folder itself.
         fd = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         DirIdentity found;
-        if (fd >= 0 && DirIdentityOf(fd, found) && found.Inode == root_.Inode && found.Device == root_.Device)
+        if (fd >= 0 && DirIdentityOf(fd, found) && found.Inode == mounts_.Root().Inode &&
+            found.Device == mounts_.Root().Device)
             break;
         int error = errno;
         if (fd >= 0) {
@@ -239,7 +214,7 @@ int Walker::FrameFd(size_t level, Opened& result) {
     }
     for (size_t k = base + 1; k <= level; ++k) {
         const Frame& parent = frames_[k - 1];
-        const Item& item = parent.dirs[parent.next - 1];
+        const Item& item = parent.listing.dirs[parent.next - 1];
         int child =
             openat(fd, parent.At(frames_[k].nameOffset), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         int error = errno;
@@ -281,7 +256,7 @@ int Walker::FrameFd(size_t level, Opened& result) {
 void Walker::KeepOrClose(size_t level) {
     Frame& frame = frames_[level];
     if (frame.fd < 0) return;
-    bool keep = frame.next < frame.dirs.size() && maxHeldFds_ > 0 && level % stride_ == 0;
+    bool keep = frame.next < frame.listing.dirs.size() && maxHeldFds_ > 0 && level % stride_ == 0;
     if (!keep) {
         frame.CloseFd();
         --heldFds_;
@@ -298,47 +273,76 @@ void Walker::KeepOrClose(size_t level) {
     }
 }
 
-Walker::Opened Walker::Read(size_t level, int at, const char* name, const Item* expected) {
+Frame& Walker::StartFrame(size_t level, bool report) {
     if (frames_.size() <= level) frames_.resize(level + 1);
     Frame& frame = frames_[level];
     if (frame.fd >= 0) --heldFds_;
     frame.Reset();
-    if (progress_) progress_->Reading(path_, out_.Count());
+    if (report && progress_) progress_->Reading(path_, out_.Count());
+    return frame;
+}
+
+void Walker::ReportSorting(const Frame& frame) {
+    if (!progress_) return;
+    if (!frame.listing.dirs.empty()) progress_->Status(sorting_.c_str());
+    if (!frame.listing.files.empty()) progress_->Status(sorting_.c_str());
+}
+
+// Reads the directory name relative to at into frame level on this thread;
+// task is the read ahead it stands in for (kNoTask for none).
+Walker::Opened Walker::Read(size_t level, int at, const char* name, const Item* expected, uint32_t task,
+                            bool reported) {
+    Frame& frame = StartFrame(level, !reported);
     Opened opened = OpenDir(at, name, expected);
     if (opened != Opened::Ok) return opened;
-    char* end = std::to_chars(depthText_, depthText_ + sizeof depthText_ - 1,
-                              static_cast<int64_t>(baseDepth_) + static_cast<int64_t>(level))
-                    .ptr;
-    *end = 0;
-    DirListEntry entry;
-    while (list_.Next(entry)) {
-        if (progress_) {
-            progress_->ProcessPendingEvents();
-            if (progress_->Cancelled()) break;
-        }
-        AddEntry(frame, entry);
-    }
-    auto ascending = [&frame](const Item& a, const Item& b) {
-        return CompareNamesNoCase(frame.At(a.record), frame.At(b.record)) < 0;
-    };
-    if (!frame.dirs.empty()) {
-        if (progress_) progress_->Status(sorting_.c_str());
-        std::stable_sort(frame.dirs.begin(), frame.dirs.end(), ascending);
-    }
-    if (!frame.files.empty()) {
-        if (progress_) progress_->Status(sorting_.c_str());
-        std::stable_sort(frame.files.begin(), frame.files.end(), ascending);
-    }
+    char depthText[24];
+    FormatDepthText(static_cast<int64_t>(baseDepth_) + static_cast<int64_t>(level), depthText);
+    bool whole = frame.listing.Fill(list_, mounts_, path_, depthText, nextEntry_);
+    fileBytes_ += frame.listing.fileBytes;
+    ReportSorting(frame);
+    frame.listing.Sort();
     // The fd stays for opening the first subdirectory; KeepOrClose decides
     // about the others.
-    bool anyDescent =
-        std::any_of(frame.dirs.begin(), frame.dirs.end(), [](const Item& i) { return i.descend; });
-    if (anyDescent) {
+    if (frame.listing.AnyDescent()) {
         frame.fd = list_.DuplicateFd();
         if (frame.fd >= 0) ++heldFds_;
     }
     list_.Close();
+    if (whole && prefetcher_) prefetcher_->Queue(frame.listing, path_, level, task);
     return Opened::Ok;
+}
+
+// Frame level from the read ahead task: Skip when it contributes nothing,
+// Fail when the walk must read it itself.
+Walker::Opened Walker::Take(size_t level, uint32_t task) {
+    Frame& frame = StartFrame(level, true);
+    switch (prefetcher_->Take(task, frame.listing, nextEntry_, waiting_)) {
+        case ScanPrefetcher::Outcome::Ready:
+            // Its entries were read elsewhere: they are reported now.
+            for (int32_t i = 0; i < frame.listing.passes; ++i)
+                if (!NextEntry()) return Opened::Stopped;
+            break;
+        case ScanPrefetcher::Outcome::ReadHere:
+            break;
+        case ScanPrefetcher::Outcome::Skip:
+            return Opened::Skip;
+        case ScanPrefetcher::Outcome::Unread:
+            return Opened::Fail;
+        case ScanPrefetcher::Outcome::Stopped:
+            return Opened::Stopped;
+    }
+    fileBytes_ += frame.listing.fileBytes;
+    ReportSorting(frame);
+    return Opened::Ok;
+}
+
+void Walker::StartPrefetcher(int rootFd) {
+    unsigned threads = threads_;
+    if (threads == 0) threads = IsRotationalDevice(mounts_.Root().Device) ? 1 : DefaultScanThreads();
+    if (threads <= 1 || !frames_[0].listing.AnyDescent()) return;
+    prefetcher_ =
+        std::make_unique<ScanPrefetcher>(folder_, rootFd, mounts_, attributes_, baseDepth_, threads);
+    prefetcher_->Queue(frames_[0].listing, path_, 0, ListingItem::kNoTask);
 }
 
 bool Walker::Run(const std::string& folder, int depth) {
@@ -348,26 +352,17 @@ bool Walker::Run(const std::string& folder, int depth) {
     // The chosen folder itself may be reached through a link.
     int rootFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (rootFd < 0) return false;
-    if (!DirIdentityOf(rootFd, root_)) {
+    if (!mounts_.Open(folder, rootFd)) {
         int error = errno;
         close(rootFd);
         errno = error;
         return false;
     }
-    list_.SetAttributes(DosAttributes::ForDirectory(rootFd));
-    if (!root_.HasMountId) {
-        char* real = realpath(folder.c_str(), nullptr);
-        if (real) {
-            realFolder_ = real;
-            std::free(real);
-        }
-        std::ifstream in("/proc/self/mountinfo");
-        std::stringstream text;
-        text << in.rdbuf();
-        for (std::string& point : MountPointsOf(text.str())) mountPoints_.insert(std::move(point));
-    }
-    Opened opened = Read(0, rootFd, ".", nullptr);
+    attributes_ = DosAttributes::ForDirectory(rootFd);
+    list_.SetAttributes(attributes_);
+    Opened opened = Read(0, rootFd, ".", nullptr, ListingItem::kNoTask, false);
     int error = errno;
+    if (opened == Opened::Ok) StartPrefetcher(rootFd);
     close(rootFd);
     if (opened != Opened::Ok) {
         errno = opened == Opened::Skip && error == 0 ? EACCES : error;
@@ -377,36 +372,47 @@ bool Walker::Run(const std::string& folder, int depth) {
     for (;;) {
         if (progress_ && progress_->Cancelled()) break;
         Frame& frame = frames_[top];
-        if (frame.next < frame.dirs.size()) {
-            const Item& dir = frame.dirs[frame.next++];
+        if (frame.next < frame.listing.dirs.size()) {
+            const Item& dir = frame.listing.dirs[frame.next++];
             out_.Add(std::string_view(frame.At(dir.record)));
             if (!dir.descend) continue;
-            Opened result;
-            int fd = FrameFd(top, result);
-            if (result == Opened::Fail) return false;
-            if (fd < 0) continue;
             const char* raw = frame.At(dir.rawName);
             size_t pathLength = path_.size();
             if (path_.empty() || path_.back() != '/') path_.push_back('/');
             path_.append(raw);
-            size_t nameOffset = dir.rawName;
-            Opened child = Opened::Skip;
-            {
-                BusyFrame busy(busy_, top);
-                child = Read(top + 1, fd, raw, &dir);
+            Opened child = Opened::Fail;
+            bool reported = false;
+            if (prefetcher_ && dir.task != ListingItem::kNoTask) {
+                child = Take(top + 1, dir.task);
+                reported = true;
             }
-            if (fd != frame.fd) close(fd);
-            KeepOrClose(top);
-            if (child == Opened::Fail) return false;
+            if (child == Opened::Stopped) break;
+            if (child == Opened::Fail) {
+                // Not read ahead: read here, from the nearest fd kept.
+                Opened result;
+                int fd = FrameFd(top, result);
+                if (result == Opened::Fail) return false;
+                if (fd < 0) {
+                    path_.resize(pathLength);
+                    continue;
+                }
+                {
+                    BusyFrame busy(busy_, top);
+                    child = Read(top + 1, fd, raw, &dir, dir.task, reported);
+                }
+                if (fd != frame.fd) close(fd);
+                KeepOrClose(top);
+                if (child == Opened::Fail) return false;
+            }
             if (child == Opened::Skip) {
                 path_.resize(pathLength);
                 continue;
             }
             ++top;
-            frames_[top].nameOffset = nameOffset;
+            frames_[top].nameOffset = dir.rawName;
             frames_[top].pathLength = pathLength;
         } else {
-            Emit(frame, frame.files);
+            Emit(frame, frame.listing.files);
             if (frame.fd >= 0) {
                 frame.CloseFd();
                 --heldFds_;
@@ -421,15 +427,19 @@ bool Walker::Run(const std::string& folder, int depth) {
 
 }  // namespace
 
+unsigned DefaultScanThreads() {
+    return std::clamp(std::thread::hardware_concurrency(), 1u, kMaxScanThreads);
+}
+
 bool ScanDirectory(const std::string& folder, EntryList& out, int depth, ScanProgress* progress,
-                   uint64_t* fileBytes) {
+                   uint64_t* fileBytes, unsigned threads) {
     // A walk that fails adds nothing: records go straight into an empty list,
     // otherwise into one of their own first.
     EntryList own;
     EntryList& into = out.Count() == 0 ? out : own;
     bool read;
     {
-        Walker walker(into, progress);
+        Walker walker(into, progress, threads);
         read = walker.Run(folder, depth);
         if (fileBytes) *fileBytes = read ? walker.FileBytes() : 0;
     }

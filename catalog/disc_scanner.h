@@ -16,6 +16,9 @@ public:
     virtual void Status(const char* text) = 0;
     // Called once for every entry of each directory pass; keep it cheap.
     virtual void ProcessPendingEvents() = 0;
+    // Called about every 20 ms while the walk waits for a directory that
+    // another thread reads.
+    virtual void Waiting() {}
     // True once the user asked to stop; the walk then ends early and what it
     // wrote so far is incomplete.
     virtual bool Cancelled() const { return false; }
@@ -33,5 +36,12 @@ public:
 // process ran out of fds). A walk stopped through progress->Cancelled()
 // returns true with part of the tree written. fileBytes, when given, gets
 // the sum of the sizes of the files recorded.
+// threads: how many threads read directories ahead of the walk (the records
+// come out the same); 1 reads everything on the calling thread, 0 picks by
+// the device: one for a rotational disk or an optical drive, else
+// DefaultScanThreads(). Every progress call happens on the calling thread.
 bool ScanDirectory(const std::string& folder, EntryList& out, int depth = 0, ScanProgress* progress = nullptr,
-                   uint64_t* fileBytes = nullptr);
+                   uint64_t* fileBytes = nullptr, unsigned threads = 0);
+
+// The threads a scan of a solid-state or memory file system uses.
+unsigned DefaultScanThreads();

@@ -1,15 +1,20 @@
 #include "platform/dir_list.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstring>
 
 namespace {
 
 std::atomic<bool> gUseMountIds{true};
+
+constexpr size_t kDirBuffer = 32 * 1024;
 
 constexpr unsigned kStatxMask = STATX_TYPE | STATX_MODE | STATX_INO | STATX_SIZE | STATX_MTIME | STATX_MNT_ID;
 
@@ -46,24 +51,29 @@ bool DirIdentityOf(int fd, DirIdentity& out) {
 
 bool DirList::Open(int at, const char* name) {
     Close();
-    int fd = openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return false;
-    dir_ = fdopendir(fd);
-    if (!dir_) {
-        close(fd);
-        return false;
-    }
+    fd_ = openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd_ < 0) return false;
+    if (!buffer_) buffer_ = std::make_unique<char[]>(kDirBuffer);
+    filled_ = at_ = 0;
     return true;
 }
 
 void DirList::Close() {
-    if (dir_) closedir(dir_);
-    dir_ = nullptr;
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
 }
 
 int DirList::DuplicateFd() const {
-    if (!dir_) return -1;
-    return fcntl(dirfd(dir_), F_DUPFD_CLOEXEC, 0);
+    if (fd_ < 0) return -1;
+    return fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+}
+
+bool DirList::Refill() {
+    long got = syscall(SYS_getdents64, fd_, buffer_.get(), kDirBuffer);
+    if (got <= 0) return false;
+    filled_ = static_cast<size_t>(got);
+    at_ = 0;
+    return true;
 }
 
 bool LocalFileTimeOf(time_t t, LocalFileTime& out) {
@@ -94,11 +104,13 @@ void DirList::ToLocalTime(time_t t, LocalFileTime& out) {
 }
 
 bool DirList::Next(DirListEntry& entry) {
-    if (!dir_) return false;
-    int fd = dirfd(dir_);
+    if (fd_ < 0) return false;
+    int fd = fd_;
     for (;;) {
-        struct dirent* d = readdir(dir_);
-        if (!d) return false;
+        if (at_ >= filled_ && !Refill()) return false;
+        // glibc's dirent64 is the kernel's record.
+        const auto* d = reinterpret_cast<const struct dirent64*>(buffer_.get() + at_);
+        at_ += d->d_reclen;
         const char* name = d->d_name;
         if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
         // No automount: a scan must not mount what it is told to stay out of.

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <dirent.h>
 #include <sys/types.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <memory>
 
 #include "platform/dos_attributes.h"
 
@@ -42,8 +43,9 @@ struct DirIdentity {
 };
 bool DirIdentityOf(int fd, DirIdentity& out);
 
-// One pass over a directory: readdir plus statx(AT_SYMLINK_NOFOLLOW) relative
-// to the directory's own fd, so names never have to be joined into long paths.
+// One pass over a directory: getdents64 plus statx(AT_SYMLINK_NOFOLLOW)
+// relative to the directory's own fd, so names never have to be joined into
+// long paths.
 // "." and ".." are not returned; entries that vanish before they are looked at
 // are skipped.
 class DirList {
@@ -58,7 +60,7 @@ public:
     bool Open(int at, const char* name);
     bool Next(DirListEntry& entry);
     // The fd of the open directory, valid until Close.
-    int Fd() const { return dir_ ? dirfd(dir_) : -1; }
+    int Fd() const { return fd_; }
     // A duplicate of Fd() that the caller owns and closes; -1 on failure.
     int DuplicateFd() const;
     void Close();
@@ -73,7 +75,12 @@ public:
     void ToLocalTime(time_t t, LocalFileTime& out);
 
 private:
-    DIR* dir_ = nullptr;
+    bool Refill();
+
+    int fd_ = -1;
+    std::unique_ptr<char[]> buffer_;  // getdents64 records
+    size_t filled_ = 0;
+    size_t at_ = 0;
     DosAttributes attributes_;
     time_t lastTime_ = 0;
     bool haveLast_ = false;

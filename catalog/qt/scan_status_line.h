@@ -28,6 +28,7 @@ public:
     void Reading(const std::string& folder, int32_t entries) override;
     void Status(const char* text) override;
     void ProcessPendingEvents() override;
+    void Waiting() override { ProcessPendingEvents(); }
     bool Cancelled() const override { return cancelled_; }
 
     // Says in the status line that the reading was cancelled, or clears it.
