@@ -17,6 +17,10 @@ constexpr size_t kMaxReadyBytes = size_t{64} << 20;
 
 constexpr auto kWaitSlice = std::chrono::milliseconds(20);
 
+// Directory fds kept for opening subdirectories from; beyond this many a
+// subdirectory is opened by its path from the folder.
+constexpr int kMaxHeldFds = 64;
+
 void AppendIndex(std::string& key, size_t index) {
     for (int shift = 24; shift >= 0; shift -= 8) key.push_back(static_cast<char>((index >> shift) & 0xFF));
 }
@@ -36,7 +40,13 @@ ScanPrefetcher::ScanPrefetcher(const std::string& folder, int folderFd, const Mo
         stop_ = true;
         return;
     }
+    folderHandle_ = std::make_shared<DirHandle>(folderFd_, heldFds_);
     for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
+}
+
+ScanPrefetcher::DirHandle::~DirHandle() {
+    close(fd);
+    --held_;
 }
 
 ScanPrefetcher::~ScanPrefetcher() {
@@ -53,7 +63,12 @@ void ScanPrefetcher::Stop() {
     work_.notify_all();
     for (std::thread& thread : threads_) thread.join();
     threads_.clear();
-    if (folderFd_ >= 0) close(folderFd_);
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (Task& task : tasks_) {
+        task.parent.reset();
+        task.own.reset();
+    }
+    folderHandle_.reset();
     folderFd_ = -1;
 }
 
@@ -63,7 +78,8 @@ void ScanPrefetcher::Queue(FolderListing& listing, const std::string& path, size
         std::lock_guard<std::mutex> lock(mutex_);
         if (stopped_) return;
         std::string key = parent == ListingItem::kNoTask ? std::string() : tasks_[parent].key;
-        queued = QueueLocked(listing, path, level, key);
+        queued = QueueLocked(listing, path, level, key,
+                             parent == ListingItem::kNoTask ? folderHandle_ : std::shared_ptr<DirHandle>());
     }
     Wake(queued);
 }
@@ -77,7 +93,7 @@ void ScanPrefetcher::Wake(size_t tasks) {
 }
 
 size_t ScanPrefetcher::QueueLocked(FolderListing& listing, const std::string& path, size_t level,
-                                   const std::string& key) {
+                                   const std::string& key, const std::shared_ptr<DirHandle>& handle) {
     size_t queued = 0;
     for (size_t i = 0; i < listing.dirs.size(); ++i) {
         ListingItem& item = listing.dirs[i];
@@ -86,7 +102,9 @@ size_t ScanPrefetcher::QueueLocked(FolderListing& listing, const std::string& pa
         Task& task = tasks_.emplace_back();
         task.path = path;
         if (task.path.empty() || task.path.back() != '/') task.path.push_back('/');
+        task.nameOffset = task.path.size();
         task.path.append(listing.At(item.rawName));
+        task.parent = handle;
         task.key = key;
         AppendIndex(task.key, i);
         task.inode = item.inode;
@@ -100,10 +118,16 @@ size_t ScanPrefetcher::QueueLocked(FolderListing& listing, const std::string& pa
 
 ScanPrefetcher::State ScanPrefetcher::Read(Task& task, DirList& list,
                                            const std::function<bool()>& keepGoing) {
-    const char* relative = task.path.c_str() + folder_.size();
-    while (*relative == '/') ++relative;
-    if (!list.Open(folderFd_, relative))
-        return errno == EACCES || errno == EPERM ? State::Skip : State::Unread;
+    int at = folderFd_;
+    const char* name = task.path.c_str() + folder_.size();
+    while (*name == '/') ++name;
+    if (task.parent) {
+        at = task.parent->fd;
+        name = task.path.c_str() + task.nameOffset;
+    }
+    bool opened = list.Open(at, name);
+    task.parent.reset();
+    if (!opened) return errno == EACCES || errno == EPERM ? State::Skip : State::Unread;
     DirIdentity found;
     if (!DirIdentityOf(list.Fd(), found) || found.Inode != task.inode || found.Device != task.device) {
         list.Close();
@@ -112,6 +136,8 @@ ScanPrefetcher::State ScanPrefetcher::Read(Task& task, DirList& list,
     char depthText[24];
     FormatDepthText(static_cast<int64_t>(baseDepth_) + static_cast<int64_t>(task.level), depthText);
     bool whole = task.listing.Fill(list, mounts_, task.path, depthText, keepGoing);
+    if (whole && task.listing.AnyDescent() && heldFds_ < kMaxHeldFds)
+        task.own = std::make_shared<DirHandle>(list.ReleaseFd(), heldFds_);
     list.Close();
     if (!whole) return State::Cut;
     task.listing.Sort();
@@ -137,7 +163,8 @@ void ScanPrefetcher::Work() {
         if (state == State::Done) {
             readyBytes_ += task.listing.Bytes();
             // This thread takes one of them itself.
-            size_t queued = QueueLocked(task.listing, task.path, task.level, task.key);
+            size_t queued = QueueLocked(task.listing, task.path, task.level, task.key, task.own);
+            task.own.reset();
             if (queued > 1) Wake(queued - 1);
         }
         done_.notify_one();
@@ -179,7 +206,8 @@ ScanPrefetcher::Outcome ScanPrefetcher::Take(uint32_t id, FolderListing& out,
             if (read == State::Skip) return Outcome::Skip;
             if (read == State::Cut) return Outcome::Stopped;
             if (read != State::Done) return Outcome::Unread;
-            size_t queued = QueueLocked(task.listing, task.path, task.level, task.key);
+            size_t queued = QueueLocked(task.listing, task.path, task.level, task.key, task.own);
+            task.own.reset();
             out = std::move(task.listing);
             task.listing = FolderListing();
             std::string().swap(task.path);

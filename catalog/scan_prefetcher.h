@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <queue>
 #include <string>
@@ -61,10 +62,25 @@ public:
     bool Running() const { return !stopped_; }
 
 private:
+    // A directory's fd kept for opening its subdirectories, closed when the
+    // last of them has been opened.
+    struct DirHandle {
+        DirHandle(int f, std::atomic<int>& held) : fd(f), held_(held) { ++held_; }
+        ~DirHandle();
+        DirHandle(const DirHandle&) = delete;
+        DirHandle& operator=(const DirHandle&) = delete;
+        int fd;
+
+    private:
+        std::atomic<int>& held_;
+    };
     enum class State { Pending, Running, Done, Skip, Unread, Cut, Taken };  // Cut: stopped mid-read
     struct Task {
         std::string path;
-        std::string key;  // pre-order position: 4 bytes per level
+        size_t nameOffset = 0;              // of the last name in path
+        std::string key;                    // pre-order position: 4 bytes per level
+        std::shared_ptr<DirHandle> parent;  // to open it from, when kept
+        std::shared_ptr<DirHandle> own;     // for its subdirectories, until queued
         ino_t inode = 0;
         dev_t device = 0;
         size_t level = 0;
@@ -79,11 +95,14 @@ private:
     void Work();
     State Read(Task& task, DirList& list, const std::function<bool()>& keepGoing);
     // Returns how many tasks it queued.
-    size_t QueueLocked(FolderListing& listing, const std::string& path, size_t level, const std::string& key);
+    size_t QueueLocked(FolderListing& listing, const std::string& path, size_t level, const std::string& key,
+                       const std::shared_ptr<DirHandle>& handle);
     void Wake(size_t tasks);
 
     std::string folder_;
     int folderFd_ = -1;
+    std::atomic<int> heldFds_{0};  // by DirHandles
+    std::shared_ptr<DirHandle> folderHandle_;
     const MountBoundary& mounts_;
     DosAttributes attributes_;
     int baseDepth_;

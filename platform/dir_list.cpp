@@ -68,6 +68,12 @@ int DirList::DuplicateFd() const {
     return fcntl(fd_, F_DUPFD_CLOEXEC, 0);
 }
 
+int DirList::ReleaseFd() {
+    int fd = fd_;
+    fd_ = -1;
+    return fd;
+}
+
 bool DirList::Refill() {
     long got = syscall(SYS_getdents64, fd_, buffer_.get(), kDirBuffer);
     if (got <= 0) return false;

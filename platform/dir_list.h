@@ -63,6 +63,9 @@ public:
     int Fd() const { return fd_; }
     // A duplicate of Fd() that the caller owns and closes; -1 on failure.
     int DuplicateFd() const;
+    // Hands the fd of the open directory to the caller, who closes it; the
+    // list is closed then.
+    int ReleaseFd();
     void Close();
 
     void SetAttributes(DosAttributes attributes) { attributes_ = attributes; }

@@ -9,10 +9,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "catalog/disc_scanner.h"
@@ -65,9 +67,10 @@ std::string Record(std::initializer_list<const char*> fields) {
     return out;
 }
 
-std::vector<std::string> Scan(const std::string& folder, int depth = 0, bool* ok = nullptr) {
+std::vector<std::string> Scan(const std::string& folder, int depth = 0, bool* ok = nullptr,
+                              unsigned threads = 0) {
     EntryList list;
-    bool read = ScanDirectory(folder, list, depth);
+    bool read = ScanDirectory(folder, list, depth, nullptr, nullptr, threads);
     if (ok) *ok = read;
     std::vector<std::string> out;
     for (int32_t i = 0; i < list.Count(); ++i) out.push_back(list.Get(i));
@@ -265,14 +268,17 @@ TEST(DiscScanner, UnreadableDirectoryContributesNothing) {
     const std::vector<std::string> expected = {Record({"0", "1", "closed"}),
                                                Record({"0", "0", "open", "1", "19970812", "143012", ""})};
     if (geteuid() != 0) {
-        EXPECT_EQ(Scan(dir.path()), expected);
+        EXPECT_EQ(Scan(dir.path(), 0, nullptr, 1), expected);
+        EXPECT_EQ(Scan(dir.path(), 0, nullptr, 4), expected);
     } else {
         // Root reads every directory: scan as an unprivileged user in a child.
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             if (setgid(65534) != 0 || setuid(65534) != 0) _exit(77);
-            _exit(Scan(dir.path()) == expected ? 0 : 1);
+            _exit(Scan(dir.path(), 0, nullptr, 1) == expected && Scan(dir.path(), 0, nullptr, 4) == expected
+                      ? 0
+                      : 1);
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -304,15 +310,18 @@ TEST(DiscScanner, ReportsProgressPerDirectoryAndEntry) {
     MakeDir(dir.path() + "/a/b");
     MakeFile(dir.path() + "/a/f", 1);
     MakeFile(dir.path() + "/RECYCLED", 1);
-    RecordingProgress progress;
-    EntryList list;
-    ASSERT_TRUE(ScanDirectory(dir.path(), list, 0, &progress));
-    EXPECT_EQ(list.Count(), 3);
-    EXPECT_EQ(progress.folders,
-              (std::vector<std::string>{dir.path(), dir.path() + "/a", dir.path() + "/a/b"}));
-    EXPECT_EQ(progress.events, 4);  // every entry of every pass, skipped ones too
-    EXPECT_EQ(progress.lastStatus, "Sorting ...");
-    EXPECT_GE(progress.statuses, 2);
+    for (unsigned threads : {1u, 4u}) {
+        SCOPED_TRACE(std::to_string(threads) + " threads");
+        RecordingProgress progress;
+        EntryList list;
+        ASSERT_TRUE(ScanDirectory(dir.path(), list, 0, &progress, nullptr, threads));
+        EXPECT_EQ(list.Count(), 3);
+        EXPECT_EQ(progress.folders,
+                  (std::vector<std::string>{dir.path(), dir.path() + "/a", dir.path() + "/a/b"}));
+        EXPECT_EQ(progress.events, 4);  // every entry of every pass, skipped ones too
+        EXPECT_EQ(progress.lastStatus, "Sorting ...");
+        EXPECT_GE(progress.statuses, 2);
+    }
 }
 
 TEST(DiscScanner, StopsSoonAfterItIsCancelled) {
@@ -326,13 +335,16 @@ TEST(DiscScanner, StopsSoonAfterItIsCancelled) {
         bool Cancelled() const override { return events >= limit; }
     };
     for (int limit : {1, 8}) {
-        StopAfter progress;
-        progress.limit = limit;
-        EntryList list;
-        EXPECT_TRUE(ScanDirectory(dir.path(), list, 0, &progress));
-        EXPECT_EQ(progress.events, limit);  // not one entry read after the request
-        EXPECT_LT(list.Count(), 18);
-        EXPECT_LE(progress.folders.size(), 2u);
+        for (unsigned threads : {1u, 4u}) {
+            SCOPED_TRACE(std::to_string(threads) + " threads, limit " + std::to_string(limit));
+            StopAfter progress;
+            progress.limit = limit;
+            EntryList list;
+            EXPECT_TRUE(ScanDirectory(dir.path(), list, 0, &progress, nullptr, threads));
+            EXPECT_EQ(progress.events, limit);  // not one entry read after the request
+            EXPECT_LT(list.Count(), 18);
+            EXPECT_LE(progress.folders.size(), 2u);
+        }
     }
 }
 
@@ -349,10 +361,11 @@ TEST(DiscScanner, StaysOnTheFileSystemOfTheFolder) {
             mount("tmpfs", (dir.path() + "/mnt").c_str(), "tmpfs", 0, nullptr) != 0)
             _exit(77);
         MakeFile(dir.path() + "/mnt/elsewhere", 1);
-        std::vector<std::string> records = Scan(dir.path());
         const std::vector<std::string> expected = {Record({"0", "1", "mnt"}),
                                                    Record({"0", "0", "here", "1", "19970812", "143012", ""})};
-        _exit(records == expected ? 0 : 1);
+        for (unsigned threads : {1u, 4u})
+            if (Scan(dir.path(), 0, nullptr, threads) != expected) _exit(1);
+        _exit(0);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -397,36 +410,40 @@ TEST(DiscScanner, DeepTreeUnderAnFdLimitIsReadWholeOrFails) {
         {200, 1, false},    // not even that
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.levels) + " levels, limit " + std::to_string(c.limit));
-        TempDir dir;
-        MakeDeepTree(dir.path(), c.levels);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            EntryList list;
-            list.Add("already there");
-            // The limit bounds fd numbers: only 0 to 2 stay open.
-            for (int fd = 3; fd < 4096; ++fd) close(fd);
-            rlim_t limit = 3 + static_cast<rlim_t>(c.limit);
-            struct rlimit rl = {limit, limit};
-            if (setrlimit(RLIMIT_NOFILE, &rl) != 0) _exit(3);
-            bool read = ScanDirectory(dir.path(), list, 0);
-            if (!c.complete) _exit(!read && errno == EMFILE && list.Count() == 1 ? 0 : 1);
-            if (!read || list.Count() != 1 + 3 * c.levels) _exit(1);
-            // Per level: a, d and its subtree, then f.
-            for (int i = 0; i < c.levels; ++i) {
-                if (list.Field(1 + 2 * i, 3) != "a" || list.Field(2 + 2 * i, 3) != "d") _exit(2);
-                if (list.Field(1 + 2 * i, 1) != std::to_string(i)) _exit(2);
-                if (list.Field(list.Count() - 1 - i, 3) != "f") _exit(2);
-                if (list.Field(list.Count() - 1 - i, 1) != std::to_string(i)) _exit(2);
+        for (unsigned threads : {1u, 4u}) {
+            SCOPED_TRACE(std::to_string(c.levels) + " levels, limit " + std::to_string(c.limit) + ", " +
+                         std::to_string(threads) + " threads");
+            TempDir dir;
+            MakeDeepTree(dir.path(), c.levels);
+            pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                EntryList list;
+                list.Add("already there");
+                // The limit bounds fd numbers: only 0 to 2 stay open.
+                for (int fd = 3; fd < 4096; ++fd) close(fd);
+                rlim_t limit = 3 + static_cast<rlim_t>(c.limit);
+                struct rlimit rl = {limit, limit};
+                if (setrlimit(RLIMIT_NOFILE, &rl) != 0) _exit(3);
+                bool read = ScanDirectory(dir.path(), list, 0, nullptr, nullptr, threads);
+                if (!c.complete) _exit(!read && errno == EMFILE && list.Count() == 1 ? 0 : 1);
+                if (!read || list.Count() != 1 + 3 * c.levels) _exit(1);
+                // Per level: a, d and its subtree, then f.
+                for (int i = 0; i < c.levels; ++i) {
+                    if (list.Field(1 + 2 * i, 3) != "a" || list.Field(2 + 2 * i, 3) != "d") _exit(2);
+                    if (list.Field(1 + 2 * i, 1) != std::to_string(i)) _exit(2);
+                    if (list.Field(list.Count() - 1 - i, 3) != "f") _exit(2);
+                    if (list.Field(list.Count() - 1 - i, 1) != std::to_string(i)) _exit(2);
+                }
+                _exit(0);
             }
-            _exit(0);
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 0)
+                << (WEXITSTATUS(status) == 2 ? "records out of order"
+                                             : "records lost or failure not reported");
         }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0)
-            << (WEXITSTATUS(status) == 2 ? "records out of order" : "records lost or failure not reported");
     }
 }
 
@@ -454,10 +471,11 @@ TEST(DiscScanner, NeverEntersABindMount) {
                 stat(dir.path().c_str(), &tree) != 0 || outside.st_dev != tree.st_dev)
                 _exit(78);
             DirList::UseMountIds(mountIds);
-            std::vector<std::string> records = Scan(dir.path() + "/tree");
             const std::vector<std::string> expected = {
                 Record({"0", "1", "bound"}), Record({"0", "0", "here", "1", "19970812", "143012", ""})};
-            _exit(records == expected ? 0 : 1);
+            for (unsigned threads : {1u, 4u})
+                if (Scan(dir.path() + "/tree", 0, nullptr, threads) != expected) _exit(1);
+            _exit(0);
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -466,6 +484,143 @@ TEST(DiscScanner, NeverEntersABindMount) {
         if (WEXITSTATUS(status) == 78) GTEST_SKIP() << "the bind mount has a device of its own here";
         EXPECT_EQ(WEXITSTATUS(status), 0) << "the scan went into the bind mount";
     }
+}
+
+namespace {
+
+// Builds one of the trees the parallel scan is compared on.
+using TreeMaker = void (*)(const std::string& root);
+
+void MakeWideTree(const std::string& root) {
+    // Names equal but for case keep the order the directory lists them in.
+    for (int d = 0; d < 40; ++d) {
+        std::string sub = root + "/" + (d % 2 ? "Dir" : "dir") + std::to_string(d % 20);
+        if (d >= 20) sub += "x";
+        MakeDir(sub);
+        for (int f = 0; f < 60; ++f)
+            MakeFile(sub + "/" + (f % 3 ? "file" : "FILE") + std::to_string(f % 30) + (f % 2 ? ".txt" : ""),
+                     static_cast<uint64_t>(f) * 1000, kStamp + f * 61);
+        MakeDir(sub + "/inner");
+        MakeFile(sub + "/inner/leaf", 5);
+    }
+    for (int f = 0; f < 500; ++f) MakeFile(root + "/top" + std::to_string(f), 1, kStamp - f * 86400);
+}
+
+void MakeHostileTree(const std::string& root) {
+    MakeDir(root + "/loops");
+    ASSERT_EQ(symlink(".", (root + "/loops/self").c_str()), 0);
+    ASSERT_EQ(symlink("..", (root + "/loops/up").c_str()), 0);
+    ASSERT_EQ(symlink("nowhere", (root + "/loops/dangling").c_str()), 0);
+    MakeDir(root + "/closed");
+    MakeFile(root + "/closed/secret", 1);
+    ASSERT_EQ(chmod((root + "/closed").c_str(), 0), 0);
+    MakeDir(root + "/names");
+    for (const char* name : {"\xff\xfe", "caf\xe9", "tab\there", "new\nline", "\x01soh", "recycled"}) {
+        MakeDir(root + "/names/" + name);
+        MakeFile(root + "/names/" + name + "/" + name, 3);
+    }
+    MakeDir(root + "/RECYCLED");
+    MakeFile(root + "/RECYCLED/gone", 1);
+}
+
+void MakeLongPathTree(const std::string& root) {
+    // Deeper than PATH_MAX: what a thread cannot open by path the walk reads
+    // from its own fds.
+    const std::string level(60, 'n');
+    int fd = open(root.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    for (int i = 0; i < 90; ++i) {
+        ASSERT_EQ(mkdirat(fd, level.c_str(), 0755), 0);
+        ASSERT_EQ(mkdirat(fd, "side", 0755), 0);
+        close(openat(fd, "f", O_CREAT | O_WRONLY, 0644));
+        int child = openat(fd, level.c_str(), O_RDONLY | O_DIRECTORY);
+        close(fd);
+        ASSERT_GE(child, 0);
+        fd = child;
+    }
+    close(fd);
+}
+
+std::vector<std::string> ScanWith(const std::string& folder, unsigned threads, uint64_t& bytes, bool& read) {
+    EntryList list;
+    read = ScanDirectory(folder, list, 2, nullptr, &bytes, threads);
+    std::vector<std::string> out;
+    for (int32_t i = 0; i < list.Count(); ++i) out.push_back(list.Get(i));
+    return out;
+}
+
+}  // namespace
+
+TEST(DiscScanner, ThreadsReadTheSameRecordsAsOne) {
+    const struct {
+        const char* name;
+        TreeMaker make;
+    } trees[] = {
+        {"wide", MakeWideTree}, {"hostile", MakeHostileTree}, {"longer than PATH_MAX", MakeLongPathTree}};
+    for (const auto& tree : trees) {
+        SCOPED_TRACE(tree.name);
+        TempDir dir;
+        tree.make(dir.path());
+        uint64_t oneBytes = 0;
+        bool oneRead = false;
+        const std::vector<std::string> one = ScanWith(dir.path(), 1, oneBytes, oneRead);
+        ASSERT_TRUE(oneRead);
+        ASSERT_GT(one.size(), 10u);
+        for (unsigned threads : {2u, 8u}) {
+            for (int run = 0; run < 3; ++run) {
+                uint64_t bytes = 0;
+                bool read = false;
+                EXPECT_EQ(ScanWith(dir.path(), threads, bytes, read), one) << threads << " threads";
+                EXPECT_TRUE(read);
+                EXPECT_EQ(bytes, oneBytes);
+            }
+        }
+        chmod((dir.path() + "/closed").c_str(), 0755);
+    }
+}
+
+// Entries created, renamed and removed while the threads read: every scan
+// ends, and its records still form a tree.
+TEST(DiscScanner, ThreadsSurviveEntriesChangingMidScan) {
+    TempDir dir;
+    MakeWideTree(dir.path());
+    std::atomic<bool> done{false};
+    std::thread churn([&] {
+        for (int i = 0; !done; ++i) {
+            std::string a = dir.path() + "/dir" + std::to_string(i % 20);
+            std::string b = a + "moved";
+            rename(a.c_str(), b.c_str());
+            mkdir((a + "new").c_str(), 0755);
+            rmdir((a + "new").c_str());
+            rename(b.c_str(), a.c_str());
+            unlink((a + "/file" + std::to_string(i % 30)).c_str());
+        }
+    });
+    std::string broken;
+    for (int run = 0; run < 20 && broken.empty(); ++run) {
+        uint64_t bytes = 0;
+        bool read = false;
+        std::vector<std::string> records = ScanWith(dir.path(), 4, bytes, read);
+        EXPECT_TRUE(read);
+        // Only a directory's record may be followed by one a level deeper.
+        int deepest = 2;
+        std::string previous;
+        for (const std::string& record : records) {
+            int depth = std::stoi(record.substr(0, record.find('\x01')));
+            if (depth < 2 || depth > deepest) {
+                broken = previous + " then " + record;
+                break;
+            }
+            bool directory = record.compare(record.find('\x01'), 3,
+                                            "\x01"
+                                            "1\x01") == 0;
+            deepest = directory ? depth + 1 : depth;
+            previous = record;
+        }
+    }
+    done = true;
+    churn.join();
+    EXPECT_EQ(broken, "");
 }
 
 TEST(VolumeLabel, MountPointsOfTheMountTable) {
