@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Times tembroline-cli against standard tools on generated data:
-#   scan of a 100 000-file tree      vs find -printf (and fdfind when present)
+#   scan of a 100 000-file tree      vs fdfind -HI --one-file-system and
+#     find -printf, warm and (as root) cold, on a device the scan reads with
+#     threads; and with one thread on a rotational disk vs find
 #   search in a 1 000 000-entry .cat vs grep -i printing the same lines, with
 #     few (110), some (90 000) and many (910 000) hits, and vs grep -ci
 #   search in a 10 000 000-entry .cat vs rg -F -i (few hits), grep -F -i
@@ -17,7 +19,12 @@ cli=$(cd "$(dirname "$cli")" && pwd)/$(basename "$cli")
 command -v python3 >/dev/null || { echo "python3 is needed to generate the data" >&2; exit 2; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tembroline-bench-XXXXXX")
-trap 'rm -rf "$work"' EXIT
+loopmnt=
+cleanup() {
+    if [ -n "$loopmnt" ]; then umount "$loopmnt" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
 export XDG_CONFIG_HOME=$work/config
 tree=$work/tree
 big=$work/big.cat
@@ -120,11 +127,60 @@ ratio() {  # name ours theirs target
 hf_opts="--warmup 1 --runs 10 --output=pipe --export-csv $work/h.csv --style none"
 have hyperfine || note "hyperfine not found: timing with a shell loop instead"
 
+# The rotational flag of the block device that holds $1 (0 for a file
+# system without one, such as tmpfs).
+rotational() {
+    local dev sys
+    dev=$(stat -c '%Hd:%Ld' "$1")
+    [ "${dev%%:*}" = 0 ] && { echo 0; return; }
+    sys=/sys/dev/block/$dev
+    cat "$sys/queue/rotational" 2>/dev/null || cat "$sys/../queue/rotational" 2>/dev/null || echo 1
+}
+
+# The scan reads with threads only where the device is not rotational (a
+# virtual disk often calls itself rotational). As root the tree also goes
+# onto a loop-mounted ext4 file system whose device is marked non-rotational,
+# and is then read cold too, after the page cache was dropped.
+fast_tree=
+if [ "$(rotational "$work")" = 0 ]; then
+    fast_tree=$tree
+elif [ "$(id -u)" = 0 ] && have losetup && have mkfs.ext4; then
+    truncate -s 1G "$work/fs.img"
+    mkfs.ext4 -q -F -N 200000 "$work/fs.img"
+    mkdir -p "$work/fs"
+    if mount -o loop "$work/fs.img" "$work/fs"; then
+        loopmnt=$work/fs
+        loopdev=$(findmnt -n -o SOURCE "$loopmnt")
+        echo 0 >"/sys/block/$(basename "$loopdev")/queue/rotational"
+        cp -a "$tree" "$loopmnt/tree"
+        sync
+        fast_tree=$loopmnt/tree
+        note "tree also on $loopdev (loop ext4, marked non-rotational)"
+    fi
+fi
+can_drop=
+if [ -n "$fast_tree" ] && [ -w /proc/sys/vm/drop_caches ] && (echo 3 >/proc/sys/vm/drop_caches) 2>/dev/null; then
+    can_drop=1
+fi
+
 note "timing scan ..."
-scan_cmds=("$cli scan $tree -o $work/scan.cat --name Bench" "find $tree -printf '%s %T@ %m %p\n'")
-if have fdfind; then scan_cmds+=("fdfind -u . $tree"); else note "fdfind not found: skipped"; fi
-# Each scan writes a fresh catalogue: remove it before every run.
-timeit --prepare "rm -f $work/scan.cat" scan "${scan_cmds[@]}"
+if [ -n "$fast_tree" ]; then
+    # Each scan writes a fresh catalogue: remove it before every run.
+    fast_cmds=("$cli scan $fast_tree -o $work/scan.cat --name Bench" "find $fast_tree -printf '%s %T@ %p\n'")
+    if have fdfind; then fast_cmds+=("fdfind -HI --one-file-system . $fast_tree"); else note "fdfind not found: skipped"; fi
+    timeit --prepare "rm -f $work/scan.cat" scan_warm "${fast_cmds[@]}"
+    if [ -n "$can_drop" ]; then
+        timeit --prepare "rm -f $work/scan.cat; sync; echo 3 > /proc/sys/vm/drop_caches" scan_cold "${fast_cmds[@]}"
+    else
+        note "cold scan not timed: the page cache cannot be dropped here (needs root)"
+    fi
+else
+    note "no non-rotational file system for the tree (the loop mount needs root): the threaded scan is not timed"
+fi
+if [ "$(rotational "$work")" != 0 ]; then
+    timeit --prepare "rm -f $work/scan.cat" scan_one \
+        "$cli scan $tree -o $work/scan.cat --name Bench" "find $tree -printf '%s %T@ %p\n'"
+fi
 
 note "timing search ..."
 # Every hit is printed into a pipe by both, so each case times reading and
@@ -155,9 +211,13 @@ fi
 
 echo
 echo "results (mean wall time)"
-ratio "scan vs find" "$(mean scan#1)" "$(mean scan#2)" 1.2
-if have fdfind; then
-    awk -v a="$(mean scan#1)" -v b="$(mean scan#3)" 'BEGIN { printf "%-28s %8.3f s vs %8.3f s  ratio %5.2f  (no target)\n", "scan vs fdfind", a, b, a / b }'
+for kind in warm cold; do
+    [ -n "$(mean "scan_$kind#1")" ] || continue
+    if have fdfind; then ratio "scan $kind vs fdfind" "$(mean "scan_$kind#1")" "$(mean "scan_$kind#3")" 1.0; fi
+    ratio "scan $kind vs find" "$(mean "scan_$kind#1")" "$(mean "scan_$kind#2")" 0.5
+done
+if [ -n "$(mean scan_one#1)" ]; then
+    ratio "scan, one thread, vs find" "$(mean scan_one#1)" "$(mean scan_one#2)" 1.2
 fi
 ratio "search, 110 hits vs grep -i" "$(mean search_few#1)" "$(mean search_few#2)" 1.2
 ratio "search, 90k hits vs grep -i" "$(mean search_some#1)" "$(mean search_some#2)" 1.2

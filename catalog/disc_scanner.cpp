@@ -31,8 +31,9 @@ constexpr size_t kMaxStatusText = 30;
 // again from the nearest level that kept its fd. When the process runs out
 // of fds, the walk keeps fewer and tries again, down to none at all.
 constexpr size_t kMaxHeldFds = 64;
-// More threads than this only wait for each other in the kernel.
-constexpr unsigned kMaxScanThreads = 8;
+// Threads blocked on a cold disk leave the processor to others: twice as
+// many threads as processors, up to this many.
+constexpr unsigned kMaxScanThreads = 32;
 
 bool OutOfFds(int error) {
     return error == EMFILE || error == ENFILE || error == ENOMEM;
@@ -428,7 +429,7 @@ bool Walker::Run(const std::string& folder, int depth) {
 }  // namespace
 
 unsigned DefaultScanThreads() {
-    return std::clamp(std::thread::hardware_concurrency(), 1u, kMaxScanThreads);
+    return std::clamp(2 * std::thread::hardware_concurrency(), 2u, kMaxScanThreads);
 }
 
 bool ScanDirectory(const std::string& folder, EntryList& out, int depth, ScanProgress* progress,
