@@ -608,7 +608,9 @@ TEST(DiscScanner, ThreadsSurviveEntriesChangingMidScan) {
         for (const std::string& record : records) {
             int depth = std::stoi(record.substr(0, record.find('\x01')));
             if (depth < 2 || depth > deepest) {
-                broken = previous + " then " + record;
+                broken = previous;
+                broken += " then ";
+                broken += record;
                 break;
             }
             bool directory = record.compare(record.find('\x01'), 3,
