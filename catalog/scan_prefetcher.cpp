@@ -40,13 +40,17 @@ ScanPrefetcher::ScanPrefetcher(const std::string& folder, int folderFd, const Mo
         stop_ = true;
         return;
     }
-    folderHandle_ = std::make_shared<DirHandle>(folderFd_, heldFds_);
+    folderHandle_ = new DirHandle(folderFd_, heldFds_);
     for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
 }
 
 ScanPrefetcher::DirHandle::~DirHandle() {
-    close(fd);
+    close(fd_);
     --held_;
+}
+
+void ScanPrefetcher::DirHandle::Release() {
+    if (users_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
 }
 
 ScanPrefetcher::~ScanPrefetcher() {
@@ -65,10 +69,13 @@ void ScanPrefetcher::Stop() {
     threads_.clear();
     std::lock_guard<std::mutex> lock(mutex_);
     for (Task& task : tasks_) {
-        task.parent.reset();
-        task.own.reset();
+        for (DirHandle** handle : {&task.parent, &task.own}) {
+            if (*handle) (*handle)->Release();
+            *handle = nullptr;
+        }
     }
-    folderHandle_.reset();
+    if (folderHandle_) folderHandle_->Release();
+    folderHandle_ = nullptr;
     folderFd_ = -1;
 }
 
@@ -78,8 +85,8 @@ void ScanPrefetcher::Queue(FolderListing& listing, const std::string& path, size
         std::lock_guard<std::mutex> lock(mutex_);
         if (stopped_) return;
         std::string key = parent == ListingItem::kNoTask ? std::string() : tasks_[parent].key;
-        queued = QueueLocked(listing, path, level, key,
-                             parent == ListingItem::kNoTask ? folderHandle_ : std::shared_ptr<DirHandle>());
+        queued =
+            QueueLocked(listing, path, level, key, parent == ListingItem::kNoTask ? folderHandle_ : nullptr);
     }
     Wake(queued);
 }
@@ -93,7 +100,7 @@ void ScanPrefetcher::Wake(size_t tasks) {
 }
 
 size_t ScanPrefetcher::QueueLocked(FolderListing& listing, const std::string& path, size_t level,
-                                   const std::string& key, const std::shared_ptr<DirHandle>& handle) {
+                                   const std::string& key, DirHandle* handle) {
     size_t queued = 0;
     for (size_t i = 0; i < listing.dirs.size(); ++i) {
         ListingItem& item = listing.dirs[i];
@@ -104,6 +111,7 @@ size_t ScanPrefetcher::QueueLocked(FolderListing& listing, const std::string& pa
         if (task.path.empty() || task.path.back() != '/') task.path.push_back('/');
         task.nameOffset = task.path.size();
         task.path.append(listing.At(item.rawName));
+        if (handle) handle->Acquire();
         task.parent = handle;
         task.key = key;
         AppendIndex(task.key, i);
@@ -116,17 +124,25 @@ size_t ScanPrefetcher::QueueLocked(FolderListing& listing, const std::string& pa
     return queued;
 }
 
+size_t ScanPrefetcher::QueueReadLocked(Task& task) {
+    size_t queued = QueueLocked(task.listing, task.path, task.level, task.key, task.own);
+    if (task.own) task.own->Release();
+    task.own = nullptr;
+    return queued;
+}
+
 ScanPrefetcher::State ScanPrefetcher::Read(Task& task, DirList& list,
                                            const std::function<bool()>& keepGoing) {
     int at = folderFd_;
     const char* name = task.path.c_str() + folder_.size();
     while (*name == '/') ++name;
     if (task.parent) {
-        at = task.parent->fd;
+        at = task.parent->Fd();
         name = task.path.c_str() + task.nameOffset;
     }
     bool opened = list.Open(at, name);
-    task.parent.reset();
+    if (task.parent) task.parent->Release();
+    task.parent = nullptr;
     if (!opened) return errno == EACCES || errno == EPERM ? State::Skip : State::Unread;
     DirIdentity found;
     if (!DirIdentityOf(list.Fd(), found) || found.Inode != task.inode || found.Device != task.device) {
@@ -137,7 +153,7 @@ ScanPrefetcher::State ScanPrefetcher::Read(Task& task, DirList& list,
     FormatDepthText(static_cast<int64_t>(baseDepth_) + static_cast<int64_t>(task.level), depthText);
     bool whole = task.listing.Fill(list, mounts_, task.path, depthText, keepGoing);
     if (whole && task.listing.AnyDescent() && heldFds_ < kMaxHeldFds)
-        task.own = std::make_shared<DirHandle>(list.ReleaseFd(), heldFds_);
+        task.own = new DirHandle(list.ReleaseFd(), heldFds_);
     list.Close();
     if (!whole) return State::Cut;
     task.listing.Sort();
@@ -163,8 +179,7 @@ void ScanPrefetcher::Work() {
         if (state == State::Done) {
             readyBytes_ += task.listing.Bytes();
             // This thread takes one of them itself.
-            size_t queued = QueueLocked(task.listing, task.path, task.level, task.key, task.own);
-            task.own.reset();
+            size_t queued = QueueReadLocked(task);
             if (queued > 1) Wake(queued - 1);
         }
         done_.notify_one();
@@ -206,8 +221,7 @@ ScanPrefetcher::Outcome ScanPrefetcher::Take(uint32_t id, FolderListing& out,
             if (read == State::Skip) return Outcome::Skip;
             if (read == State::Cut) return Outcome::Stopped;
             if (read != State::Done) return Outcome::Unread;
-            size_t queued = QueueLocked(task.listing, task.path, task.level, task.key, task.own);
-            task.own.reset();
+            size_t queued = QueueReadLocked(task);
             out = std::move(task.listing);
             task.listing = FolderListing();
             std::string().swap(task.path);

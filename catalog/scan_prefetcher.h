@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <queue>
 #include <string>
@@ -62,25 +61,32 @@ public:
     bool Running() const { return !stopped_; }
 
 private:
-    // A directory's fd kept for opening its subdirectories, closed when the
-    // last of them has been opened.
-    struct DirHandle {
-        DirHandle(int f, std::atomic<int>& held) : fd(f), held_(held) { ++held_; }
-        ~DirHandle();
+    // A directory's fd kept for opening its subdirectories, closed by the
+    // last of them to be opened. Counted by hand: a sanitizer's check of a
+    // polymorphic control block needs an fd, which may have run out.
+    class DirHandle {
+    public:
+        DirHandle(int fd, std::atomic<int>& held) : fd_(fd), held_(held) { ++held_; }
         DirHandle(const DirHandle&) = delete;
         DirHandle& operator=(const DirHandle&) = delete;
-        int fd;
+        int Fd() const { return fd_; }
+        void Acquire() { users_.fetch_add(1, std::memory_order_relaxed); }
+        // One user fewer; the last one closes the fd and deletes the handle.
+        void Release();
 
     private:
+        ~DirHandle();
+        int fd_;
         std::atomic<int>& held_;
+        std::atomic<int> users_{1};
     };
     enum class State { Pending, Running, Done, Skip, Unread, Cut, Taken };  // Cut: stopped mid-read
     struct Task {
         std::string path;
-        size_t nameOffset = 0;              // of the last name in path
-        std::string key;                    // pre-order position: 4 bytes per level
-        std::shared_ptr<DirHandle> parent;  // to open it from, when kept
-        std::shared_ptr<DirHandle> own;     // for its subdirectories, until queued
+        size_t nameOffset = 0;        // of the last name in path
+        std::string key;              // pre-order position: 4 bytes per level
+        DirHandle* parent = nullptr;  // to open it from, when kept (one use)
+        DirHandle* own = nullptr;     // for its subdirectories, until queued (one use)
         ino_t inode = 0;
         dev_t device = 0;
         size_t level = 0;
@@ -96,13 +102,15 @@ private:
     State Read(Task& task, DirList& list, const std::function<bool()>& keepGoing);
     // Returns how many tasks it queued.
     size_t QueueLocked(FolderListing& listing, const std::string& path, size_t level, const std::string& key,
-                       const std::shared_ptr<DirHandle>& handle);
+                       DirHandle* handle);
+    // Queues the subdirectories of task, which was read, and gives up its handle.
+    size_t QueueReadLocked(Task& task);
     void Wake(size_t tasks);
 
     std::string folder_;
     int folderFd_ = -1;
     std::atomic<int> heldFds_{0};  // by DirHandles
-    std::shared_ptr<DirHandle> folderHandle_;
+    DirHandle* folderHandle_ = nullptr;
     const MountBoundary& mounts_;
     DosAttributes attributes_;
     int baseDepth_;

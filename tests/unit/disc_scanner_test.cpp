@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -75,6 +76,14 @@ std::vector<std::string> Scan(const std::string& folder, int depth = 0, bool* ok
     std::vector<std::string> out;
     for (int32_t i = 0; i < list.Count(); ++i) out.push_back(list.Get(i));
     return out;
+}
+
+// The fds the process holds (the listing's own included).
+int OpenFds() {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        count += entry.is_symlink();
+    return count;
 }
 
 }  // namespace
@@ -340,7 +349,9 @@ TEST(DiscScanner, StopsSoonAfterItIsCancelled) {
             StopAfter progress;
             progress.limit = limit;
             EntryList list;
+            const int fds = OpenFds();
             EXPECT_TRUE(ScanDirectory(dir.path(), list, 0, &progress, nullptr, threads));
+            EXPECT_EQ(OpenFds(), fds) << "a cancelled scan kept fds open";
             EXPECT_EQ(progress.events, limit);  // not one entry read after the request
             EXPECT_LT(list.Count(), 18);
             EXPECT_LE(progress.folders.size(), 2u);
@@ -566,6 +577,7 @@ TEST(DiscScanner, ThreadsReadTheSameRecordsAsOne) {
         const std::vector<std::string> one = ScanWith(dir.path(), 1, oneBytes, oneRead);
         ASSERT_TRUE(oneRead);
         ASSERT_GT(one.size(), 10u);
+        const int fds = OpenFds();
         for (unsigned threads : {2u, 8u}) {
             for (int run = 0; run < 3; ++run) {
                 uint64_t bytes = 0;
@@ -575,6 +587,7 @@ TEST(DiscScanner, ThreadsReadTheSameRecordsAsOne) {
                 EXPECT_EQ(bytes, oneBytes);
             }
         }
+        EXPECT_EQ(OpenFds(), fds) << "a scan kept fds open";
         chmod((dir.path() + "/closed").c_str(), 0755);
     }
 }
@@ -596,6 +609,7 @@ TEST(DiscScanner, ThreadsSurviveEntriesChangingMidScan) {
             unlink((a + "/file" + std::to_string(i % 30)).c_str());
         }
     });
+    const int fds = OpenFds();
     std::string broken;
     for (int run = 0; run < 20 && broken.empty(); ++run) {
         uint64_t bytes = 0;
@@ -623,6 +637,7 @@ TEST(DiscScanner, ThreadsSurviveEntriesChangingMidScan) {
     done = true;
     churn.join();
     EXPECT_EQ(broken, "");
+    EXPECT_EQ(OpenFds(), fds) << "a scan kept fds open";
 }
 
 TEST(VolumeLabel, MountPointsOfTheMountTable) {
