@@ -20,6 +20,7 @@
 #include "catalog/scan_prefetcher.h"
 #include "platform/dir_list.h"
 #include "platform/rotational_device.h"
+#include "platform/spare_fds.h"
 #include "resources/string_table.h"
 
 namespace {
@@ -340,7 +341,10 @@ Walker::Opened Walker::Take(size_t level, uint32_t task) {
 void Walker::StartPrefetcher(int rootFd) {
     unsigned threads = threads_;
     if (threads == 0) threads = IsRotationalDevice(mounts_.Root().Device) ? 1 : DefaultScanThreads();
-    if (threads <= 1 || !frames_[0].listing.AnyDescent()) return;
+    // Each thread holds an fd and the directories kept for it more: with few
+    // to spare the walk reads alone.
+    if (threads <= 1 || !frames_[0].listing.AnyDescent() || SpareFds() < 4 * static_cast<long>(threads) + 8)
+        return;
     prefetcher_ =
         std::make_unique<ScanPrefetcher>(folder_, rootFd, mounts_, attributes_, baseDepth_, threads);
     prefetcher_->Queue(frames_[0].listing, path_, 0, ListingItem::kNoTask);
