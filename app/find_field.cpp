@@ -6,8 +6,8 @@
 #include <QToolButton>
 
 #include "catalog/qt/find_window.h"
-#include "ui/qt/app_context.h"
 #include "platform/qt/ui_text.h"
+#include "ui/qt/app_context.h"
 
 TFindField::TFindField(AppContext& context, QWidget* parent) : QLineEdit(parent), context_(context) {
     setObjectName(QStringLiteral("FindField"));

@@ -1,5 +1,4 @@
 #include "app/key_indicators.h"
-#include "platform/qt/ui_text.h"
 
 #include <dlfcn.h>
 
@@ -9,6 +8,8 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
+
+#include "platform/qt/ui_text.h"
 
 // Only the few libX11 entry points needed, looked up with dlsym. The display
 // is Qt's own, so reading the indicators opens no connection of its own.

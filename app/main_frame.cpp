@@ -12,26 +12,26 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QToolBar>
 #include <QTimer>
-#include <QWidgetAction>
+#include <QToolBar>
 #include <QToolButton>
+#include <QWidgetAction>
 
-#include "catalog/qt/catalog_window.h"
-#include "ui/qt/command_ids.h"
-#include "ui/qt/help_key.h"
-#include "ui/qt/mnemonics.h"
-#include "app/key_indicators.h"
 #include "app/find_field.h"
+#include "app/key_indicators.h"
 #include "app/main_win.h"
 #include "app/recent_menu.h"
+#include "catalog/qt/catalog_window.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/status_bar_accessible.h"
+#include "platform/qt/ui_text.h"
 #include "resources/qt/resource_icons.h"
 #include "resources/string_table.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/busy_state.h"
-#include "platform/qt/ui_text.h"
+#include "ui/qt/command_ids.h"
+#include "ui/qt/help_key.h"
+#include "ui/qt/mnemonics.h"
 
 namespace {
 

@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include <QString>
-
 #include <QMainWindow>
+#include <QString>
 
 #include "ui/qt/command_table.h"
 #include "ui/qt/frame_services.h"

@@ -3,31 +3,31 @@
 #include <algorithm>
 
 #include <QKeyEvent>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTimer>
 #include <QToolBar>
 
 #include "catalog/qt/catalog_window.h"
-#include "platform/qt/file_choosers.h"
-#include "ui/qt/command_ids.h"
-#include "ui/qt/help_ids.h"
-#include "ui/qt/help_key.h"
+#include "catalog/qt/quick_label.h"
+#include "label/qt/default_dialog.h"
 #include "platform/file_problem.h"
 #include "platform/message_box.h"
+#include "platform/qt/file_choosers.h"
+#include "platform/qt/ui_text.h"
 #include "render/qt/opt_dialog.h"
 #include "render/qt/page_setup.h"
 #include "resources/string_table.h"
 #include "resources/version_table.h"
-#include "catalog/qt/quick_label.h"
-#include "label/qt/default_dialog.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/base_mdi_child.h"
+#include "ui/qt/command_ids.h"
+#include "ui/qt/help_ids.h"
+#include "ui/qt/help_key.h"
 #include "ui/qt/info_dialog.h"
 #include "ui/qt/prompter.h"
-#include "platform/qt/ui_text.h"
 
 namespace {
 

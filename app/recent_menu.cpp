@@ -6,10 +6,10 @@
 #include "catalog/qt/catalog_window.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/ui_text.h"
 #include "platform/regular_file.h"
 #include "settings/recent_catalogs.h"
 #include "ui/qt/app_context.h"
-#include "platform/qt/ui_text.h"
 
 namespace {
 const char kGoneText[] = QT_TRANSLATE_NOOP(

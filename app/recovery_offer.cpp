@@ -8,9 +8,9 @@
 #include "platform/file_problem.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/ui_text.h"
 #include "platform/recovery_store.h"
 #include "platform/regular_file.h"
-#include "platform/qt/ui_text.h"
 #include "ui/qt/app_context.h"
 
 namespace {

@@ -5,7 +5,6 @@
 // to back, and each after 15 s of idling unless BENCH_NO_IDLE is set), the
 // private memory that load keeps, and Update disc's comparison against a load.
 #include <benchmark/benchmark.h>
-
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -26,8 +25,8 @@
 
 #include "catalog/datentraeger_list.h"
 #include "catalog/disc_update.h"
-#include "platform/winstr.h"
 #include "label/label_defaults.h"
+#include "platform/winstr.h"
 #include "settings/settings_store.h"
 #include "tests/unit/temp_dir.h"
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "catalog/entry_list.h"
+#include "label/label_tree.h"
 #include "render/printout_zindo.h"
 #include "render/recording_surface.h"
-#include "label/label_tree.h"
 
 namespace {
 

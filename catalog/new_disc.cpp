@@ -9,9 +9,9 @@
 #include "catalog/datentraeger_data.h"
 #include "catalog/disc_image_reader.h"
 #include "catalog/disc_scanner.h"
+#include "label/label_defaults.h"
 #include "platform/disk_space.h"
 #include "platform/winstr.h"
-#include "label/label_defaults.h"
 
 bool ReadDiscContents(const std::string& source, SDatentraegerData& disc, ScanProgress* progress,
                       std::string* problem, ArchiveListing* archives) {

@@ -8,10 +8,11 @@
 #include <deque>
 #include <functional>
 #include <mutex>
-#include <queue>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <queue>
 
 #include "catalog/folder_listing.h"
 #include "platform/dos_attributes.h"

@@ -1,9 +1,9 @@
 #include "cli/cli_catalog.h"
-#include "cli/cli_text.h"
 
 #include <cstdio>
 
 #include "catalog/datentraeger_list.h"
+#include "cli/cli_text.h"
 #include "platform/encoding.h"
 #include "platform/utf8_text.h"
 #include "settings/settings_store.h"

@@ -3,9 +3,9 @@
 
 #include "catalog/datentraeger_list.h"
 #include "cli/cli_catalog.h"
-#include "cli/cli_text.h"
 #include "cli/cli_command.h"
 #include "cli/cli_output.h"
+#include "cli/cli_text.h"
 #include "label/label_defaults.h"
 
 namespace {

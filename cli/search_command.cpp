@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "cli/cli_catalog.h"
-#include "cli/cli_text.h"
 #include "cli/cli_command.h"
 #include "cli/cli_output.h"
+#include "cli/cli_text.h"
 #include "resources/string_table.h"
 #include "search/catalog_file_search.h"
 #include "search/catalog_search.h"

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "platform/winstr.h"
 #include "platform/system_colors.h"
+#include "platform/winstr.h"
 
 LabelPrintJob BuildLabelPrintJob(const PrintFormat& format, const FontSet& fonts, LabelKind kind,
                                  const SheetSettings& sheet, std::vector<ListingLine> listing,

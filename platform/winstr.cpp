@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cstring>
-#include <string>
 #include <limits>
+#include <string>
 
 int32_t MulDiv(int32_t a, int32_t b, int32_t c) {
     if (c == 0) return -1;

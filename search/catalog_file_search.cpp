@@ -14,10 +14,10 @@
 #include "catalog/entry_list.h"
 #include "platform/file_problem.h"
 #include "platform/mapped_file.h"
-#include "search/mapped_catalog_search.h"
-#include "search/catalog_search.h"
-#include "search/search_hits.h"
 #include "platform/utf8_text.h"
+#include "search/catalog_search.h"
+#include "search/mapped_catalog_search.h"
+#include "search/search_hits.h"
 
 namespace {
 

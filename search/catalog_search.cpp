@@ -10,9 +10,9 @@
 
 #include "catalog/datentraeger_list.h"
 #include "catalog/entry_list.h"
-#include "search/search_hits.h"
 #include "platform/utf8_text.h"
 #include "platform/winstr.h"
+#include "search/search_hits.h"
 
 namespace {
 

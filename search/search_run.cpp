@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "catalog/datentraeger_list.h"
 #include "catalog/catalog_format.h"
+#include "catalog/datentraeger_list.h"
 #include "catalog/entry_list.h"
 #include "platform/utf8_text.h"
 #include "resources/string_table.h"

@@ -18,9 +18,9 @@
 #include "catalog/datentraeger_data.h"
 #include "catalog/entry_list.h"
 #include "label/qt/label_dialog.h"
+#include "label/sheet_settings.h"
 #include "platform/qt/dialog_controls.h"
 #include "platform/winstr.h"
-#include "label/sheet_settings.h"
 #include "ui/qt/base_mdi_child.h"
 
 namespace {

@@ -20,9 +20,9 @@
 #include "catalog/datentraeger_list.h"
 #include "catalog/entry_list.h"
 #include "label/label_defaults.h"
-#include "settings/settings_store.h"
 #include "platform/winstr.h"
 #include "search/qt/search_window.h"
+#include "settings/settings_store.h"
 #include "tests/unit/temp_dir.h"
 
 namespace {

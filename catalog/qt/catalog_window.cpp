@@ -8,21 +8,19 @@
 #include <QItemSelectionModel>
 #include <QMdiArea>
 #include <QMimeData>
-#include <QUrl>
 #include <QStatusBar>
 #include <QTreeView>
+#include <QUrl>
 
 #include "catalog/archive_folders.h"
 #include "catalog/disc_name.h"
 #include "catalog/disc_update.h"
 #include "catalog/new_disc.h"
 #include "catalog/qt/catalog_item_model.h"
+#include "catalog/qt/dt_aendern_dialog.h"
+#include "catalog/qt/dt_neu_dialog.h"
 #include "catalog/qt/folder_scan.h"
 #include "catalog/qt/struct_window.h"
-#include "search/name_index_cache.h"
-#include "search/search_hit_locator.h"
-#include "search/qt/search_window.h"
-#include "settings/recent_catalogs.h"
 #include "label/qt/label_dialog.h"
 #include "platform/file_problem.h"
 #include "platform/message_box.h"
@@ -30,20 +28,21 @@
 #include "platform/qt/dialog_controls.h"
 #include "platform/qt/file_choosers.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/ui_text.h"
 #include "platform/qt/wait_cursor.h"
 #include "platform/regular_file.h"
 #include "platform/winstr.h"
 #include "resources/string_table.h"
+#include "search/name_index_cache.h"
 #include "search/qt/run_catalog_search.h"
 #include "search/qt/search_window.h"
+#include "search/search_hit_locator.h"
+#include "settings/recent_catalogs.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/command_ids.h"
 #include "ui/qt/control_ids.h"
 #include "ui/qt/help_ids.h"
-#include "catalog/qt/dt_aendern_dialog.h"
-#include "catalog/qt/dt_neu_dialog.h"
 #include "ui/qt/prompter.h"
-#include "platform/qt/ui_text.h"
 
 namespace {
 // The image chooser's filter of New disc and Update disc.

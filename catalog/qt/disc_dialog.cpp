@@ -9,15 +9,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/qt/help_ids.h"
 #include "platform/encoding.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/ui_text.h"
 #include "platform/utf8_text.h"
 #include "platform/winstr.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/control_ids.h"
+#include "ui/qt/help_ids.h"
 #include "ui/qt/help_key.h"
-#include "platform/qt/ui_text.h"
 
 namespace {
 

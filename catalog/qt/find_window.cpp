@@ -14,6 +14,7 @@
 #include "catalog/qt/catalog_window.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/ui_text.h"
 #include "platform/regular_file.h"
 #include "search/find_query.h"
 #include "search/name_index_cache.h"
@@ -22,7 +23,6 @@
 #include "settings/recent_catalogs.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/help_ids.h"
-#include "platform/qt/ui_text.h"
 
 namespace {
 const char kDiscChangedText[] = QT_TRANSLATE_NOOP(

@@ -5,7 +5,6 @@
 #include <QWidget>
 
 #include "catalog/archive_folders.h"
-
 #include "catalog/disc_image_reader.h"
 #include "catalog/qt/scan_status_line.h"
 #include "platform/message_box.h"

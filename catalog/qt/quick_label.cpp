@@ -11,11 +11,11 @@
 #include "platform/message_box.h"
 #include "platform/qt/file_choosers.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/ui_text.h"
 #include "platform/volume_label.h"
 #include "resources/string_table.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/prompter.h"
-#include "platform/qt/ui_text.h"
 
 TLabelDialog* QuickLabel(AppContext& context, QWidget* owner, LabelKind kind) {
     FileChooserRequest request;

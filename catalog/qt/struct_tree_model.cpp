@@ -4,8 +4,8 @@
 
 #include "catalog/disc_structure.h"
 #include "platform/qt/qt_text.h"
-#include "resources/qt/resource_icons.h"
 #include "platform/qt/ui_text.h"
+#include "resources/qt/resource_icons.h"
 
 StructTreeModel::StructTreeModel(const DiscStructure& structure, QObject* parent)
     : QAbstractItemModel(parent), structure_(structure) {

@@ -14,6 +14,7 @@
 #include "catalog/qt/struct_tree_model.h"
 #include "platform/qt/dialog_controls.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/ui_text.h"
 #include "platform/qt/wait_cursor.h"
 #include "resources/string_table.h"
 #include "search/name_index.h"
@@ -22,7 +23,6 @@
 #include "ui/qt/command_ids.h"
 #include "ui/qt/control_ids.h"
 #include "ui/qt/help_ids.h"
-#include "platform/qt/ui_text.h"
 
 namespace {
 QTreeView* MakeView(QWidget* parent, int id, const QString& accessibleName) {

@@ -12,12 +12,12 @@
 #include "cli/cli_catalog.h"
 #include "cli/cli_text.h"
 #include "cli/label_usage.h"
-#include "platform/qt/qt_text.h"
 #include "label/label_design.h"
+#include "label/sheet_settings.h"
+#include "platform/qt/qt_text.h"
 #include "render/printout_zindo.h"
 #include "render/qt/pdf_file_print.h"
 #include "render/qt/qpainter_surface.h"
-#include "label/sheet_settings.h"
 #include "settings/settings_store.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include "label/qt/bitmap_button.h"
 #include "label/qt/label_design_controls.h"
 #include "platform/qt/dialog_controls.h"
-#include "ui/qt/help_ids.h"
 #include "platform/qt/qt_text.h"
 #include "resources/string_table.h"
 #include "ui/qt/app_context.h"

@@ -2,8 +2,8 @@
 
 #include "label/label_tree.h"
 #include "platform/qt/qt_text.h"
-#include "resources/qt/resource_icons.h"
 #include "platform/qt/ui_text.h"
+#include "resources/qt/resource_icons.h"
 
 LabelTreeModel::LabelTreeModel(const LabelTree& tree, QObject* parent)
     : QAbstractItemModel(parent), tree_(tree) {

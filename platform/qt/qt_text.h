@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QString>
-
 #include <string>
 #include <string_view>
+
+#include <QString>
 
 // The one pair of conversions between the core's UTF-8 texts and widget texts.
 QString FromCoreText(std::string_view text);

@@ -16,12 +16,12 @@
 
 #include "platform/qt/dialog_controls.h"
 #include "platform/qt/qt_text.h"
-#include "render/test_sheet_printout.h"
+#include "platform/qt/ui_text.h"
 #include "render/qt/print_engine.h"
+#include "render/test_sheet_printout.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/control_ids.h"
 #include "ui/qt/help_ids.h"
-#include "platform/qt/ui_text.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <QDialog>
 
-#include "render/sheet_fields.h"
 #include "label/sheet_settings.h"
+#include "render/sheet_fields.h"
 
 class AppContext;
 class QCheckBox;

@@ -8,6 +8,7 @@
 #include "platform/file_problem.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/ui_text.h"
 #include "platform/qt/wait_cursor.h"
 #include "render/printout.h"
 #include "render/qt/pdf_file_print.h"
@@ -16,7 +17,6 @@
 #include "render/qt/printout_page_loop.h"
 #include "resources/string_table.h"
 #include "ui/qt/prompter.h"
-#include "platform/qt/ui_text.h"
 
 bool Print(Prompter& prompter, QWidget* parent, QPrinter& printer, Printout& printout, bool prompt) {
     if (prompt && !RunPrintDialog(prompter, parent, printer, printout)) return false;

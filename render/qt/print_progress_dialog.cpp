@@ -1,5 +1,4 @@
 #include "render/qt/print_progress_dialog.h"
-#include "platform/qt/ui_text.h"
 
 #include <QCloseEvent>
 #include <QDialogButtonBox>
@@ -8,6 +7,8 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "platform/qt/ui_text.h"
 
 QString PrinterDeviceName(const QPrinter& printer) {
     if (printer.outputFormat() == QPrinter::PdfFormat) return QStringLiteral("PDF");

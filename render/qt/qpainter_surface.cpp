@@ -12,8 +12,8 @@
 #include <QRect>
 
 #include "platform/qt/qt_text.h"
-#include "platform/winstr.h"
 #include "platform/system_colors.h"
+#include "platform/winstr.h"
 #include "resources/qt/resource_icons.h"
 
 namespace {

@@ -11,12 +11,12 @@
 
 #include "platform/qt/dialog_controls.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/ui_text.h"
 #include "resources/string_table.h"
 #include "search/qt/search_result_model.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/control_ids.h"
 #include "ui/qt/help_ids.h"
-#include "platform/qt/ui_text.h"
 
 namespace {
 // Records searched between two looks at the clock.

@@ -10,11 +10,11 @@
 
 #include "platform/qt/dialog_controls.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/ui_text.h"
 #include "search/search_settings.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/control_ids.h"
 #include "ui/qt/help_ids.h"
-#include "platform/qt/ui_text.h"
 
 namespace {}  // namespace
 

@@ -17,8 +17,8 @@
 #include "label/label_defaults.h"
 #include "search/catalog_file_search.h"
 #include "search/catalog_search.h"
-#include "tests/unit/temp_dir.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/unit/temp_dir.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "catalog/entry_list.h"
+#include "label/label_print_job.h"
+#include "label/label_tree.h"
 #include "platform/record_fields.h"
 #include "platform/winstr.h"
-#include "label/label_print_job.h"
 #include "render/printout_zindo.h"
 #include "render/recording_surface.h"
-#include "label/label_tree.h"
 #include "tests/fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

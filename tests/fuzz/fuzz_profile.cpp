@@ -13,8 +13,8 @@
 #include "label/sheet_settings.h"
 #include "settings/settings_file.h"
 #include "settings/settings_store.h"
-#include "tests/unit/temp_dir.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/unit/temp_dir.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
+#include "label/qt/bitmap_button.h"
+
 #include <QImage>
 #include <QtTest>
 
-#include "label/qt/bitmap_button.h"
 #include "resources/qt/resource_icons.h"
 #include "tests/gui/gui_test_main.h"
 

@@ -1,3 +1,5 @@
+#include "catalog/qt/catalog_window.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -9,8 +11,8 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,14 +22,14 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
-#include <QStatusBar>
-#include <QTemporaryDir>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
@@ -39,11 +41,12 @@
 #include "app/my_app.h"
 #include "catalog/datentraeger_list.h"
 #include "catalog/locked_catalog_save.h"
-#include "catalog/qt/catalog_window.h"
+#include "catalog/qt/disc_dialog.h"
+#include "catalog/qt/dt_neu_dialog.h"
+#include "catalog/qt/quick_label.h"
 #include "catalog/qt/scan_status_line.h"
 #include "catalog/qt/struct_window.h"
 #include "label/qt/label_dialog.h"
-#include "catalog/qt/quick_label.h"
 #include "platform/message_box.h"
 #include "platform/winstr.h"
 #include "render/qt/preview_window.h"
@@ -52,8 +55,6 @@
 #include "tests/gui/scripted_prompter.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/command_ids.h"
-#include "catalog/qt/disc_dialog.h"
-#include "catalog/qt/dt_neu_dialog.h"
 
 namespace {
 

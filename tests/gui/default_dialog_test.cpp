@@ -1,22 +1,23 @@
+#include "label/qt/default_dialog.h"
+
 #include <cstring>
 #include <functional>
 #include <string>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QAccessible>
 #include <QtTest>
 
-#include "resources/string_table.h"
 #include "label/font_height.h"
 #include "label/qt/bitmap_button.h"
-#include "label/qt/default_dialog.h"
 #include "label/qt/font_chooser.h"
 #include "label/st_fonts.h"
 #include "label/st_print_default.h"
+#include "resources/string_table.h"
 #include "settings/settings_store.h"
 #include "tests/gui/dialog_test_support.h"
 #include "tests/gui/gui_test_main.h"

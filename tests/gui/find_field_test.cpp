@@ -1,3 +1,5 @@
+#include "app/find_field.h"
+
 #include <memory>
 #include <string>
 
@@ -11,7 +13,6 @@
 #include <QToolBar>
 #include <QtTest>
 
-#include "app/find_field.h"
 #include "app/main_frame.h"
 #include "app/main_win.h"
 #include "app/my_app.h"
@@ -24,9 +25,8 @@
 #include "settings/recent_catalogs.h"
 #include "tests/gui/gui_test_main.h"
 #include "tests/gui/scripted_prompter.h"
-#include "ui/qt/app_context.h"
-
 #include "tests/unit/sample_entries.h"
+#include "ui/qt/app_context.h"
 
 class FindFieldTest : public QObject {
     Q_OBJECT

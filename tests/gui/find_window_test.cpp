@@ -1,3 +1,5 @@
+#include "catalog/qt/find_window.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +16,6 @@
 
 #include "catalog/datentraeger_list.h"
 #include "catalog/qt/catalog_window.h"
-#include "catalog/qt/find_window.h"
 #include "catalog/qt/struct_window.h"
 #include "search/find_hit_text.h"
 #include "search/qt/find_result_model.h"
@@ -22,9 +23,8 @@
 #include "settings/recent_catalogs.h"
 #include "tests/gui/child_area_test.h"
 #include "tests/gui/gui_test_main.h"
-#include "ui/qt/app_context.h"
-
 #include "tests/unit/sample_entries.h"
+#include "ui/qt/app_context.h"
 
 namespace {
 

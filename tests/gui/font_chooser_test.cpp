@@ -1,3 +1,5 @@
+#include "label/qt/font_chooser.h"
+
 #include <cstring>
 
 #include <QColorDialog>
@@ -8,7 +10,6 @@
 #include <QtTest>
 
 #include "label/qt/bitmap_button.h"
-#include "label/qt/font_chooser.h"
 #include "tests/gui/gui_test_main.h"
 #include "tests/gui/scripted_prompter.h"
 

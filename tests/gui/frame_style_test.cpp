@@ -1,3 +1,5 @@
+#include "app/frame_style.h"
+
 #include <memory>
 
 #include <QFile>
@@ -6,7 +8,6 @@
 #include <QStyleOption>
 #include <QtTest>
 
-#include "app/frame_style.h"
 #include "tests/gui/gui_test_main.h"
 
 // The frame's style reads the tool bar extension arrows itself; they must be

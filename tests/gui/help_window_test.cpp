@@ -1,3 +1,5 @@
+#include "ui/qt/help_window.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QPushButton>
@@ -6,7 +8,6 @@
 #include <QtTest>
 
 #include "tests/gui/gui_test_main.h"
-#include "ui/qt/help_window.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
+#include "ui/qt/info_dialog.h"
+
 #include <QMdiArea>
 #include <QPushButton>
 #include <QtTest>
 
 #include "tests/gui/gui_test_main.h"
 #include "tests/gui/scripted_prompter.h"
-#include "ui/qt/info_dialog.h"
 
 class InfoDialogTest : public QObject {
     Q_OBJECT

@@ -1,3 +1,5 @@
+#include "label/qt/label_dialog.h"
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -22,8 +24,8 @@
 #include <QMdiSubWindow>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrinter>
 #include <QPointer>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -32,14 +34,13 @@
 
 #include "catalog/datentraeger_data.h"
 #include "catalog/datentraeger_list.h"
+#include "catalog/disc_name.h"
 #include "catalog/qt/catalog_window.h"
+#include "catalog/qt/quick_label.h"
 #include "label/label_tree.h"
 #include "label/qt/bitmap_button.h"
 #include "label/qt/font_chooser.h"
-#include "label/qt/label_dialog.h"
 #include "label/qt/label_tree_model.h"
-#include "catalog/qt/quick_label.h"
-#include "catalog/disc_name.h"
 #include "platform/qt/qt_text.h"
 #include "platform/volume_label.h"
 #include "platform/winstr.h"

@@ -1,3 +1,5 @@
+#include "app/main_frame.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,24 +26,23 @@
 #include <QToolBar>
 #include <QtTest>
 
-#include "ui/qt/command_ids.h"
-#include "catalog/datentraeger_list.h"
-#include "catalog/qt/catalog_window.h"
 #include "app/find_field.h"
-#include "app/main_frame.h"
 #include "app/main_win.h"
 #include "app/my_app.h"
-#include "app/recovery_offer.h"
 #include "app/recent_menu.h"
+#include "app/recovery_offer.h"
 #include "app/start_options.h"
+#include "catalog/datentraeger_list.h"
+#include "catalog/qt/catalog_window.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "platform/recovery_store.h"
+#include "settings/recent_catalogs.h"
 #include "tests/gui/gui_test_main.h"
 #include "tests/gui/scripted_prompter.h"
-#include "settings/recent_catalogs.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/base_mdi_child.h"
+#include "ui/qt/command_ids.h"
 #include "ui/qt/info_dialog.h"
 #include "ui/qt/mdi_dialog.h"
 

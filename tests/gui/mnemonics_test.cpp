@@ -1,3 +1,5 @@
+#include "ui/qt/mnemonics.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +17,7 @@
 #include "app/main_win.h"
 #include "app/my_app.h"
 #include "catalog/datentraeger_data.h"
+#include "catalog/qt/dt_neu_dialog.h"
 #include "label/qt/default_dialog.h"
 #include "label/qt/font_chooser.h"
 #include "label/qt/label_dialog.h"
@@ -23,9 +26,7 @@
 #include "tests/gui/scripted_prompter.h"
 #include "ui/qt/app_context.h"
 #include "ui/qt/base_mdi_child.h"
-#include "catalog/qt/dt_neu_dialog.h"
 #include "ui/qt/help_window.h"
-#include "ui/qt/mnemonics.h"
 
 namespace {
 

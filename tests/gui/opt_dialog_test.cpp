@@ -1,3 +1,5 @@
+#include "render/qt/opt_dialog.h"
+
 #include <cstring>
 #include <string>
 #include <utility>
@@ -13,11 +15,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "label/sheet_settings.h"
 #include "platform/message_box.h"
-#include "render/qt/opt_dialog.h"
 #include "platform/winstr.h"
 #include "render/sheet_fields.h"
-#include "label/sheet_settings.h"
 #include "settings/settings_store.h"
 #include "tests/gui/dialog_test_support.h"
 #include "tests/gui/gui_test_main.h"

@@ -1,3 +1,5 @@
+#include "render/qt/preview_window.h"
+
 #include <cstring>
 #include <memory>
 #include <string>
@@ -15,7 +17,6 @@
 #include "render/printout_zindo.h"
 #include "render/qt/preview_owner.h"
 #include "render/qt/preview_view.h"
-#include "render/qt/preview_window.h"
 #include "render/qt/qpainter_surface.h"
 #include "tests/gui/gui_test_main.h"
 #include "tests/gui/scripted_prompter.h"

@@ -1,16 +1,18 @@
+#include "render/qt/print_engine.h"
+
+#include <sys/stat.h>
+
 #include <functional>
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QPrintDialog>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -18,18 +20,17 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "tests/gui/gui_test_main.h"
+#include "label/sheet_settings.h"
 #include "platform/message_box.h"
 #include "render/device_scale.h"
 #include "render/printout.h"
 #include "render/qt/opt_dialog.h"
 #include "render/qt/page_setup.h"
 #include "render/qt/print_dialog_stand_in.h"
-#include "render/qt/print_engine.h"
 #include "render/qt/print_progress_dialog.h"
 #include "render/qt/qpainter_surface.h"
-#include "label/sheet_settings.h"
 #include "resources/string_table.h"
+#include "tests/gui/gui_test_main.h"
 #include "tests/gui/scripted_prompter.h"
 #include "ui/qt/app_context.h"
 

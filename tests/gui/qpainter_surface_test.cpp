@@ -1,3 +1,5 @@
+#include "render/qt/qpainter_surface.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,14 +14,13 @@
 #include <QtTest>
 
 #include "label/label_job_builder.h"
+#include "label/label_print_job.h"
 #include "label/st_fonts.h"
 #include "label/st_print_default.h"
 #include "render/device_scale.h"
-#include "label/label_print_job.h"
 #include "render/printout.h"
 #include "render/printout_zindo.h"
 #include "render/qt/printout_page_loop.h"
-#include "render/qt/qpainter_surface.h"
 #include "resources/qt/resource_icons.h"
 #include "tests/gui/gui_test_main.h"
 

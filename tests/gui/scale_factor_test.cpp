@@ -1,14 +1,13 @@
-#include <QApplication>
-#include <QIcon>
-#include <QImage>
-#include <QPixmap>
-#include <QtTest>
-
 #include <memory>
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QIcon>
+#include <QImage>
 #include <QMdiArea>
+#include <QPixmap>
 #include <QTreeView>
+#include <QtTest>
 
 #include "catalog/qt/catalog_window.h"
 #include "resources/qt/own_image_prefetch.h"

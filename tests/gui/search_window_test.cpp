@@ -1,3 +1,5 @@
+#include "search/qt/search_window.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,15 +19,13 @@
 #include "catalog/datentraeger_list.h"
 #include "catalog/entry_list.h"
 #include "search/qt/run_catalog_search.h"
-#include "search/qt/search_window.h"
 #include "search/qt/suchen_dialog.h"
 #include "tests/gui/child_area_test.h"
 #include "tests/gui/dialog_test_support.h"
 #include "tests/gui/gui_test_main.h"
 #include "tests/gui/scripted_prompter.h"
-#include "ui/qt/app_context.h"
-
 #include "tests/unit/sample_entries.h"
+#include "ui/qt/app_context.h"
 
 namespace {
 

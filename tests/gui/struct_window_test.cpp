@@ -1,3 +1,5 @@
+#include "catalog/qt/struct_window.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,13 +10,12 @@
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QStatusBar>
-#include <QTreeView>
 #include <QTextDocument>
+#include <QTreeView>
 #include <QtTest>
 
 #include "catalog/datentraeger_data.h"
 #include "catalog/entry_list.h"
-#include "catalog/qt/struct_window.h"
 #include "tests/gui/child_area_test.h"
 #include "tests/gui/dialog_test_support.h"
 #include "tests/gui/gui_test_main.h"

@@ -17,6 +17,8 @@
 #include "app/main_win.h"
 #include "app/my_app.h"
 #include "catalog/qt/catalog_window.h"
+#include "catalog/qt/disc_dialog.h"
+#include "catalog/qt/dt_neu_dialog.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/ui_text.h"
 #include "platform/qt/ui_translation.h"
@@ -24,8 +26,6 @@
 #include "tests/gui/gui_test_main.h"
 #include "tests/gui/scripted_prompter.h"
 #include "ui/qt/command_ids.h"
-#include "catalog/qt/disc_dialog.h"
-#include "catalog/qt/dt_neu_dialog.h"
 #include "ui/qt/help_window.h"
 
 namespace {

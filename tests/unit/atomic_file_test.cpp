@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include "platform/atomic_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -13,12 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/atomic_file.h"
 #include "platform/recovery_store.h"
 #include "platform/regular_file.h"
 #include "tests/unit/temp_dir.h"
-#include "tests/unit/whole_file.h"
 #include "tests/unit/unprivileged.h"
+#include "tests/unit/whole_file.h"
 
 namespace {
 

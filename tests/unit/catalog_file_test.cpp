@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,9 +16,9 @@
 
 #include "catalog/catalog_line_reader.h"
 #include "catalog/datentraeger_list.h"
+#include "label/label_defaults.h"
 #include "platform/string_sink.h"
 #include "platform/winstr.h"
-#include "label/label_defaults.h"
 #include "tests/unit/record_compare.h"
 #include "tests/unit/whole_file.h"
 

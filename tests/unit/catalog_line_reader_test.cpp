@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "catalog/catalog_line_reader.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -7,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "catalog/catalog_line_reader.h"
 #include "tests/unit/temp_dir.h"
 
 using namespace std::string_literals;

@@ -1,10 +1,11 @@
+#include "catalog/catalog_rows.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "catalog/catalog_document.h"
-#include "catalog/catalog_rows.h"
 #include "catalog/datentraeger_list.h"
 #include "catalog/display_date.h"
 #include "platform/winstr.h"

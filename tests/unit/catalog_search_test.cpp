@@ -1,3 +1,5 @@
+#include "search/catalog_search.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,10 +13,9 @@
 #include "catalog/datentraeger_list.h"
 #include "catalog/entry_list.h"
 #include "label/label_defaults.h"
-#include "tests/unit/temp_dir.h"
 #include "search/catalog_file_search.h"
-#include "search/catalog_search.h"
 #include "search/search_hits.h"
+#include "tests/unit/temp_dir.h"
 
 using namespace std::string_literals;
 

@@ -1,9 +1,9 @@
+#include "label/combo_selection.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "label/combo_selection.h"
 
 namespace {
 

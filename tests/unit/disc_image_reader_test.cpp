@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include "catalog/disc_image_reader.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,7 +13,6 @@
 #include <vector>
 
 #include "catalog/datentraeger_data.h"
-#include "catalog/disc_image_reader.h"
 #include "catalog/disc_name.h"
 #include "catalog/disc_scanner.h"
 #include "catalog/entry_list.h"

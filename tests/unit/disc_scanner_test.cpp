@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include "catalog/disc_scanner.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -18,7 +19,6 @@
 #include <thread>
 #include <vector>
 
-#include "catalog/disc_scanner.h"
 #include "catalog/entry_list.h"
 #include "platform/dir_list.h"
 #include "platform/volume_label.h"

@@ -1,13 +1,13 @@
+#include "catalog/disc_structure.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "catalog/disc_structure.h"
 #include "catalog/entry_list.h"
 #include "catalog/struct_splitter.h"
-
 #include "tests/unit/sample_entries.h"
 
 namespace {

@@ -1,10 +1,10 @@
+#include "catalog/disc_texts.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <utility>
-
-#include "catalog/disc_texts.h"
 
 namespace {
 

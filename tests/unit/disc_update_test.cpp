@@ -1,3 +1,5 @@
+#include "catalog/disc_update.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "catalog/datentraeger_data.h"
-#include "catalog/disc_update.h"
 #include "catalog/entry_list.h"
 
 namespace {

@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "platform/file_lock.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,7 +10,6 @@
 #include <string>
 
 #include "platform/atomic_file.h"
-#include "platform/file_lock.h"
 #include "tests/unit/temp_dir.h"
 #include "tests/unit/whole_file.h"
 

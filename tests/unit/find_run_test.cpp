@@ -1,3 +1,5 @@
+#include "search/find_run.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,10 +12,8 @@
 #include "search/find_catalog.h"
 #include "search/find_hit_text.h"
 #include "search/find_query.h"
-#include "search/find_run.h"
 #include "search/name_index.h"
 #include "search/name_index_cache.h"
-
 #include "tests/unit/sample_entries.h"
 
 namespace {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/statvfs.h>
 
 #include <cstdint>

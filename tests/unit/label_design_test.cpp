@@ -1,3 +1,5 @@
+#include "label/label_design.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,9 +9,8 @@
 #include "catalog/datentraeger_data.h"
 #include "catalog/disc_label_design.h"
 #include "label/font_height.h"
-#include "label/label_design.h"
-#include "platform/winstr.h"
 #include "label/sheet_settings.h"
+#include "platform/winstr.h"
 #include "tests/unit/listing_text.h"
 
 namespace {

@@ -1,10 +1,11 @@
+#include "label/label_job_builder.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/winstr.h"
-#include "label/label_job_builder.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "label/label_tree.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "catalog/entry_list.h"
-#include "label/label_tree.h"
 #include "tests/unit/listing_text.h"
 
 namespace {

@@ -1,9 +1,9 @@
+#include "label/listing_filter.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "label/listing_filter.h"
 
 TEST(ListingFilter, BuildPatterns) {
     struct Case {

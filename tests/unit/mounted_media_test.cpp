@@ -1,8 +1,8 @@
+#include "platform/mounted_media.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "platform/mounted_media.h"
 
 // Removable block devices and optical discs, optical first, each device
 // once; everything else (fixed disks, virtual file systems) left out.

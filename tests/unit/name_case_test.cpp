@@ -1,8 +1,8 @@
+#include "catalog/name_case.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "catalog/name_case.h"
 
 TEST(NameCase, RewritesOnlyAllUppercaseNames) {
     struct Case {

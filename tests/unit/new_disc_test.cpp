@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include "catalog/new_disc.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,11 +12,10 @@
 
 #include "catalog/datentraeger_list.h"
 #include "catalog/disc_name.h"
-#include "catalog/new_disc.h"
+#include "label/label_defaults.h"
 #include "platform/disk_space.h"
 #include "platform/winstr.h"
 #include "resources/string_table.h"
-#include "label/label_defaults.h"
 #include "tests/unit/record_compare.h"
 #include "tests/unit/temp_dir.h"
 #include "tests/unit/whole_file.h"

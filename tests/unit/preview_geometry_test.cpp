@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "render/preview_geometry.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "search/record_name_finder.h"
+
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -9,7 +11,6 @@
 
 #include "catalog/entry_list.h"
 #include "platform/utf8_text.h"
-#include "search/record_name_finder.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <algorithm>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "label/label_print_job.h"

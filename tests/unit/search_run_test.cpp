@@ -1,3 +1,5 @@
+#include "search/search_run.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,9 +9,7 @@
 #include "catalog/datentraeger_list.h"
 #include "catalog/entry_list.h"
 #include "search/catalog_search.h"
-#include "search/search_run.h"
 #include "search/search_settings.h"
-
 #include "tests/unit/sample_entries.h"
 
 namespace {

@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "settings/settings_store.h"
 
+#include <gtest/gtest.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +13,6 @@
 #include "label/sheet_settings.h"
 #include "platform/system_colors.h"
 #include "platform/winstr.h"
-#include "settings/settings_store.h"
 #include "tests/unit/record_compare.h"
 #include "tests/unit/unprivileged.h"
 

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
+#include "label/font_height.h"
+#include "label/sheet_settings.h"
 #include "render/device_scale.h"
 #include "render/sheet_fields.h"
-#include "label/sheet_settings.h"
-#include "label/font_height.h"
 
 TEST(SheetSettingsRecord, FieldsAddressTheirTextsAndKeys) {
     SheetSettings s;

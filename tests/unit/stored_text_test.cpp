@@ -1,8 +1,8 @@
+#include "platform/stored_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "platform/stored_text.h"
 
 // Texts in memory and the bytes a file holds for them.
 TEST(StoredText, WritesWindows1252AndReferencesAndReadsThemBack) {

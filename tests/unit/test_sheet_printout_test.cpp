@@ -1,3 +1,5 @@
+#include "render/test_sheet_printout.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "label/label_job_builder.h"
 #include "platform/winstr.h"
 #include "render/printout_zindo.h"
-#include "render/test_sheet_printout.h"
 #include "render/recording_surface.h"
 #include "render/sheet_fields.h"
 #include "tests/unit/render_test_support.h"

@@ -1,10 +1,10 @@
+#include "platform/tree_order.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include "platform/tree_order.h"
 
 TEST(TreeOrder, PunctuationDigitsLettersAccentsWithTheirBase) {
     std::vector<std::string> names = {"Zeta",   "Äpfel.txt", "_misc", "b.txt",  "Apfel.txt", "10", "9",

@@ -1,9 +1,9 @@
+#include "platform/utf8_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
-
-#include "platform/utf8_text.h"
 
 TEST(Utf8Text, CountsAndChecksCharacters) {
     struct Case {

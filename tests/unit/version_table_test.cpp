@@ -1,8 +1,8 @@
+#include "resources/version_table.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "resources/version_table.h"
 
 TEST(VersionTable, BoxTextInOrder) {
     EXPECT_EQ(VersionBoxCaption(), "Info about Tembroline");

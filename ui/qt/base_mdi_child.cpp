@@ -4,10 +4,10 @@
 #include <string>
 
 #include <QCloseEvent>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QKeyEvent>
 #include <QMdiArea>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 #include "resources/qt/resource_icons.h"
 #include "ui/qt/app_context.h"

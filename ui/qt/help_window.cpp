@@ -13,8 +13,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "resources/qt/resource_icons.h"
 #include "platform/qt/ui_text.h"
+#include "resources/qt/resource_icons.h"
 
 THelpWindow::THelpWindow() : QWidget(nullptr, Qt::Window) {
     setObjectName("HelpWindow");
