@@ -6,7 +6,7 @@
 #   search in a 1 000 000-entry .cat vs grep -i printing the same lines, with
 #     few (110), some (90 000) and many (910 000) hits, and vs grep -ci
 #   search in a 10 000 000-entry .cat vs rg -F -i (few hits), grep -F -i
-#     (900 000 hits)
+#     (900 000 hits), and the time to its first hit vs the whole search
 #   adding a disc to that catalogue  vs cp of it and sync of the copy
 #   peak memory of adding a disc to the 1 000 000-entry one vs its size
 # Usage: bench/cli_bench.sh [path/to/tembroline-cli]   (installs nothing)
@@ -189,10 +189,19 @@ timeit search_few "$cli search $big index_99" "grep -i index_99 $big"
 timeit search_some "$cli search $big readme" "grep -i readme $big" "grep -ci readme $big"
 timeit search_many "$cli search $big _" "grep -i _ $big"
 # The 10 000 000-record catalogue, read from the page cache: few hits against
-# ripgrep, 900 000 hits against grep.
+# ripgrep, 900 000 hits against grep, and the time until the first line of a
+# search whose first hit is in the first disc (first_hit.sh reads that line
+# and ends the search) against the whole search.
 cat "$huge" >/dev/null
+cat >"$work/first_hit.sh" <<'SH'
+exec 3< <("$@")
+read -r line <&3
+kill $! 2>/dev/null
+exit 0
+SH
 if have rg; then timeit huge_few "$cli search $huge index_99" "rg -F -i index_99 $huge"; else note "rg not found: skipped"; fi
 timeit huge_many "$cli search $huge readme" "grep -F -i readme $huge"
+timeit huge_first "bash $work/first_hit.sh $cli search $huge readme_0." "$cli search $huge readme_0."
 
 note "timing adding a disc ..."
 # The fresh copy is synced first, so neither command pays for writing it back;
@@ -225,6 +234,7 @@ ratio "search, 910k hits vs grep -i" "$(mean search_many#1)" "$(mean search_many
 ratio "search, 90k hits vs grep -ci" "$(mean search_some#1)" "$(mean search_some#3)" 2.0
 if have rg; then ratio "search 10M, 1100 hits vs rg" "$(mean huge_few#1)" "$(mean huge_few#2)" 1.3; fi
 ratio "search 10M, 900k vs grep -F" "$(mean huge_many#1)" "$(mean huge_many#2)" 1.0
+ratio "search 10M, first hit vs all" "$(mean huge_first#1)" "$(mean huge_first#2)" 0.05
 ratio "add a disc 10M vs cp + sync" "$(mean add#1)" "$(mean add#2)" 1.2
 if [ -n "$peak" ]; then
     awk -v p="$peak" -v s="$size" 'BEGIN { r = p * 1024 / s; printf "%-28s %8.1f MB vs %8.1f MB file  ratio %5.2f  target < 3.0  %s\n", "peak memory of add", p / 1024, s / 1048576, r, (r < 3 ? "met" : "MISSED") }'

@@ -1,5 +1,6 @@
 #include "cli/cli_output.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -100,11 +101,28 @@ inline bool PutPlain16(const char* in, char* out) {
 
 CliOutput::CliOutput() : buffer_(new char[kSize + kSlack]) {}
 
+namespace {
+
+// The reader of the output has gone: the program ends as a writer into a
+// closed pipe does, by SIGPIPE, quietly, even where the signal was ignored.
+[[noreturn]] void EndAtClosedPipe() {
+    signal(SIGPIPE, SIG_DFL);
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    sigprocmask(SIG_UNBLOCK, &pipe, nullptr);
+    raise(SIGPIPE);
+    _exit(128 + SIGPIPE);
+}
+
+}  // namespace
+
 void CliOutput::Drain() {
     size_t done = 0;
     while (done < used_ && !failed_) {
         ssize_t n = write(STDOUT_FILENO, buffer_.get() + done, used_ - done);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EPIPE) EndAtClosedPipe();
         if (n <= 0)
             failed_ = true;
         else

@@ -30,7 +30,8 @@ public:
     }
     void Tab() { Byte('\t'); }
     void EndLine() { Byte('\n'); }
-    // False when writing failed at some point.
+    // False when writing failed at some point. A reader that has closed the
+    // pipe ends the program at once, as SIGPIPE does.
     bool Flush();
 
 private:

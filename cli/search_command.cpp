@@ -17,14 +17,20 @@ namespace {
 
 const char kUsage[] = "search CATALOG.cat TEXT [--files] [--dirs]";
 
-// Each hit as one line of the output.
+// Each hit as one line of the output; the first is written at once, so that
+// a reader sees it before the rest of the file is searched.
 class OutputHits : public SearchHits {
 public:
     explicit OutputHits(CliOutput& out) : out_(out) {}
-    void Hit(std::string_view record) override { out_.Line(record); }
+    void Hit(std::string_view record) override {
+        out_.Line(record);
+        if (first_) out_.Flush();
+        first_ = false;
+    }
 
 private:
     CliOutput& out_;
+    bool first_ = true;
 };
 
 int Usage() {

@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
+#elif defined(__SSE2__)
+#include <emmintrin.h>
 #endif
 
 #include "catalog/catalog_format.h"
@@ -19,30 +22,40 @@
 #include "search/catalog_search.h"
 #include "search/search_hits.h"
 
+// The block scan is built for AVX2, which Available() checks at run time.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define MAPPED_SEARCH_AVX2 __attribute__((target("avx2")))
+#else
+#define MAPPED_SEARCH_AVX2
+#endif
+
 // The search over a mapped file. It sees the same lines as CatalogLineReader
-// gives and hands the same records to the search, but looks at the bytes 64
-// at a time first: a block whose lines are all plain file records (depth,
-// kind 0, name ...), that holds no byte the reader would change (a NUL, or a
-// CR that is not the one before the LF) and no place where the search text
-// may start (its first two bytes, ASCII letters in either case) cannot give
-// a hit and is passed over whole. Every other line goes through the search
-// as the reader makes it.
+// gives and hands the same records to the search, but classifies the bytes
+// 64 at a time first, each byte once: only a line that is no plain file
+// record (depth, kind 0, name ...) or one that holds a place where the search
+// text may be goes through the search as the reader makes it. An ASCII text
+// without '&' is looked for by its first and last bytes in either case: the
+// reader changes no ASCII byte outside a reference, so a line whose stored
+// bytes do not hold the text cannot hold it once decoded. Any other text can
+// only be in a line with a byte beyond ASCII or a reference ('&').
 class MappedCatalogSearch {
 public:
     MappedCatalogSearch(const MappedFile& file, CatalogSearch& search, SearchHits& hits)
         : p_(file.Data()), end_(file.Data() + file.Size()), search_(search), hits_(hits) {
-        const char* text = search.Text();
-        const size_t length = std::strlen(text);
-        // A text of one byte matches whatever follows it: its second byte
-        // is any byte (0xFF with every bit folded in).
-        for (size_t i = 0; i < 2; ++i) {
-            const unsigned char c = i < length ? static_cast<unsigned char>(text[i]) : 0xFF;
-            fold_[i] = static_cast<char>(i >= length ? 0xFF : c >= 'a' && c <= 'z' ? 0x20 : 0);
-            byte_[i] = static_cast<char>(c);
-        }
-        // Only ASCII folds byte for byte; any other text is looked for in every line.
-        everyLine_ = length == 0 || static_cast<unsigned char>(text[0]) >= 0x80 ||
-                     (length > 1 && static_cast<unsigned char>(text[1]) >= 0x80);
+        const std::string_view text = search.Text();
+        const size_t length = text.size();
+        everyLine_ = length == 0;
+        special_ = !IsAscii(text) || text.find('&') != std::string_view::npos;
+        if (everyLine_ || special_) return;
+        lastOffset_ = static_cast<unsigned>(length - 1);
+        const unsigned char first = static_cast<unsigned char>(text.front());
+        const unsigned char last = static_cast<unsigned char>(text.back());
+        // The text is folded: its letters are lower case, and OR 0x20 folds
+        // exactly the two cases of a letter onto it.
+        fold_[0] = static_cast<char>(first >= 'a' && first <= 'z' ? 0x20 : 0);
+        fold_[1] = static_cast<char>(last >= 'a' && last <= 'z' ? 0x20 : 0);
+        byte_[0] = static_cast<char>(first);
+        byte_[1] = static_cast<char>(last);
     }
 
     // Whether this machine can pass over blocks; else the file is read through a window.
@@ -68,32 +81,56 @@ public:
     }
 
     // One disc's records, up to its section end or the end of the file.
-    void SearchDisc(bool fileNames) {
-        const bool allCandidates = fileNames && everyLine_;
-        const bool candidates = fileNames && !everyLine_;
-        const char* s = p_;      // where the next block starts
-        const char* start = p_;  // the start of the line s is in
-        uint64_t carry = 1;      // s starts a line
-        while (end_ - s >= kBlockReach && !allCandidates) {
-            const Block block = Scan(s);
-            const uint64_t lineStarts = block.feeds << 1 | carry;
-            uint64_t interesting = (lineStarts & (~block.plainFiles)) | block.breakers;
-            if (candidates) interesting |= block.starts;
-            if (!interesting) {
-                if (lineStarts) start = s + 63 - __builtin_clzll(lineStarts);
-                carry = block.feeds >> 63;
+    MAPPED_SEARCH_AVX2 void SearchDisc(bool fileNames) {
+        const char* start = p_;  // the start of the line the block is in
+        if (!(fileNames && everyLine_) && end_ - p_ >= kBlockReach) {
+            // Blocks from p_ on: each classified once, a line that reaches
+            // into later blocks ends the scan of its own block.
+            const char* s = p_;
+            Classes here = Classify(s);
+            uint64_t carry = 1;  // s starts a line
+            uint64_t done = 0;   // the bits of lines already searched
+            while (end_ - s >= kBlockReach) {
+                const Classes next = Classify(s + 64);
+                const uint64_t lineStarts = (here.feeds << 1 | carry) & ~done;
+                uint64_t interesting = lineStarts & ~PlainFileStarts(here, next);
+                if (fileNames) interesting |= Candidates(here, next);
+                interesting &= ~done;
+                while (interesting) {
+                    const unsigned first = static_cast<unsigned>(__builtin_ctzll(interesting));
+                    const uint64_t before = lineStarts & ((uint64_t(2) << first) - 1);
+                    if (before) start = s + 63 - __builtin_clzll(before);
+                    const uint64_t feedsAfter = here.feeds & (~uint64_t(0) << first);
+                    const char* lf = feedsAfter   ? s + __builtin_ctzll(feedsAfter)
+                                     : next.feeds ? s + 64 + __builtin_ctzll(next.feeds)
+                                                  : LineEnd(s + 128);
+                    p_ = lf < end_ ? lf + 1 : end_;
+                    if (Line(start, lf)) return;
+                    start = p_;
+                    if (!feedsAfter) break;
+                    const unsigned at = static_cast<unsigned>(lf - s);
+                    done = at == 63 ? ~uint64_t(0) : (uint64_t(2) << at) - 1;
+                    interesting &= ~done;
+                }
+                if (interesting) {
+                    // The line ended beyond this block: on from the block that holds its end.
+                    if (end_ - p_ < kBlockReach) break;
+                    const ptrdiff_t skipped = (p_ - s) / 64 * 64;
+                    const char* block = s + skipped;
+                    here = skipped == 64 ? next : Classify(block);
+                    s = block;
+                    // The LF before p_ starts the line at p_: in this block,
+                    // or at its start when the LF was the last byte before it.
+                    carry = p_ == s ? 1 : 0;
+                    done = p_ == s ? 0 : (uint64_t(1) << (p_ - s)) - 1;
+                    continue;
+                }
+                if (const uint64_t starts = lineStarts & ~done) start = s + 63 - __builtin_clzll(starts);
+                carry = here.feeds >> 63;
+                done = 0;
                 s += 64;
-                continue;
+                here = next;
             }
-            // The line that holds the first place to look at.
-            const unsigned first = static_cast<unsigned>(__builtin_ctzll(interesting));
-            const uint64_t before = lineStarts & ((uint64_t(2) << first) - 1);
-            if (before) start = s + 63 - __builtin_clzll(before);
-            const char* lf = LineEnd(s + first);
-            p_ = lf < end_ ? lf + 1 : end_;
-            if (Line(start, lf)) return;
-            s = start = p_;
-            carry = 1;
         }
         p_ = start;
         while (p_ < end_) {
@@ -106,66 +143,81 @@ public:
 
 private:
     static constexpr char kSep = EntryList::kSeparator;
-    // What Scan reads from s on.
-    static constexpr ptrdiff_t kBlockReach = 64 + 32;
+    // A block is classified with the one after it, so that what starts near
+    // its end can be told.
+    static constexpr ptrdiff_t kBlockReach = 128;
 
-    struct Block {
-        uint64_t feeds;       // LF
-        uint64_t breakers;    // NUL, CR not before an LF, '&' or beyond ASCII: the reader changes the text
-        uint64_t plainFiles;  // a file record would start here: digits, 0x01, '0', 0x01
-        uint64_t starts;      // the search text's first two bytes
+    // One bit per byte of a block of 64.
+    struct Classes {
+        uint64_t feeds;   // LF
+        uint64_t seps;    // the record separator
+        uint64_t zeros;   // '0'
+        uint64_t digits;  // '0' to '9'
+        uint64_t firsts;  // the text's first byte, or any byte beyond ASCII or '&'
+        uint64_t lasts;   // the text's last byte
     };
 
+    // The bits of a from bit k on, followed by the low bits of b.
+    static uint64_t Ahead(uint64_t a, uint64_t b, unsigned k) {
+        return k == 0 ? a : a >> k | b << (64 - k);
+    }
+
+    // Where a file record would start: one or two digits, a separator, '0', a separator.
+    static uint64_t PlainFileStarts(const Classes& here, const Classes& next) {
+        // sep '0' sep starting at each byte; the next block's is only needed in its first bits.
+        const uint64_t kindHere =
+            here.seps & Ahead(here.zeros, next.zeros, 1) & Ahead(here.seps, next.seps, 2);
+        const uint64_t kindNext = next.seps & next.zeros >> 1 & next.seps >> 2;
+        const uint64_t secondDigit = Ahead(here.digits, next.digits, 1);
+        return here.digits & (Ahead(kindHere, kindNext, 1) | (secondDigit & Ahead(kindHere, kindNext, 2)));
+    }
+
+    // Where the text may start.
+    uint64_t Candidates(const Classes& here, const Classes& next) const {
+        if (special_) return here.firsts;
+        return here.firsts & Ahead(here.lasts, next.lasts, lastOffset_);
+    }
+
 #if defined(__x86_64__) && defined(__GNUC__)
-    __attribute__((target("avx2"))) Block Scan(const char* p) const {
+    MAPPED_SEARCH_AVX2 __attribute__((always_inline)) Classes Classify(const char* p) const {
         // The hardware's prefetch stops at page ends.
         _mm_prefetch(p + 2048, _MM_HINT_T0);
-        const __m256i lf = _mm256_set1_epi8('\n');
-        const __m256i sep = _mm256_set1_epi8(kSep);
-        const __m256i zero = _mm256_set1_epi8('0');
-        Block block{0, 0, 0, 0};
-        for (int k = 0; k < 64; k += 32) {
-            const __m256i b0 = Load(p + k), b1 = Load(p + k + 1), b2 = Load(p + k + 2);
-            const __m256i b3 = Load(p + k + 3), b4 = Load(p + k + 4);
-            // Bytes beyond ASCII have the high bit that movemask takes as it is.
-            const __m256i breaker = _mm256_or_si256(
-                _mm256_or_si256(b0, _mm256_cmpeq_epi8(b0, _mm256_set1_epi8('&'))),
-                _mm256_or_si256(_mm256_cmpeq_epi8(b0, _mm256_setzero_si256()),
-                                _mm256_andnot_si256(_mm256_cmpeq_epi8(b1, lf),
-                                                    _mm256_cmpeq_epi8(b0, _mm256_set1_epi8('\r')))));
-            const __m256i digit0 = Digit(b0);
-            const __m256i oneDigit =
-                _mm256_and_si256(_mm256_and_si256(digit0, _mm256_cmpeq_epi8(b1, sep)),
-                                 _mm256_and_si256(_mm256_cmpeq_epi8(b2, zero), _mm256_cmpeq_epi8(b3, sep)));
-            const __m256i twoDigits = _mm256_and_si256(
-                _mm256_and_si256(_mm256_and_si256(digit0, Digit(b1)), _mm256_cmpeq_epi8(b2, sep)),
-                _mm256_and_si256(_mm256_cmpeq_epi8(b3, zero), _mm256_cmpeq_epi8(b4, sep)));
-            const __m256i start =
-                _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(b0, _mm256_set1_epi8(fold_[0])),
-                                                   _mm256_set1_epi8(byte_[0])),
-                                 _mm256_cmpeq_epi8(_mm256_or_si256(b1, _mm256_set1_epi8(fold_[1])),
-                                                   _mm256_set1_epi8(byte_[1])));
-            block.feeds |= Bits(_mm256_cmpeq_epi8(b0, lf)) << k;
-            block.breakers |= Bits(breaker) << k;
-            block.plainFiles |= Bits(_mm256_or_si256(oneDigit, twoDigits)) << k;
-            block.starts |= Bits(start) << k;
-        }
-        return block;
-    }
-    __attribute__((target("avx2"))) static __m256i Load(const char* p) {
-        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-    }
-    __attribute__((target("avx2"))) static __m256i Digit(__m256i b) {
+        const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+        Classes c;
+        c.feeds = Equal(lo, hi, _mm256_set1_epi8('\n'));
+        c.seps = Equal(lo, hi, _mm256_set1_epi8(kSep));
+        c.zeros = Equal(lo, hi, _mm256_set1_epi8('0'));
         // Signed: the bytes from 0x80 on are below '0'.
-        return _mm256_and_si256(_mm256_cmpgt_epi8(b, _mm256_set1_epi8('0' - 1)),
-                                _mm256_cmpgt_epi8(_mm256_set1_epi8('9' + 1), b));
+        const __m256i belowZero = _mm256_set1_epi8('0' - 1), aboveNine = _mm256_set1_epi8('9' + 1);
+        c.digits = Bits(_mm256_and_si256(_mm256_cmpgt_epi8(lo, belowZero), _mm256_cmpgt_epi8(aboveNine, lo)),
+                        _mm256_and_si256(_mm256_cmpgt_epi8(hi, belowZero), _mm256_cmpgt_epi8(aboveNine, hi)));
+        if (special_) {
+            // Bytes beyond ASCII have the high bit that movemask takes as it is.
+            const __m256i amp = _mm256_set1_epi8('&');
+            c.firsts = Bits(_mm256_or_si256(lo, _mm256_cmpeq_epi8(lo, amp)),
+                            _mm256_or_si256(hi, _mm256_cmpeq_epi8(hi, amp)));
+            c.lasts = 0;
+        } else {
+            const __m256i firstFold = _mm256_set1_epi8(fold_[0]), lastFold = _mm256_set1_epi8(fold_[1]);
+            c.firsts = Equal(_mm256_or_si256(lo, firstFold), _mm256_or_si256(hi, firstFold),
+                             _mm256_set1_epi8(byte_[0]));
+            c.lasts = Equal(_mm256_or_si256(lo, lastFold), _mm256_or_si256(hi, lastFold),
+                            _mm256_set1_epi8(byte_[1]));
+        }
+        return c;
     }
-    __attribute__((target("avx2"))) static uint64_t Bits(__m256i v) {
-        return static_cast<uint32_t>(_mm256_movemask_epi8(v));
+    MAPPED_SEARCH_AVX2 __attribute__((always_inline)) static uint64_t Bits(__m256i lo, __m256i hi) {
+        return static_cast<uint32_t>(_mm256_movemask_epi8(lo)) |
+               static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(hi))) << 32;
+    }
+    MAPPED_SEARCH_AVX2 __attribute__((always_inline)) static uint64_t Equal(__m256i lo, __m256i hi,
+                                                                            __m256i byte) {
+        return Bits(_mm256_cmpeq_epi8(lo, byte), _mm256_cmpeq_epi8(hi, byte));
     }
 #else
-    Block Scan(const char*) const {
-        return Block{0, 0, 0, 0};
+    Classes Classify(const char*) const {
+        return Classes{0, 0, 0, 0, 0, 0};
     }
 #endif
 
@@ -188,27 +240,62 @@ private:
     size_t Copy(const char* s, const char* lf, size_t limit) {
         size_t length = static_cast<size_t>(lf - s);
         if (length > 0 && s[length - 1] == '\r') --length;
-        if (const void* nul = std::memchr(s, 0, length))
-            length = static_cast<size_t>(static_cast<const char*>(nul) - s);
-        if (IsPlainStoredText(s, length)) {
-            line_.assign(s, std::min(length, limit));
+        const char* text = s;
+        size_t kept = 0;
+        if (PlainUpToNul(s, length)) {
+            kept = std::min(length, limit);
         } else {
-            line_.clear();
-            AppendDecodedStoredText(line_, std::string_view(s, length));
-            line_.resize(Utf8PrefixBytes(line_, limit));
+            decoded_.clear();
+            AppendDecodedStoredText(decoded_, std::string_view(s, length));
+            text = decoded_.data();
+            kept = Utf8PrefixBytes(decoded_, limit);
         }
-        const size_t kept = line_.size();
-        line_.append(1 + CatalogLineReader::kPadding, '\0');
+        // line_ only grows: the text, its NUL and the padding.
+        if (line_.size() < kept + 1 + CatalogLineReader::kPadding)
+            line_.resize(kept + 1 + CatalogLineReader::kPadding);
+        std::memcpy(&line_[0], text, kept);
+        std::memset(&line_[kept], 0, 1 + CatalogLineReader::kPadding);
         return kept;
+    }
+
+    // Cuts length at the first NUL; true when the bytes up to there are
+    // plain stored text (IsPlainStoredText), told sixteen at a time.
+    static bool PlainUpToNul(const char* s, size_t& length) {
+        size_t i = 0;
+#if defined(__SSE2__)
+        const __m128i amp = _mm_set1_epi8('&');
+        for (; i + 16 <= length; i += 16) {
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(b, _mm_cmpeq_epi8(b, amp)),
+                                               _mm_cmpeq_epi8(b, _mm_setzero_si128()))))
+                break;
+        }
+#endif
+        bool plain = true;
+        for (; i < length; ++i) {
+            const unsigned char c = static_cast<unsigned char>(s[i]);
+            if (c == 0) {
+                length = i;
+                break;
+            }
+            if (c >= 0x80 || (c == '&' && i + 1 < length && s[i + 1] == '#')) plain = false;
+        }
+        return plain;
     }
 
     const char* p_;
     const char* end_;
     CatalogSearch& search_;
     SearchHits& hits_;
+    // The text's first and last byte, and the case bit each may differ in.
     char fold_[2] = {0, 0};
     char byte_[2] = {0, 0};
+    unsigned lastOffset_ = 0;  // of the last byte from the first
     bool everyLine_ = false;
+    bool special_ = false;
     // The text of the last line read, its NUL and the padding of a padded record.
     std::string line_;
+    std::string decoded_;  // a line's decoded text before it is cut
 };
+
+#undef MAPPED_SEARCH_AVX2

@@ -180,6 +180,27 @@ expect_eq "search non-ASCII lower" "$out" "Disc Ü${tab}Übung.txt${tab}
 run 0 search "$cat" nothing-like-it
 expect_eq "no hits" "$out" "0 entries found"
 
+# A reader that stops early (head) ends the search quietly, as a closed pipe
+# ends any writer: by SIGPIPE, also where the signal is ignored, which would
+# otherwise make the write fail with EPIPE. The output is far beyond a pipe's
+# buffer, so writes meet the closed pipe.
+many=$work/many.cat
+{
+    printf 'Tembroline1.1\r\nMany\001x\r\nEndOfSection\r\n'
+    awk 'BEGIN { for (i = 0; i < 20000; i++) printf "0\0010\001hit_%d.txt\0011\00120240101\001120000\001A\r\n", i }'
+    printf 'EndOfSection\r\n'
+} >"$many"
+for ignored in no yes; do
+    if [ $ignored = yes ]; then
+        first=$(trap '' PIPE; "$cli" search "$many" hit 2>"$work/err" | head -n 1; echo "${PIPESTATUS[0]}")
+    else
+        first=$("$cli" search "$many" hit 2>"$work/err" | head -n 1; echo "${PIPESTATUS[0]}")
+    fi
+    expect_eq "first line and exit status, SIGPIPE ignored: $ignored" "$first" "Many${tab}hit_0.txt${tab}
+141"
+    [ -s "$work/err" ] && fail "a closed pipe was reported (SIGPIPE ignored: $ignored): $(cat "$work/err")"
+done
+
 # Stored names are written with their control characters escaped, so that
 # they can neither shift a column nor reach the terminal. Each case: the bytes
 # of a stored file name (printf format) and its output.

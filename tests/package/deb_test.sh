@@ -37,7 +37,9 @@ grep -q '^usage: tembroline' help.txt || fail "tembroline --help printed: $(cat 
 mkdir -p disc/sub && echo hello >disc/sub/a.txt
 /usr/bin/tembroline-cli scan disc -o c.cat --name Tiny 2>/dev/null || fail "tembroline-cli scan"
 [ "$(/usr/bin/tembroline-cli list c.cat | cut -f1)" = Tiny ] || fail "tembroline-cli list"
-/usr/bin/tembroline-cli search c.cat a.txt | grep -q "a.txt" || fail "tembroline-cli search"
+# Kept whole first: under pipefail a writer that outlives grep -q would fail the pipeline.
+found=$(/usr/bin/tembroline-cli search c.cat a.txt) || fail "tembroline-cli search"
+grep -q "a.txt" <<<"$found" || fail "tembroline-cli search printed: $found"
 /usr/bin/tembroline-cli label c.cat Tiny --inlay -o i.pdf >/dev/null 2>&1 || fail "tembroline-cli label"
 head -c 4 i.pdf 2>/dev/null | grep -q '%PDF' || fail "no PDF from the installed module"
 usage=$(LANG=de_DE.UTF-8 /usr/bin/tembroline-cli 2>&1)

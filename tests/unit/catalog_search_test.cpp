@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <random>
@@ -269,6 +270,106 @@ TEST(CatalogSearch, FileSearchGivesWhatLoadingGives) {
     unsetenv("XDG_CONFIG_HOME");
 }
 
+// Cases where a pass over raw bytes could go wrong, each with the hits it
+// must give, the same as loading gives: stored Windows-1252 and reference
+// names against UTF-8 texts, '&' in the text, hits in the first record and
+// in a last line without its LF, LF and CRLF files.
+TEST(CatalogSearch, FileSearchOfTrickyNamesGivesTheWindowsHits) {
+    TempDir dir;
+    setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
+    std::string filler;  // plain records past the first blocks
+    for (int i = 0; i < 40; ++i)
+        filler += Record({"1", "0", "photo" + std::to_string(i) + ".jpg", "1"}) + "\n";
+    struct Case {
+        const char* what;
+        std::string records;  // of the one disc "D", each line ended by LF
+        const char* text;
+        bool dirs;
+        std::vector<std::string> hits;
+    };
+    const std::vector<Case> cases = {
+        {"a Windows-1252 name by an upper-case UTF-8 text",
+         filler + Record({"0", "1", "Lettres"}) + "\n" + Record({"1", "0", "R\xC9SUM\xC9.txt"}) + "\n" +
+             filler,
+         "RÉSUMÉ",
+         false,
+         {"D|rÉsumÉ.txt|/lettres"}},
+        {"a name stored as references by a lower-case text",
+         filler + Record({"0", "0", "&#1050;&#1080;&#1085;&#1086;.mp3"}) + "\n" + filler,
+         "кино",
+         false,
+         {"D|Кино.mp3|"}},
+        {"'&' in the text, stored as it is and as a reference",
+         filler + Record({"0", "0", "Tom&Jerry"}) + "\n" + Record({"0", "0", "tom&#38;#1050;"}) + "\n" +
+             filler,
+         "m&",
+         false,
+         {"D|tom&jerry|", "D|tom&#1050;|"}},
+        {"a folder stored as a reference, its file by an ASCII text",
+         filler + Record({"0", "1", "&#1078;uro"}) + "\n" + filler + Record({"1", "0", "rate.txt"}) + "\n",
+         "rate",
+         false,
+         {"D|rate.txt|/жuro"}},
+        {"the text in the first record",
+         Record({"0", "0", "first.txt"}) + "\n" + filler,
+         "first",
+         false,
+         {"D|first.txt|"}},
+        {"the text in a last line without its LF",
+         filler + Record({"0", "0", "last.txt"}),
+         "last",
+         false,
+         {"D|last.txt|"}},
+        {"folders on the way to the hit, with the folder search",
+         filler + Record({"0", "1", "Abc"}) + "\n" + filler + Record({"1", "1", "xbcx"}) + "\n" +
+             Record({"2", "0", "bc.txt"}) + "\n",
+         "BC",
+         true,
+         {"D||/abc", "D||/abc/xbcx", "D|bc.txt|/abc/xbcx"}},
+    };
+    const std::string path = dir.path() + "/tricky.cat";
+    for (const Case& c : cases) {
+        for (const char* end : {"\n", "\r\n"}) {
+            std::string records = c.records;
+            for (size_t at = 0; (at = records.find('\n', at)) != std::string::npos; at += std::strlen(end))
+                records.replace(at, 1, end);
+            std::ofstream(path, std::ios::binary | std::ios::trunc)
+                << "Tembroline1.1" << end << "D" << end << "EndOfSection" << end << records;
+            BothHits both = SearchBothWays(path, c.text, true, c.dirs);
+            EXPECT_EQ(both.streamed, c.hits) << c.what << (end[0] == '\r' ? ", CRLF" : ", LF");
+            EXPECT_EQ(both.loaded, c.hits) << c.what;
+        }
+    }
+    unsetenv("XDG_CONFIG_HOME");
+}
+
+// The file is passed over in blocks of 64 bytes: whatever the offset of a
+// line, of the text's first and last byte, and of the folder line the hit's
+// path comes from, the hit is found with its folder.
+TEST(CatalogSearch, FileSearchFindsTextsAcrossBlockEnds) {
+    TempDir dir;
+    setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
+    const std::string path = dir.path() + "/blocks.cat";
+    std::string after;
+    for (int i = 0; i < 8; ++i)
+        after += Record({"1", "0", "other" + std::to_string(i) + ".jpg", "1"}) + "\r\n";
+    for (size_t shift = 0; shift < 140; ++shift) {
+        const std::string records =
+            Record({"0", "0", std::string(shift, 'f')}) + "\r\n" +
+            Record({"0", "1", "Folder" + std::string(shift % 70, 'g')}) + "\r\n" +
+            Record({"1", "0", "x" + std::string(shift % 3, 'y') + "NEEDLE.txt", "1"}) + "\r\n" + after +
+            "EndOfSection\r\n";
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << "Tembroline1.1\r\nD\r\nEndOfSection\r\n"
+                                                                << records;
+        const std::string hit =
+            "D|x" + std::string(shift % 3, 'y') + "needle.txt|/folder" + std::string(shift % 70, 'g');
+        BothHits both = SearchBothWays(path, "needle", true, false);
+        ASSERT_EQ(both.streamed, std::vector<std::string>{hit}) << "shift " << shift;
+        ASSERT_EQ(both.loaded, both.streamed);
+    }
+    unsetenv("XDG_CONFIG_HOME");
+}
+
 // Large files of plain records, the way a scan writes them, with odd lines
 // put in here and there: the file search passes over whole blocks of plain
 // file records and must still give exactly what loading gives.
@@ -281,6 +382,7 @@ TEST(CatalogSearch, FileSearchAgreesWithLoadingOnLargeFiles) {
         "",
         "\r",
         Record({"2", "0", "Read\0me"s}),
+        Record({"1\0"s, "0", "cut to a folder"}),
         Record({"2", "0", "Rea\rdme"}),
         Record({" 1", "1", "Spaced"}),
         Record({"1", "01", "ZeroOne"}),
@@ -330,7 +432,7 @@ TEST(CatalogSearch, FileSearchAgreesWithLoadingOnLargeFiles) {
             if (round % 7 != 6 || d + 1 < discs) text += "EndOfSection"s + end;
         }
         std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-        for (const char* search : {"read", "r", "", "ea", "readme.txt", "\xC4"}) {
+        for (const char* search : {"read", "r", "", "ea", "readme.txt", "\xC4", "\xC3\xA4r", "&re", "#82"}) {
             for (int flags = 1; flags <= 3; ++flags) {
                 BothHits both = SearchBothWays(path, search, flags & 1, flags & 2);
                 ASSERT_EQ(both.streamed, both.loaded) << "round " << round << ", text " << search;
