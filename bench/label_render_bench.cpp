@@ -37,6 +37,19 @@ std::shared_ptr<EntryList> MakeEntries(int64_t count) {
     return list;
 }
 
+// The design window's refresh alone: the tree built from the records,
+// filtered, every folder's children sorted, expanded to the levels.
+void BM_LabelTreeRefresh(benchmark::State& state) {
+    auto entries = MakeEntries(state.range(0));
+    for (auto _ : state) {
+        LabelTree tree;
+        tree.Refresh(entries->Records(), "DISC", "*.*", "10");
+        benchmark::DoNotOptimize(tree.NodeCount());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LabelTreeRefresh)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 void BM_LabelTreeRefreshAndExport(benchmark::State& state) {
     auto entries = MakeEntries(state.range(0));
     for (auto _ : state) {

@@ -1,6 +1,8 @@
 #include "label/label_tree.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 
 #include "label/listing_filter.h"
 #include "platform/tree_order.h"
@@ -31,10 +33,17 @@ void LabelTree::Clear() {
 void LabelTree::Rebuild(RecordView entries, const char* discName, const char* filterText) {
     Clear();
     ListingPatterns patterns = BuildPatterns(filterText);
-    Node disc;
+    nodes_.reserve(static_cast<size_t>(entries.count) + 1);
+    // The first bytes of each node's sort key, made while its name is at hand.
+    std::vector<uint64_t> heads{0};
+    heads.reserve(nodes_.capacity());
+    Node& disc = nodes_.emplace_back();
     disc.text = discName ? discName : "";
     disc.kind = ListingLineKind::Disc;
-    nodes_.push_back(std::move(disc));
+    // Apart from the nodes, for passes that need no more of them.
+    std::vector<int32_t> parents{-1};
+    parents.reserve(nodes_.capacity());
+    std::vector<int32_t> folders{0};
 
     // The records are in pre-order with their depth in field 1. Each open
     // directory takes the records of the next depth until one of a smaller
@@ -49,20 +58,37 @@ void LabelTree::Rebuild(RecordView entries, const char* discName, const char* fi
         int64_t depth = ParseDecimal(record);
         while (!open.empty() && depth < open.back().level) open.pop_back();
         if (open.empty() || depth != open.back().level) continue;
-        std::string_view name = RecordField(record, 3);
-        bool directory = RecordField(record, 2) == "1";
+        // Fields 2 and 3 (RecordField: field 1 for one the record lacks), in one pass.
+        const char* seps[3] = {nullptr, nullptr, nullptr};
+        const char* end = record;
+        for (int found = 0; *end; ++end)
+            if (*end == kFieldSeparator) {
+                seps[found++] = end;
+                if (found == 3) break;
+            }
+        auto field = [&](int n) {
+            const char* start = n == 1 || !seps[n - 2] ? record : seps[n - 2] + 1;
+            const char* stop = n == 1 || !seps[n - 2] ? seps[0] : seps[n - 1];
+            return std::string_view(start, static_cast<size_t>((stop ? stop : end) - start));
+        };
+        std::string_view name = field(3);
+        bool directory = field(2) == "1";
         if (!directory && !MatchesFilter(patterns, name)) continue;
-        Node node;
-        node.text = std::string(name);
+        Node& node = nodes_.emplace_back();
+        node.text.assign(name.data(), name.size());
         node.kind = directory ? ListingLineKind::Directory : ListingLineKind::File;
         node.parent = open.back().node;
-        nodes_.push_back(std::move(node));
-        if (directory) open.push_back({NodeCount() - 1, depth + 1});
+        parents.push_back(node.parent);
+        ++nodes_[node.parent].childCount;
+        heads.push_back(TreeOrderKeyHead(name));
+        if (directory) {
+            open.push_back({NodeCount() - 1, depth + 1});
+            folders.push_back(NodeCount() - 1);
+        }
     }
 
     // Children tables: a parent always precedes its children, and siblings keep
-    // the order of their records until sorted.
-    for (size_t id = 1; id < nodes_.size(); ++id) ++nodes_[nodes_[id].parent].childCount;
+    // the order of their records until sorted. Only folders have children.
     int32_t offset = 0;
     for (Node& node : nodes_) {
         node.firstChild = offset;
@@ -71,14 +97,35 @@ void LabelTree::Rebuild(RecordView entries, const char* discName, const char* fi
     }
     children_.resize(static_cast<size_t>(offset));
     for (int32_t id = 1; id < NodeCount(); ++id) {
-        Node& parent = nodes_[nodes_[id].parent];
+        Node& parent = nodes_[parents[id]];
         children_[parent.firstChild + parent.childCount++] = id;
     }
-    for (const Node& node : nodes_) {
-        auto first = children_.begin() + node.firstChild;
-        std::stable_sort(first, first + node.childCount, [this](int32_t a, int32_t b) {
-            return TreeOrderLess(nodes_[a].text, nodes_[b].text);
-        });
+    // Each folder's children in tree order by their keys' heads, the whole
+    // keys where the heads are equal; siblings that compare equal keep the
+    // order of their records, as the ids rise with it and decide last.
+    struct Keyed {
+        uint64_t head;
+        int32_t id;
+    };
+    std::string keyA, keyB;
+    auto before = [&](const Keyed& a, const Keyed& b) {
+        if (a.head != b.head) return a.head < b.head;
+        keyA.clear();
+        keyB.clear();
+        AppendTreeOrderKey(keyA, nodes_[a.id].text);
+        AppendTreeOrderKey(keyB, nodes_[b.id].text);
+        if (int c = keyA.compare(keyB)) return c < 0;
+        return a.id < b.id;
+    };
+    std::vector<Keyed> group;
+    for (int32_t folder : folders) {
+        const Node& node = nodes_[folder];
+        if (node.childCount < 2) continue;
+        int32_t* const first = &children_[node.firstChild];
+        group.resize(static_cast<size_t>(node.childCount));
+        for (int32_t k = 0; k < node.childCount; ++k) group[k] = {heads[first[k]], first[k]};
+        std::sort(group.begin(), group.end(), before);
+        for (int32_t k = 0; k < node.childCount; ++k) first[k] = group[k].id;
     }
     nodes_[0].expanded = true;
 }
@@ -88,11 +135,22 @@ void LabelTree::CollapseAll() {
 }
 
 void LabelTree::ExpandToLevel(int64_t n) {
+    SetLevels(n, false);
+}
+
+void LabelTree::ApplyLevels(int64_t n) {
+    SetLevels(n, true);
+}
+
+void LabelTree::SetLevels(int64_t n, bool collapseOthers) {
     // The disc item is level 1; a parent always has a smaller id than its children.
-    std::vector<int64_t> level(nodes_.size(), 1);
+    std::vector<int32_t> level(nodes_.size(), 1);
     for (size_t id = 0; id < nodes_.size(); ++id) {
         if (id > 0) level[id] = level[nodes_[id].parent] + 1;
-        if (level[id] <= n) nodes_[id].expanded = true;
+        if (level[id] <= n)
+            nodes_[id].expanded = true;
+        else if (collapseOthers)
+            nodes_[id].expanded = false;
     }
 }
 
@@ -141,8 +199,7 @@ LabelTree::Refreshed LabelTree::Refresh(RecordView entries, const char* discName
             done.levelsCorrected = true;
             n = 1;
         }
-        CollapseAll();
-        ExpandToLevel(n);
+        ApplyLevels(n);
         done.levelsApplied = true;
     }
     return done;

@@ -64,6 +64,10 @@ public:
     const std::string& LastLevels() const { return lastLevels_; }
 
 private:
+    // Collapses every node and expands the disc item and every node down to level n.
+    void ApplyLevels(int64_t n);
+    void SetLevels(int64_t n, bool collapseOthers);
+
     std::vector<Node> nodes_;
     std::vector<int32_t> children_;
     std::string lastFilter_;

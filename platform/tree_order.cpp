@@ -187,7 +187,116 @@ private:
     int second_ = 0;
 };
 
+// The key's byte of each primary weight a Windows-1252 character has, in
+// their order from 1; a weight beyond them is kEscape and three bytes.
+constexpr unsigned char kEscape = 0xFF;
+
+struct KeyBytes {
+    std::array<unsigned char, kLetter + 0x100> primary{};  // by weight
+    std::array<unsigned char, 128> ascii{};                // the primary key byte of an ASCII byte
+};
+
+const KeyBytes& KeyTable() {
+    static const KeyBytes table = [] {
+        KeyBytes t;
+        std::array<bool, kLetter + 0x100> used{};
+        for (const Weight& w : Weights())
+            for (uint16_t p : w.primary)
+                if (p) used[p] = true;
+        unsigned rank = 0;
+        for (size_t p = 1; p < used.size(); ++p)
+            if (used[p]) t.primary[p] = static_cast<unsigned char>(++rank);
+        for (int c = 1; c < 128; ++c) t.ascii[c] = t.primary[Weights()[c].primary[0]];
+        return t;
+    }();
+    return table;
+}
+
+// One weight as its key bytes: small ones as one byte, the rest past them.
+char* PutWeight(char* out, uint32_t weight, const std::array<unsigned char, kLetter + 0x100>* small) {
+    if (small && weight < small->size()) {
+        *out = static_cast<char>((*small)[weight]);
+        return out + 1;
+    }
+    if (!small && weight < kEscape) {
+        *out = static_cast<char>(weight);
+        return out + 1;
+    }
+    out[0] = static_cast<char>(kEscape);
+    out[1] = static_cast<char>(weight >> 16);
+    out[2] = static_cast<char>(weight >> 8);
+    out[3] = static_cast<char>(weight);
+    return out + 4;
+}
+
+// Writes the key of name to out, up to its end or until stop is reached
+// (then some bytes past stop may be written too); returns where it ended.
+char* WriteKey(std::string_view name, char* out, const char* stop) {
+    // The primary weights up to a 0 that ends them (every weight's byte is
+    // above it), then each character's accent: the first difference in either
+    // decides as in CompareTreeOrder, and with equal weights fewer characters
+    // come first.
+    const KeyBytes& table = KeyTable();
+    const unsigned char* in = reinterpret_cast<const unsigned char*>(name.data());
+    const size_t asciiRun = std::min<size_t>(name.size(), static_cast<size_t>(stop - out));
+    unsigned char ascii = 1;
+    for (size_t i = 0; i < asciiRun; ++i) {
+        out[i] = static_cast<char>(table.ascii[in[i] & 0x7F]);
+        ascii &= static_cast<unsigned char>(out[i] != 0) & static_cast<unsigned char>(in[i] < 0x80);
+    }
+    if (ascii) {
+        // Stopped early, the key so far is that of ASCII, whatever follows.
+        if (asciiRun < name.size()) return out + asciiRun;
+        // Its accents are all 0 and left out: an ASCII name ties only with
+        // ASCII names of the same length, and a name beyond ASCII with the
+        // same weights has an accent somewhere, so it follows either way.
+        out[name.size()] = 0;
+        return out + name.size() + 1;
+    }
+    CharCursor chars(name);
+    while (!chars.AtEnd() && out < stop) {
+        const CharWeight w = chars.Next();
+        for (uint32_t p : w.primary)
+            if (p) out = PutWeight(out, p, &table.primary);
+    }
+    if (out >= stop) return out;
+    *out++ = 0;
+    CharCursor accents(name);
+    while (!accents.AtEnd() && out < stop) out = PutWeight(out, accents.Next().accent, nullptr);
+    return out;
+}
+
 }  // namespace
+
+size_t TreeOrderKey(std::string_view name, char* out) {
+    const char* unbounded = out + TreeOrderKeyLimit(name.size());
+    return static_cast<size_t>(WriteKey(name, out, unbounded) - out);
+}
+
+uint64_t TreeOrderKeyHead(std::string_view name) {
+    // An ASCII start, the usual case, as its bytes' weights alone.
+    const KeyBytes& table = KeyTable();
+    const size_t start = std::min<size_t>(name.size(), 8);
+    uint64_t ascii = 0;
+    bool plain = true;
+    for (size_t i = 0; i < start; ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        plain &= c - 1u < 0x7Fu;
+        ascii = ascii << 8 | table.ascii[c & 0x7F];
+    }
+    if (plain) return start == 8 ? ascii : ascii << (8 * (8 - start));
+    char key[8 + 8] = {};  // a weight written at the stop may reach past it
+    WriteKey(name, key, key + 8);
+    uint64_t head = 0;
+    for (int i = 0; i < 8; ++i) head = head << 8 | static_cast<unsigned char>(key[i]);
+    return head;
+}
+
+void AppendTreeOrderKey(std::string& key, std::string_view name) {
+    const size_t at = key.size();
+    key.resize(at + TreeOrderKeyLimit(name.size()));
+    key.resize(at + TreeOrderKey(name, &key[at]));
+}
 
 int CompareTreeOrder(std::string_view a, std::string_view b) {
     PrimaryCursor pa(a), pb(b);

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "catalog/entry_list.h"
+#include "platform/tree_order.h"
 #include "tests/unit/listing_text.h"
 
 namespace {
@@ -158,4 +160,85 @@ TEST(LabelTree, SortsPunctuationFirstAndAccentsWithTheirLetter) {
     EXPECT_EQ(ListingText(tree.ExportTree()),
               (std::vector<std::string>{"0 1 DISC -", "1 0 _misc 0", "1 2 apfel.txt 0", "1 2 \xC4pfel.txt 0",
                                         "1 2 Birne.txt 0", "1 0 Zeta 0"}));
+}
+
+// The children are sorted on keys made once; the order must be exactly that
+// of a stable sort by the name comparison, equal names in record order.
+TEST(LabelTree, SortedChildrenAreThoseOfAStableSortByName) {
+    const std::vector<std::string> names = {
+        "b",
+        "B",
+        "",
+        "Ä",
+        "a",
+        "A",
+        "ä",
+        "æ",
+        "ae",
+        "AE",
+        "ß",
+        "ss",
+        "SS",
+        "10",
+        "9",
+        "09",
+        " ",
+        "!",
+        "€",
+        "Кино",
+        "кИНО",
+        "Āb",
+        "Ăb",
+        "e\xCC\x81",
+        "é",
+        "\xFF\xFE",
+        "😀",
+        "日本",
+        "Track 01.mp3",
+        "TRACK 01.MP3",
+        "track 01.mp3",
+        "Track 1.mp3",
+        "IMG_20240101_2.jpg",
+        "IMG_20240101_10.jpg",
+        "img_20240101_2.JPG",
+        "aaaaaaaa.x",
+        "AAAAAAAA.X",
+        "aaaaaaaß.x",
+        "aaaaaaass.x",
+        "Þorn.txt",
+        "Zeta.txt",
+        "Straße.txt",
+        "STRASSE.TXT",
+        "Œuvre.doc",
+        "OEUVRE.DOC",
+    };
+    // Each name twice, as a folder and as a file, in one folder and at the top.
+    std::vector<Rec> records;
+    records.push_back({0, true, "folder"});
+    for (const std::string& name : names) records.push_back({1, false, name + ".f"});
+    for (const std::string& name : names) records.push_back({1, true, name});
+    for (const std::string& name : names) records.push_back({0, false, name + ".f"});
+    const Disc disc(records);
+    LabelTree tree;
+    disc.Refresh(tree, "*.*", "1");
+    auto childNames = [&](int32_t id) {
+        std::vector<std::string> out;
+        for (int32_t k = 0; k < tree.ChildCount(id); ++k) out.push_back(tree.GetNode(tree.Child(id, k)).text);
+        return out;
+    };
+    // The children of each folder in record order.
+    std::vector<std::string> top = {"folder"}, inFolder;
+    for (const std::string& name : names) {
+        top.push_back(name + ".f");
+        inFolder.push_back(name + ".f");
+    }
+    inFolder.insert(inFolder.end(), names.begin(), names.end());
+    std::stable_sort(top.begin(), top.end(), TreeOrderLess);
+    std::stable_sort(inFolder.begin(), inFolder.end(), TreeOrderLess);
+    ASSERT_EQ(childNames(0), top);
+    int32_t folder = -1;
+    for (int32_t k = 0; k < tree.ChildCount(0); ++k)
+        if (tree.GetNode(tree.Child(0, k)).text == "folder") folder = tree.Child(0, k);
+    ASSERT_GE(folder, 0);
+    EXPECT_EQ(childNames(folder), inFolder);
 }
