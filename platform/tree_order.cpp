@@ -284,7 +284,7 @@ uint64_t TreeOrderKeyHead(std::string_view name) {
         plain &= c - 1u < 0x7Fu;
         ascii = ascii << 8 | table.ascii[c & 0x7F];
     }
-    if (plain) return start == 8 ? ascii : ascii << (8 * (8 - start));
+    if (plain) return start == 0 ? 0 : start == 8 ? ascii : ascii << (8 * (8 - start));
     char key[8 + 8] = {};  // a weight written at the stop may reach past it
     WriteKey(name, key, key + 8);
     uint64_t head = 0;
