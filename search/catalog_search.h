@@ -23,6 +23,7 @@ public:
 
     const char* Text() const { return text_.c_str(); }
     bool FileNames() const { return fileNames_; }
+    bool DirectoryNames() const { return directoryNames_; }
 
     // Searches every disc that is not removed, in slot order; perDisc is
     // called with each disc's name before it is searched. Returns the number

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -83,6 +84,9 @@ public:
     // One disc's records, up to its section end or the end of the file.
     MAPPED_SEARCH_AVX2 void SearchDisc(bool fileNames) {
         const char* start = p_;  // the start of the line the block is in
+        folders_.clear();
+        synced_ = 0;
+        lazy_ = !search_.DirectoryNames();
         if (!(fileNames && everyLine_) && end_ - p_ >= kBlockReach) {
             // Blocks from p_ on: each classified once, a line that reaches
             // into later blocks ends the scan of its own block.
@@ -105,7 +109,7 @@ public:
                                      : next.feeds ? s + 64 + __builtin_ctzll(next.feeds)
                                                   : LineEnd(s + 128);
                     p_ = lf < end_ ? lf + 1 : end_;
-                    if (Line(start, lf)) return;
+                    if (BlockLine(start, lf)) return;
                     start = p_;
                     if (!feedsAfter) break;
                     const unsigned at = static_cast<unsigned>(lf - s);
@@ -132,6 +136,8 @@ public:
                 here = next;
             }
         }
+        SyncFolders();
+        lazy_ = false;
         p_ = start;
         while (p_ < end_) {
             const char* lf = LineEnd(p_);
@@ -227,6 +233,49 @@ private:
         return lf ? static_cast<const char*>(lf) : end_;
     }
 
+    // A line the block scan stops at; true at the section's end. While the
+    // search is told only files, a plain folder record [s, lf) at most one
+    // level below the open folders waits on a stack of them, and goes through
+    // the search only before some other line does: the search's folders are
+    // then as if it had seen every one, for a record of a file changes them
+    // not. Any other folder record ends the waiting for the disc.
+    bool BlockLine(const char* s, const char* lf) {
+        if (!lazy_) return Line(s, lf);
+        const int depth = PlainFolderDepth(s, lf);
+        if (depth >= 0 && static_cast<size_t>(depth) <= folders_.size()) {
+            folders_.resize(static_cast<size_t>(depth));
+            synced_ = std::min(synced_, folders_.size());
+            folders_.push_back({s, lf});
+            return false;
+        }
+        SyncFolders();
+        if (depth >= 0 || !PlainFileLine(s, lf)) lazy_ = false;
+        return Line(s, lf);
+    }
+
+    // The waiting folder records through the search, in their order.
+    void SyncFolders() {
+        for (size_t i = synced_; i < folders_.size(); ++i) Line(folders_[i].start, folders_[i].lf);
+        synced_ = folders_.size();
+    }
+
+    // The depth of a plain folder record: one or two digits, a separator, '1',
+    // a separator; else -1.
+    static int PlainFolderDepth(const char* s, const char* lf) {
+        return PlainRecordDepth(s, lf, '1');
+    }
+    static bool PlainFileLine(const char* s, const char* lf) {
+        return PlainRecordDepth(s, lf, '0') >= 0;
+    }
+    static int PlainRecordDepth(const char* s, const char* lf, char kind) {
+        auto digit = [](char c) { return c >= '0' && c <= '9'; };
+        const ptrdiff_t length = lf - s;
+        if (length >= 4 && digit(s[0]) && s[1] == kSep && s[2] == kind && s[3] == kSep) return s[0] - '0';
+        if (length >= 5 && digit(s[0]) && digit(s[1]) && s[2] == kSep && s[3] == kind && s[4] == kSep)
+            return (s[0] - '0') * 10 + (s[1] - '0');
+        return -1;
+    }
+
     // One entry line [s, lf) through the search; true at the section's end.
     bool Line(const char* s, const char* lf) {
         const size_t length = Copy(s, lf, CatalogFormat::kEntryLineLimit);
@@ -296,6 +345,15 @@ private:
     // The text of the last line read, its NUL and the padding of a padded record.
     std::string line_;
     std::string decoded_;  // a line's decoded text before it is cut
+    // The folder records the search has not seen yet: the open folders by
+    // level, of which the first synced_ are those the search holds.
+    struct Folder {
+        const char* start;
+        const char* lf;
+    };
+    std::vector<Folder> folders_;
+    size_t synced_ = 0;
+    bool lazy_ = false;
 };
 
 #undef MAPPED_SEARCH_AVX2
