@@ -120,7 +120,7 @@ timeit() {  # [--prepare CMD] label command...
 mean() { awk -F, -v l="$1" '$1 == l { print $2 }' "$results"; }
 ratio() {  # name ours theirs target
     awk -v n="$1" -v a="$2" -v b="$3" -v t="$4" 'BEGIN {
-        r = a / b; printf "%-28s %8.3f s vs %8.3f s  ratio %5.2f  target <= %.1f  %s\n", n, a, b, r, t, (r <= t ? "met" : "MISSED") }'
+        r = a / b; printf "%-28s %8.3f s vs %8.3f s  ratio %5.2f  target <= %g  %s\n", n, a, b, r, t, (r <= t ? "met" : "MISSED") }'
 }
 
 # Output goes through a pipe: grep stops at the first match when it sees /dev/null.

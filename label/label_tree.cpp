@@ -40,19 +40,23 @@ void LabelTree::Rebuild(RecordView entries, const char* discName, const char* fi
     Node& disc = nodes_.emplace_back();
     disc.text = discName ? discName : "";
     disc.kind = ListingLineKind::Disc;
-    // Apart from the nodes, for passes that need no more of them.
-    std::vector<int32_t> parents{-1};
-    parents.reserve(nodes_.capacity());
+    // Apart from the nodes, for passes that need no more of them: the
+    // folders (the disc item first), the number of children of each, and
+    // each node's parent by its place among the folders.
     std::vector<int32_t> folders{0};
+    std::vector<int32_t> childCounts{0};
+    std::vector<int32_t> parentFolders{-1};
+    parentFolders.reserve(nodes_.capacity());
 
     // The records are in pre-order with their depth in field 1. Each open
     // directory takes the records of the next depth until one of a smaller
     // depth ends it; deeper ones without a listed parent are skipped.
     struct Open {
         int32_t node;
+        int32_t folder;  // its place among the folders
         int64_t level;
     };
-    std::vector<Open> open{{0, 0}};
+    std::vector<Open> open{{0, 0, 0}};
     for (int32_t i = 0; i < entries.count && !open.empty(); ++i) {
         const char* record = entries[i];
         int64_t depth = ParseDecimal(record);
@@ -78,28 +82,33 @@ void LabelTree::Rebuild(RecordView entries, const char* discName, const char* fi
         node.text.assign(name.data(), name.size());
         node.kind = directory ? ListingLineKind::Directory : ListingLineKind::File;
         node.parent = open.back().node;
-        parents.push_back(node.parent);
-        ++nodes_[node.parent].childCount;
+        parentFolders.push_back(open.back().folder);
+        ++childCounts[static_cast<size_t>(open.back().folder)];
         heads.push_back(TreeOrderKeyHead(name));
         if (directory) {
-            open.push_back({NodeCount() - 1, depth + 1});
+            open.push_back({NodeCount() - 1, static_cast<int32_t>(folders.size()), depth + 1});
             folders.push_back(NodeCount() - 1);
+            childCounts.push_back(0);
         }
     }
 
     // Children tables: a parent always precedes its children, and siblings keep
     // the order of their records until sorted. Only folders have children.
+    // The folders are in id order; each one's next free place in children_.
+    std::vector<int32_t> nextChild(folders.size());
     int32_t offset = 0;
-    for (Node& node : nodes_) {
+    size_t folder = 0;
+    for (int32_t id = 0; id < NodeCount(); ++id) {
+        Node& node = nodes_[id];
         node.firstChild = offset;
-        offset += node.childCount;
-        node.childCount = 0;
+        if (folder < folders.size() && folders[folder] == id) {
+            node.childCount = childCounts[folder];
+            nextChild[folder++] = offset;
+            offset += node.childCount;
+        }
     }
     children_.resize(static_cast<size_t>(offset));
-    for (int32_t id = 1; id < NodeCount(); ++id) {
-        Node& parent = nodes_[parents[id]];
-        children_[parent.firstChild + parent.childCount++] = id;
-    }
+    for (int32_t id = 1; id < NodeCount(); ++id) children_[nextChild[parentFolders[id]]++] = id;
     // Each folder's children in tree order by their keys' heads, the whole
     // keys where the heads are equal; siblings that compare equal keep the
     // order of their records, as the ids rise with it and decide last.
