@@ -164,14 +164,9 @@ size_t MappedReadPass(const std::string& path) {
 
 constexpr int64_t kHuge = 10000000;
 
+// The same loads, named apart so that the pairs below find the huge size.
 void BM_CatalogLoadHuge(benchmark::State& state) {
-    const std::string& path = Files().File(state.range(0));
-    for (auto _ : state) {
-        TDatentraegerList list;
-        if (list.Load(path, Defaults()) != 0) state.SkipWithError("load failed");
-        benchmark::DoNotOptimize(list.Count());
-    }
-    state.SetBytesProcessed(state.iterations() * FileSize(path));
+    BM_CatalogLoad(state);
 }
 BENCHMARK(BM_CatalogLoadHuge)->Arg(kHuge)->MinTime(3)->Unit(benchmark::kMillisecond);
 

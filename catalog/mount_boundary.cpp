@@ -1,8 +1,6 @@
 #include "catalog/mount_boundary.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "platform/volume_label.h"
 
@@ -15,10 +13,7 @@ bool MountBoundary::Open(const std::string& folder, int folderFd) {
         realFolder_ = real;
         std::free(real);
     }
-    std::ifstream in("/proc/self/mountinfo");
-    std::stringstream text;
-    text << in.rdbuf();
-    for (std::string& point : MountPointsOf(text.str())) mountPoints_.insert(std::move(point));
+    for (std::string& point : MountPointsOf(MountTableText())) mountPoints_.insert(std::move(point));
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "platform/disk_space.h"
 #include "platform/volume_label.h"
@@ -49,10 +48,7 @@ std::vector<MountedMedium> RemovableMountsOf(std::string_view mountinfo,
 }
 
 std::vector<MountedMedium> MountedMedia() {
-    std::ifstream in("/proc/self/mountinfo");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::vector<MountedMedium> media = RemovableMountsOf(text.str(), SysRemovable);
+    std::vector<MountedMedium> media = RemovableMountsOf(MountTableText(), SysRemovable);
     for (MountedMedium& medium : media) {
         medium.Label = VolumeLabel(medium.MountPoint);
         GetDiskSpace(medium.MountPoint, medium.Used, medium.Free);

@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/volume_label.h"
@@ -41,10 +40,7 @@ bool IsRotationalDevice(dev_t device) {
     if (major(device) != 0) return BlockDeviceIsRotational(device);
     // Anonymous devices (btrfs subvolumes, tmpfs, network file systems): the
     // mount table names the block device behind them, if any.
-    std::ifstream in("/proc/self/mountinfo");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string source = MountSourceOf(text.str(), major(device), minor(device));
+    std::string source = MountSourceOf(MountTableText(), major(device), minor(device));
     struct stat st;
     if (source.compare(0, 5, "/dev/") != 0 || stat(source.c_str(), &st) != 0 || !S_ISBLK(st.st_mode))
         return false;

@@ -149,6 +149,14 @@ std::vector<MountEntry> MountsOf(std::string_view mountinfo) {
     return mounts;
 }
 
+std::string MountTableText() {
+    std::ifstream in("/proc/self/mountinfo");
+    if (!in) return {};
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 std::vector<std::string> MountPointsOf(std::string_view mountinfo) {
     std::vector<std::string> points;
     for (MountEntry& mount : MountsOf(mountinfo)) points.push_back(std::move(mount.Point));
@@ -158,13 +166,7 @@ std::vector<std::string> MountPointsOf(std::string_view mountinfo) {
 std::string VolumeLabel(const std::string& folder) {
     struct stat st;
     if (stat(folder.c_str(), &st) != 0) return {};
-    std::ifstream in("/proc/self/mountinfo");
-    std::string device;
-    if (in) {
-        std::stringstream text;
-        text << in.rdbuf();
-        device = MountSourceOf(text.str(), major(st.st_dev), minor(st.st_dev));
-    }
+    const std::string device = MountSourceOf(MountTableText(), major(st.st_dev), minor(st.st_dev));
     std::string label = LabelFromByLabel(device, st.st_dev);
     if (label.empty()) label = LabelFromBlkid(device);
     if (label.empty()) return {};

@@ -8,6 +8,9 @@
 // characters; empty when none can be read (no message).
 std::string VolumeLabel(const std::string& folder);
 
+// This process's /proc/self/mountinfo text; empty when it cannot be read.
+std::string MountTableText();
+
 // The mount source (device path) of the mount with device number
 // major:minor in a /proc/self/mountinfo text; empty when none matches.
 std::string MountSourceOf(std::string_view mountinfo, unsigned major, unsigned minor);
