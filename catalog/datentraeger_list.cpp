@@ -377,6 +377,26 @@ bool TDatentraegerList::Write(TextSink& out) const {
 bool TDatentraegerList::Write(TextSink& target, int from, const FileIdentity& fromFile,
                               std::vector<EntrySource>* written) const {
     CountingSink out(target);
+    bool ok = WriteHead(out);
+    for (size_t slot = 0; slot < discs_.size(); ++slot) {
+        const SDatentraegerData& d = discs_[slot];
+        if (d.Deleted || !ok) continue;
+        if (d.Entries) {
+            const EntryList& entries = *d.Entries;
+            const uint64_t at = out.Bytes();
+            const EntrySource* source = entries.Source();
+            if (from >= 0 && source && source->file == fromFile)
+                ok = out.CopyFrom(from, source->offset, source->length);
+            else
+                ok = WriteRecords(out, static_cast<int32_t>(slot));
+            if (written) (*written)[slot] = EntrySource{FileIdentity(), at, out.Bytes() - at};
+        }
+        ok = ok && out.WriteLine(SectionEnd);
+    }
+    return ok && WriteSettings(out);
+}
+
+bool TDatentraegerList::WriteHead(TextSink& out) const {
     bool ok = out.WriteLine(kMagic);
     std::string discLine;
     for (const auto& d : discs_) {
@@ -389,27 +409,20 @@ bool TDatentraegerList::Write(TextSink& target, int from, const FileIdentity& fr
         }
         ok = WriteCatalogLine(out, discLine.data(), discLine.size(), true);
     }
-    ok = ok && out.WriteLine(SectionEnd);
+    return ok && out.WriteLine(SectionEnd);
+}
 
-    for (size_t slot = 0; slot < discs_.size(); ++slot) {
-        const SDatentraegerData& d = discs_[slot];
-        if (d.Deleted || !ok) continue;
-        if (d.Entries) {
-            const EntryList& entries = *d.Entries;
-            const uint64_t at = out.Bytes();
-            const EntrySource* source = entries.Source();
-            if (from >= 0 && source && source->file == fromFile) {
-                ok = out.CopyFrom(from, source->offset, source->length);
-            } else {
-                for (int32_t i = 0; i < entries.Count() && ok; ++i)
-                    ok = WriteCatalogLine(out, entries.Get(i), true);
-            }
-            if (written) (*written)[slot] = EntrySource{FileIdentity(), at, out.Bytes() - at};
-        }
-        ok = ok && out.WriteLine(SectionEnd);
-    }
-    ok = ok && out.WriteLine(kSettingsMagic);
+bool TDatentraegerList::WriteRecords(TextSink& out, int32_t slot) const {
+    const SDatentraegerData* d = Disc(slot);
+    if (!d || !d->Entries) return true;
+    bool ok = true;
+    for (int32_t i = 0; i < d->Entries->Count() && ok; ++i)
+        ok = WriteCatalogLine(out, d->Entries->Get(i), true);
+    return ok;
+}
 
+bool TDatentraegerList::WriteSettings(TextSink& out) const {
+    bool ok = out.WriteLine(kSettingsMagic);
     for (int group = 0; group < GroupCount && ok; ++group) {
         for (const auto& d : discs_) {
             if (d.Deleted) continue;

@@ -86,6 +86,13 @@ public:
     // receives for each slot where its records went in out.
     bool Write(TextSink& out, int from, const FileIdentity& fromFile,
                std::vector<EntrySource>* written) const;
+    // The parts of the file Write writes, in their order: the magic line, the
+    // disc lines and their section end; the entry records of one slot (none
+    // for a slot out of range), each section then ends with SectionEnd; the
+    // settings of every disc.
+    bool WriteHead(TextSink& out) const;
+    bool WriteRecords(TextSink& out, int32_t slot) const;
+    bool WriteSettings(TextSink& out) const;
     // Why the last Load or Save failed: "path: reason" (native text).
     const std::string& Problem() const { return problem_; }
     void SetProblem(std::string problem) { problem_ = std::move(problem); }
