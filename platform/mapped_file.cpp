@@ -16,6 +16,8 @@ namespace {
 // The mappings the SIGBUS handler may repair. A slot is claimed under the
 // mutex; the handler only reads the atomics.
 constexpr int kSlots = 64;
+// Read-ahead is asked for this much at a time, half of it ahead of the reader.
+constexpr size_t kAdviceStep = size_t(16) << 20;
 struct Slot {
     std::atomic<uintptr_t> begin{0};
     std::atomic<uintptr_t> end{0};
@@ -99,8 +101,28 @@ bool MappedFile::Open(const std::string& path) {
         return false;
     }
     madvise(mapped, size_, MADV_SEQUENTIAL);
-    madvise(mapped, size_, MADV_WILLNEED);
+    advised_ = data_;
+    AdviseFrom(data_);
     return true;
+}
+
+void MappedFile::AdviseFrom(const char* at) const {
+    const char* end = data_ + size_;
+    if (advised_ < at) advised_ = at;
+    const char* until = static_cast<size_t>(end - advised_) > kAdviceStep ? advised_ + kAdviceStep : end;
+    if (until > advised_) {
+        const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+        const uintptr_t from = reinterpret_cast<uintptr_t>(advised_) & ~(page - 1);
+        const uintptr_t last = (reinterpret_cast<uintptr_t>(until) - 1) & ~(page - 1);
+        // A step whose last page is cached is taken as read already: asking
+        // costs a look-up of each of its pages and reads nothing.
+        unsigned char cached = 0;
+        if (mincore(reinterpret_cast<void*>(last), page, &cached) != 0 || !(cached & 1))
+            madvise(reinterpret_cast<void*>(from),
+                    static_cast<size_t>(reinterpret_cast<uintptr_t>(until) - from), MADV_WILLNEED);
+    }
+    advised_ = until;
+    nextAdvice_ = until >= end ? end : until - kAdviceStep / 2;
 }
 
 void MappedFile::Close() {
@@ -113,6 +135,8 @@ void MappedFile::Close() {
     data_ = nullptr;
     size_ = 0;
     slot_ = -1;
+    advised_ = nullptr;
+    nextAdvice_ = nullptr;
 }
 
 bool MappedFile::Changed() const {

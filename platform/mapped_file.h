@@ -31,10 +31,21 @@ public:
     // Some page vanished while mapped: the file was cut under the reader.
     bool Changed() const;
 
+    // Asks the kernel to read ahead of a reader that has come to at, a step
+    // at a time, so that no read of the whole file holds up the first bytes.
+    void ReadAhead(const char* at) const {
+        if (at >= nextAdvice_) AdviseFrom(at);
+    }
+
 private:
+    void AdviseFrom(const char* at) const;
+
     const char* data_ = nullptr;
     size_t size_ = 0;
     int slot_ = -1;  // in the handler's table of mappings
+    // The end of what was last advised, and where the reader asks for more.
+    mutable const char* advised_ = nullptr;
+    mutable const char* nextAdvice_ = nullptr;
     bool mappable_ = true;
     FileIdentity identity_;
     std::string problem_;

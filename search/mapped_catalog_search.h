@@ -42,7 +42,7 @@
 class MappedCatalogSearch {
 public:
     MappedCatalogSearch(const MappedFile& file, CatalogSearch& search, SearchHits& hits)
-        : p_(file.Data()), end_(file.Data() + file.Size()), search_(search), hits_(hits) {
+        : file_(file), p_(file.Data()), end_(file.Data() + file.Size()), search_(search), hits_(hits) {
         const std::string_view text = search.Text();
         const size_t length = text.size();
         everyLine_ = length == 0;
@@ -95,6 +95,7 @@ public:
             uint64_t carry = 1;  // s starts a line
             uint64_t done = 0;   // the bits of lines already searched
             while (end_ - s >= kBlockReach) {
+                file_.ReadAhead(s);
                 const Classes next = Classify(s + 64);
                 const uint64_t lineStarts = (here.feeds << 1 | carry) & ~done;
                 uint64_t interesting = lineStarts & ~PlainFileStarts(here, next);
@@ -140,6 +141,7 @@ public:
         lazy_ = false;
         p_ = start;
         while (p_ < end_) {
+            file_.ReadAhead(p_);
             const char* lf = LineEnd(p_);
             const char* line = p_;
             p_ = lf < end_ ? lf + 1 : end_;
@@ -332,6 +334,7 @@ private:
         return plain;
     }
 
+    const MappedFile& file_;
     const char* p_;
     const char* end_;
     CatalogSearch& search_;
