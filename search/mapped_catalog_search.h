@@ -88,54 +88,10 @@ public:
         synced_ = 0;
         lazy_ = !search_.DirectoryNames();
         if (!(fileNames && everyLine_) && end_ - p_ >= kBlockReach) {
-            // Blocks from p_ on: each classified once, a line that reaches
-            // into later blocks ends the scan of its own block.
-            const char* s = p_;
-            Classes here = Classify(s);
-            uint64_t carry = 1;  // s starts a line
-            uint64_t done = 0;   // the bits of lines already searched
-            while (end_ - s >= kBlockReach) {
-                file_.ReadAhead(s);
-                const Classes next = Classify(s + 64);
-                const uint64_t lineStarts = (here.feeds << 1 | carry) & ~done;
-                uint64_t interesting = lineStarts & ~PlainFileStarts(here, next);
-                if (fileNames) interesting |= Candidates(here, next);
-                interesting &= ~done;
-                while (interesting) {
-                    const unsigned first = static_cast<unsigned>(__builtin_ctzll(interesting));
-                    const uint64_t before = lineStarts & ((uint64_t(2) << first) - 1);
-                    if (before) start = s + 63 - __builtin_clzll(before);
-                    const uint64_t feedsAfter = here.feeds & (~uint64_t(0) << first);
-                    const char* lf = feedsAfter   ? s + __builtin_ctzll(feedsAfter)
-                                     : next.feeds ? s + 64 + __builtin_ctzll(next.feeds)
-                                                  : LineEnd(s + 128);
-                    p_ = lf < end_ ? lf + 1 : end_;
-                    if (BlockLine(start, lf)) return;
-                    start = p_;
-                    if (!feedsAfter) break;
-                    const unsigned at = static_cast<unsigned>(lf - s);
-                    done = at == 63 ? ~uint64_t(0) : (uint64_t(2) << at) - 1;
-                    interesting &= ~done;
-                }
-                if (interesting) {
-                    // The line ended beyond this block: on from the block that holds its end.
-                    if (end_ - p_ < kBlockReach) break;
-                    const ptrdiff_t skipped = (p_ - s) / 64 * 64;
-                    const char* block = s + skipped;
-                    here = skipped == 64 ? next : Classify(block);
-                    s = block;
-                    // The LF before p_ starts the line at p_: in this block,
-                    // or at its start when the LF was the last byte before it.
-                    carry = p_ == s ? 1 : 0;
-                    done = p_ == s ? 0 : (uint64_t(1) << (p_ - s)) - 1;
-                    continue;
-                }
-                if (const uint64_t starts = lineStarts & ~done) start = s + 63 - __builtin_clzll(starts);
-                carry = here.feeds >> 63;
-                done = 0;
-                s += 64;
-                here = next;
-            }
+            const bool ended = !fileNames ? ScanBlocks<Look::Records>(start)
+                               : special_ ? ScanBlocks<Look::Special>(start)
+                                          : ScanBlocks<Look::Text>(start);
+            if (ended) return;
         }
         SyncFolders();
         lazy_ = false;
@@ -165,6 +121,65 @@ private:
         uint64_t lasts;   // the text's last byte
     };
 
+    // What a block is searched for besides the lines that are no plain file
+    // records: nothing (the search is told only folders), the text's first
+    // and last bytes, or any byte beyond ASCII or '&'.
+    enum class Look { Records, Text, Special };
+
+    // The blocks from p_ on, each classified once, start following the
+    // start of the line they are in; a line that reaches into later blocks
+    // ends the scan of its own block. True at the section's end.
+    template <Look look>
+    MAPPED_SEARCH_AVX2 bool ScanBlocks(const char*& start) {
+        const char* s = p_;
+        Classes here = Classify<look>(s);
+        uint64_t carry = 1;  // s starts a line
+        uint64_t done = 0;   // the bits of lines already searched
+        while (end_ - s >= kBlockReach) {
+            file_.ReadAhead(s);
+            const Classes next = Classify<look>(s + 64);
+            const uint64_t lineStarts = (here.feeds << 1 | carry) & ~done;
+            uint64_t interesting = lineStarts & ~PlainFileStarts(here, next);
+            if (look != Look::Records) interesting |= Candidates<look>(here, next);
+            interesting &= ~done;
+            while (interesting) {
+                const unsigned first = static_cast<unsigned>(__builtin_ctzll(interesting));
+                const uint64_t before = lineStarts & ((uint64_t(2) << first) - 1);
+                if (before) start = s + 63 - __builtin_clzll(before);
+                const uint64_t feedsAfter = here.feeds & (~uint64_t(0) << first);
+                const char* lf = feedsAfter   ? s + __builtin_ctzll(feedsAfter)
+                                 : next.feeds ? s + 64 + __builtin_ctzll(next.feeds)
+                                              : LineEnd(s + 128);
+                p_ = lf < end_ ? lf + 1 : end_;
+                if (BlockLine(start, lf)) return true;
+                start = p_;
+                if (!feedsAfter) break;
+                const unsigned at = static_cast<unsigned>(lf - s);
+                done = at == 63 ? ~uint64_t(0) : (uint64_t(2) << at) - 1;
+                interesting &= ~done;
+            }
+            if (interesting) {
+                // The line ended beyond this block: on from the block that holds its end.
+                if (end_ - p_ < kBlockReach) break;
+                const ptrdiff_t skipped = (p_ - s) / 64 * 64;
+                const char* block = s + skipped;
+                here = skipped == 64 ? next : Classify<look>(block);
+                s = block;
+                // The LF before p_ starts the line at p_: in this block,
+                // or at its start when the LF was the last byte before it.
+                carry = p_ == s ? 1 : 0;
+                done = p_ == s ? 0 : (uint64_t(1) << (p_ - s)) - 1;
+                continue;
+            }
+            if (const uint64_t starts = lineStarts & ~done) start = s + 63 - __builtin_clzll(starts);
+            carry = here.feeds >> 63;
+            done = 0;
+            s += 64;
+            here = next;
+        }
+        return false;
+    }
+
     // The bits of a from bit k on, followed by the low bits of b.
     static uint64_t Ahead(uint64_t a, uint64_t b, unsigned k) {
         return k == 0 ? a : a >> k | b << (64 - k);
@@ -181,12 +196,14 @@ private:
     }
 
     // Where the text may start.
+    template <Look look>
     uint64_t Candidates(const Classes& here, const Classes& next) const {
-        if (special_) return here.firsts;
+        if (look == Look::Special) return here.firsts;
         return here.firsts & Ahead(here.lasts, next.lasts, lastOffset_);
     }
 
 #if defined(__x86_64__) && defined(__GNUC__)
+    template <Look look>
     MAPPED_SEARCH_AVX2 __attribute__((always_inline)) Classes Classify(const char* p) const {
         // The hardware's prefetch stops at page ends.
         _mm_prefetch(p + 2048, _MM_HINT_T0);
@@ -200,7 +217,10 @@ private:
         const __m256i belowZero = _mm256_set1_epi8('0' - 1), aboveNine = _mm256_set1_epi8('9' + 1);
         c.digits = Bits(_mm256_and_si256(_mm256_cmpgt_epi8(lo, belowZero), _mm256_cmpgt_epi8(aboveNine, lo)),
                         _mm256_and_si256(_mm256_cmpgt_epi8(hi, belowZero), _mm256_cmpgt_epi8(aboveNine, hi)));
-        if (special_) {
+        if (look == Look::Records) {
+            c.firsts = 0;
+            c.lasts = 0;
+        } else if (look == Look::Special) {
             // Bytes beyond ASCII have the high bit that movemask takes as it is.
             const __m256i amp = _mm256_set1_epi8('&');
             c.firsts = Bits(_mm256_or_si256(lo, _mm256_cmpeq_epi8(lo, amp)),
@@ -224,6 +244,7 @@ private:
         return Bits(_mm256_cmpeq_epi8(lo, byte), _mm256_cmpeq_epi8(hi, byte));
     }
 #else
+    template <Look>
     Classes Classify(const char*) const {
         return Classes{0, 0, 0, 0, 0, 0};
     }

@@ -370,6 +370,49 @@ TEST(CatalogSearch, FileSearchFindsTextsAcrossBlockEnds) {
     unsetenv("XDG_CONFIG_HOME");
 }
 
+// The text in the last record of a file whose end is cut anywhere: no line
+// end, LF, CR LF or a lone CR after it, the record ending at its name or
+// after more fields, the last line at every place in its block and in the
+// short tail read line by line. Each is found once, as loading finds it.
+TEST(CatalogSearch, FileSearchFindsTextsAtTheEndOfTheFile) {
+    TempDir dir;
+    setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
+    const std::string path = dir.path() + "/end.cat";
+    struct Case {
+        const char* name;  // as stored
+        const char* text;
+    };
+    const Case cases[] = {
+        {"xNEEDLE", "needle"},
+        {"xNeEdLe", "NEEDLE"},
+        {"x\xC4pfel", "\xC3\xA4pfel"},   // a byte of Windows-1252 and its UTF-8 text
+        {"x&#1050;ino", "\xD0\xBAINO"},  // a reference and the letter it stands for
+        {"photo_E", "e"},
+        {"xNE", "ne"},
+    };
+    for (const Case& c : cases) {
+        for (const char* fields : {"",
+                                   "\x01"
+                                   "12"}) {
+            for (const char* end : {"", "\n", "\r\n", "\r"}) {
+                for (size_t shift = 0; shift < 140; shift += 3) {
+                    const std::string records = Record({"0", "1", "Top"}) + "\r\n" +
+                                                Record({"1", "0", "f" + std::string(shift, 'g'), "1"}) +
+                                                "\r\n" + Record({"1", "0", "photo.jpg", "2"}) + "\r\n" +
+                                                Record({"1", "0", c.name}) + fields + end;
+                    std::ofstream(path, std::ios::binary | std::ios::trunc)
+                        << "Tembroline1.1\r\nD\r\nEndOfSection\r\n"
+                        << records;
+                    BothHits both = SearchBothWays(path, c.text, true, false);
+                    ASSERT_EQ(both.streamed.size(), 1u) << c.name << ", end " << end << ", shift " << shift;
+                    ASSERT_EQ(both.loaded, both.streamed) << c.name << ", shift " << shift;
+                }
+            }
+        }
+    }
+    unsetenv("XDG_CONFIG_HOME");
+}
+
 // Large files of plain records, the way a scan writes them, with odd lines
 // put in here and there: the file search passes over whole blocks of plain
 // file records and must still give exactly what loading gives.
