@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "catalog/disc_scanner.h"
 #include "catalog/image_tree.h"
@@ -28,12 +29,13 @@ bool Stopped(ScanProgress* progress, bool& cancelled) {
     return cancelled;
 }
 
-// Reads the data of the current entry through, asking progress between
-// pieces; false when that was stopped or the data is damaged.
-bool ReadThrough(struct archive* reader, ScanProgress* progress, bool& cancelled) {
-    static thread_local char sink[64 * 1024];
+// Reads the data of the current entry through into sink (made on first
+// use), asking progress between pieces; false when that was stopped or the
+// data is damaged.
+bool ReadThrough(struct archive* reader, std::vector<char>& sink, ScanProgress* progress, bool& cancelled) {
+    if (sink.empty()) sink.resize(64 * 1024);
     for (int pieces = 0;; ++pieces) {
-        la_ssize_t n = archive_read_data(reader, sink, sizeof sink);
+        la_ssize_t n = archive_read_data(reader, sink.data(), sink.size());
         if (n == 0) return true;
         if (n < 0) return false;
         if (pieces % 16 == 15 && Stopped(progress, cancelled)) return false;
@@ -47,6 +49,7 @@ bool ReadArchiveTree(struct archive* reader, ImageTree& tree, ScanProgress* prog
     cancelled = false;
     struct archive_entry* entry = nullptr;
     uint64_t unpacked = 0;
+    std::vector<char> sink;
     int result;
     while ((result = archive_read_next_header(reader, &entry)) == ARCHIVE_OK || result == ARCHIVE_WARN) {
         if (Stopped(progress, cancelled)) return false;
@@ -92,7 +95,7 @@ bool ReadArchiveTree(struct archive* reader, ImageTree& tree, ScanProgress* prog
             return false;
         }
         if (progress && tree.Count() % 1024 == 0) progress->Reading(path, static_cast<int32_t>(tree.Count()));
-        if (checks.ReadThroughData && size > 0 && !ReadThrough(reader, progress, cancelled)) {
+        if (checks.ReadThroughData && size > 0 && !ReadThrough(reader, sink, progress, cancelled)) {
             if (cancelled) return false;
             problem = "it is damaged";
             return false;

@@ -50,10 +50,11 @@ int RunFind(int argc, char** argv) {
         std::fprintf(stderr, "tembroline-cli: %s\n", error.c_str());
         return 2;
     }
+    NameIndexCache indexes;
     FindRun::Catalogs catalogs;
     for (size_t i = 1; i < positional.size(); ++i) {
         std::string problem;
-        auto catalog = FindCatalog::Load(positional[i], NameIndexCache::Shared(), problem);
+        auto catalog = FindCatalog::Load(positional[i], indexes, problem);
         if (!catalog) {
             std::fprintf(stderr, CliText::tr("tembroline-cli: cannot read catalog %s\n"), problem.c_str());
             return 1;

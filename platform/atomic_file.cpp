@@ -40,7 +40,7 @@ std::string FollowLinks(std::string path) {
 // A temporary name of our own: prefix, the process id, a random part. Short,
 // so that it fits wherever the target's name fits.
 std::string TemporaryName() {
-    static std::minstd_rand random(std::random_device{}());
+    std::random_device random;
     char name[64];
     std::snprintf(name, sizeof name, "%s%ld-%08lx%s", AtomicFileWriter::kTemporaryPrefix,
                   static_cast<long>(getpid()), static_cast<unsigned long>(random()), kTemporarySuffix);

@@ -13,8 +13,10 @@
 
 namespace {
 
-// The mappings the SIGBUS handler may repair. A slot is claimed under the
-// mutex; the handler only reads the atomics.
+// The mappings the SIGBUS handler may repair. Process-wide by necessity: a
+// signal handler is one per process and can be handed no owner, so it finds
+// the mappings here. A slot is claimed under the mutex; the handler only
+// reads the atomics.
 constexpr int kSlots = 64;
 // Read-ahead is asked for this much at a time, half of it ahead of the reader.
 constexpr size_t kAdviceStep = size_t(16) << 20;

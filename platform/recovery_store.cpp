@@ -1,11 +1,11 @@
 #include "platform/recovery_store.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -36,15 +36,28 @@ bool MakeFolders(const std::string& path, std::string& problem) {
     }
 }
 
-// Unique among the copies of this and every other process: time, process, count.
-std::string NewName() {
-    static std::atomic<unsigned> count{0};
+// Claims a name for a new copy in folder by creating its content file
+// empty: time and process tell the copies of different processes apart, the
+// exclusive create and a number counted up on a clash those of one process.
+bool ClaimName(const std::string& folder, std::string& base, std::string& problem) {
     struct timespec now;
     clock_gettime(CLOCK_REALTIME, &now);
-    char name[96];
-    std::snprintf(name, sizeof name, "%lld%09ld-%ld-%u", static_cast<long long>(now.tv_sec), now.tv_nsec,
-                  static_cast<long>(getpid()), count++);
-    return name;
+    for (unsigned attempt = 0;; ++attempt) {
+        char name[96];
+        std::snprintf(name, sizeof name, "%lld%09ld-%ld-%u", static_cast<long long>(now.tv_sec), now.tv_nsec,
+                      static_cast<long>(getpid()), attempt);
+        base = folder + "/" + name;
+        const std::string content = base + kContentSuffix;
+        const int fd = open(content.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            close(fd);
+            return true;
+        }
+        if (errno != EEXIST) {
+            problem = FileProblemText(content, SystemErrorText(errno));
+            return false;
+        }
+    }
 }
 
 bool EndsWith(const std::string& text, const char* end) {
@@ -70,12 +83,16 @@ bool RecoveryStore::Keep(Reason reason, const std::string& original, const char*
                          Copy& copy, std::string& problem) {
     const std::string folder = Folder();
     if (!MakeFolders(folder, problem)) return false;
-    const std::string base = folder + "/" + NewName();
+    std::string base;
+    if (!ClaimName(folder, base, problem)) return false;
     copy.reason = reason;
     copy.original = original;
     copy.path = base + kContentSuffix;
     copy.note = base + kNoteSuffix;
-    if (!WriteFileAtomically(copy.path, data, size, &problem)) return false;
+    if (!WriteFileAtomically(copy.path, data, size, &problem)) {
+        unlink(copy.path.c_str());
+        return false;
+    }
     const std::string note =
         std::string(reason == Reason::InPlaceSave ? kInPlaceWord : kUnsavedWord) + "\n" + original + "\n";
     if (!WriteFileAtomically(copy.note, note.data(), note.size(), &problem)) {

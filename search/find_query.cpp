@@ -365,24 +365,24 @@ bool FindQuery::MatchesDisc(std::string_view foldedDiscName) const {
     return true;
 }
 
-bool FindQuery::Matches(const Entry& entry) const {
+bool FindQuery::Matches(const Entry& entry, FindRegex::MatchBlock& block) const {
     if (kind_ == FilesOnly && entry.directory) return false;
     if (kind_ == DirectoriesOnly && !entry.directory) return false;
     for (const Term& term : terms_) {
         if (term.type == Disc || term.type == DiscPattern) continue;
-        if (TermMatches(term, entry) == term.negated) return false;
+        if (TermMatches(term, entry, block) == term.negated) return false;
     }
     return true;
 }
 
-bool FindQuery::TermMatches(const Term& term, const Entry& entry) const {
+bool FindQuery::TermMatches(const Term& term, const Entry& entry, FindRegex::MatchBlock& block) const {
     switch (term.type) {
         case Word:
             return entry.name.find(term.text) != std::string_view::npos;
         case Pattern:
             return WholeMatch(entry.name, term.text);
         case Regex:
-            return term.regex->Matches(EntryList::FieldOf(entry.record, 3));
+            return term.regex->Matches(EntryList::FieldOf(entry.record, 3), block);
         case Extension: {
             if (entry.directory) return false;
             size_t dot = entry.name.rfind('.');

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-class FindRegex;
+#include "search/find_regex.h"
 
 // A query of the find-as-you-type search, parsed once and then matched
 // against many entries. Words are ANDed; each term may be negated with "-".
@@ -46,8 +46,9 @@ public:
         const char* record = nullptr;  // the stored entry record
         std::string_view folder;       // folded folder path, when NeedsFolder
     };
-    // Whether an entry of a matching disc is a hit.
-    bool Matches(const Entry& entry) const;
+    // Whether an entry of a matching disc is a hit; block is the calling
+    // thread's own, for regex: terms.
+    bool Matches(const Entry& entry, FindRegex::MatchBlock& block) const;
 
 private:
     enum TermType { Word, Pattern, Regex, Extension, Size, Date, Disc, DiscPattern, Path, PathPattern };
@@ -62,7 +63,7 @@ private:
         std::shared_ptr<const FindRegex> regex;
     };
 
-    bool TermMatches(const Term& term, const Entry& entry) const;
+    bool TermMatches(const Term& term, const Entry& entry, FindRegex::MatchBlock& block) const;
     bool AddToken(std::string_view raw, size_t position, std::string& error);
 
     std::vector<Term> terms_;

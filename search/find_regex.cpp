@@ -9,15 +9,6 @@ pcre2_code* Code(void* code) {
     return static_cast<pcre2_code*>(code);
 }
 
-// One match block per thread: a match needs only whether it matched.
-struct MatchData {
-    pcre2_match_data* data = pcre2_match_data_create(1, nullptr);
-    MatchData() = default;
-    ~MatchData() { pcre2_match_data_free(data); }
-    MatchData(const MatchData&) = delete;
-    MatchData& operator=(const MatchData&) = delete;
-};
-
 }  // namespace
 
 std::shared_ptr<const FindRegex> FindRegex::Compile(std::string_view pattern, std::string& error) {
@@ -41,10 +32,15 @@ FindRegex::~FindRegex() {
     pcre2_code_free(Code(code_));
 }
 
-bool FindRegex::Matches(std::string_view subject) const {
-    thread_local MatchData match;
-    if (!match.data) return false;
+FindRegex::MatchBlock::~MatchBlock() {
+    pcre2_match_data_free(static_cast<pcre2_match_data*>(data_));
+}
+
+bool FindRegex::Matches(std::string_view subject, MatchBlock& block) const {
+    // A match needs only whether it matched: room for one pair.
+    if (!block.data_) block.data_ = pcre2_match_data_create(1, nullptr);
+    if (!block.data_) return false;
     int result = pcre2_match(Code(code_), reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), 0, 0,
-                             match.data, nullptr);
+                             static_cast<pcre2_match_data*>(block.data_), nullptr);
     return result >= 0;
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -45,8 +46,6 @@ private:
 FindRun::FindRun(FindQuery query, Catalogs catalogs)
     : query_(std::move(query)), catalogs_(std::move(catalogs)) {
     if (query_.IsEmpty()) return;
-    if (!query_.NameLiteral().empty())
-        finder_ = std::make_shared<const RecordNameFinder>(query_.NameLiteral());
     for (uint32_t c = 0; c < catalogs_.size(); ++c) {
         const std::vector<FindCatalog::Disc>& discs = catalogs_[c]->Discs();
         for (uint32_t d = 0; d < discs.size(); ++d) {
@@ -58,7 +57,15 @@ FindRun::FindRun(FindQuery query, Catalogs catalogs)
     }
 }
 
-void FindRun::SearchUnit(const Unit& unit, std::vector<FindHit>& hits) const {
+struct FindRun::Scratch {
+    explicit Scratch(const std::string& literal) {
+        if (!literal.empty()) finder.emplace(literal);
+    }
+    std::optional<RecordNameFinder> finder;  // none without a literal
+    FindRegex::MatchBlock regex;
+};
+
+void FindRun::SearchUnit(const Unit& unit, Scratch& scratch, std::vector<FindHit>& hits) const {
     const FindCatalog::Disc& disc = catalogs_[unit.catalog]->Discs()[unit.disc];
     const NameIndex& names = *disc.names;
     const RecordView records = disc.entries->Records();
@@ -72,9 +79,9 @@ void FindRun::SearchUnit(const Unit& unit, std::vector<FindHit>& hits) const {
         entry.directory = names.IsDirectory(k);
         entry.record = records[k];
         if (query_.NeedsFolder()) entry.folder = folders.Of(names.FolderSlotOf(k, entry.record));
-        if (query_.Matches(entry)) hits.push_back({unit.catalog, unit.disc, k});
+        if (query_.Matches(entry, scratch.regex)) hits.push_back({unit.catalog, unit.disc, k});
     };
-    if (!finder_) {
+    if (!scratch.finder) {
         for (int32_t k = unit.first; k < unit.end; ++k) consider(k, EntryList::FieldOf(records[k], 3));
         return;
     }
@@ -82,7 +89,7 @@ void FindRun::SearchUnit(const Unit& unit, std::vector<FindHit>& hits) const {
     // when the literal is the whole query.
     const bool decides = query_.NameLiteralDecides();
     std::string_view name;
-    for (int32_t k = unit.first; (k = finder_->Next(records, k, unit.end, name)) < unit.end; ++k) {
+    for (int32_t k = unit.first; (k = scratch.finder->Next(records, k, unit.end, name)) < unit.end; ++k) {
         if (decides)
             hits.push_back({unit.catalog, unit.disc, k});
         else
@@ -101,11 +108,12 @@ FindRun::Summary FindRun::Run(int threads, const std::atomic<bool>& cancel, cons
     std::atomic<size_t> next{0};
     std::atomic<bool> stop{false};
     auto work = [&] {
+        Scratch scratch(query_.NameLiteral());
         for (;;) {
             size_t u = next.fetch_add(1);
             if (u >= units_.size() || stop.load() || cancel.load()) return;
             std::vector<FindHit> hits;
-            SearchUnit(units_[u], hits);
+            SearchUnit(units_[u], scratch, hits);
             {
                 std::lock_guard<std::mutex> lock(mutex);
                 results[u] = std::move(hits);

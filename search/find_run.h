@@ -10,8 +10,6 @@
 #include "search/find_hit.h"
 #include "search/find_query.h"
 
-class RecordNameFinder;
-
 // One search of a query over several catalogues, on worker threads. Hits are
 // handed over in batches, always in the order catalogue, disc slot, entry.
 class FindRun {
@@ -42,10 +40,11 @@ private:
         int32_t first;
         int32_t end;
     };
-    void SearchUnit(const Unit& unit, std::vector<FindHit>& hits) const;
+    // What one worker thread matches with.
+    struct Scratch;
+    void SearchUnit(const Unit& unit, Scratch& scratch, std::vector<FindHit>& hits) const;
 
     FindQuery query_;
     Catalogs catalogs_;
-    std::shared_ptr<const RecordNameFinder> finder_;  // none without a literal
     std::vector<Unit> units_;
 };

@@ -3,11 +3,6 @@
 #include "catalog/datentraeger_list.h"
 #include "search/name_index.h"
 
-NameIndexCache& NameIndexCache::Shared() {
-    static NameIndexCache cache;
-    return cache;
-}
-
 std::shared_ptr<const NameIndex> NameIndexCache::IndexOf(const std::shared_ptr<const EntryList>& entries) {
     if (!entries) return nullptr;
     {

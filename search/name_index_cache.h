@@ -12,16 +12,14 @@ class NameIndex;
 class TDatentraegerList;
 
 // The name indexes of the entry lists in memory, each built once and dropped
-// with its list. Safe to use from several threads.
+// with its list. Safe to use from several threads. The program's windows
+// share the one of the application context; the CLI makes its own.
 class NameIndexCache {
 public:
     NameIndexCache() = default;
     ~NameIndexCache();
     NameIndexCache(const NameIndexCache&) = delete;
     NameIndexCache& operator=(const NameIndexCache&) = delete;
-
-    // The one cache of the program.
-    static NameIndexCache& Shared();
 
     // The index of entries, built now when there is none yet.
     std::shared_ptr<const NameIndex> IndexOf(const std::shared_ptr<const EntryList>& entries);

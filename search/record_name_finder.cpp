@@ -33,8 +33,7 @@ bool MatchesAt(const char* at, const std::string& literal) {
     return true;
 }
 
-bool FoldedHolds(std::string_view name, const std::string& literal) {
-    thread_local std::string folded;
+bool FoldedHolds(std::string_view name, const std::string& literal, std::string& folded) {
     folded.clear();
     AppendFoldedCase(folded, name);
     return folded.find(literal) != std::string::npos;
@@ -42,7 +41,7 @@ bool FoldedHolds(std::string_view name, const std::string& literal) {
 
 // One byte at a time: the name's end and whether its folded form holds the
 // literal.
-bool ScanPlain(const char* start, const char*& end, const std::string& literal) {
+bool ScanPlain(const char* start, const char*& end, const std::string& literal, std::string& folded) {
     bool found = false;
     bool ascii = true;
     const char* p = start;
@@ -51,7 +50,8 @@ bool ScanPlain(const char* start, const char*& end, const std::string& literal) 
         if (!found && FoldAscii(*p) == literal[0] && MatchesAt(p, literal)) found = true;
     }
     end = p;
-    if (!ascii) return FoldedHolds(std::string_view(start, static_cast<size_t>(end - start)), literal);
+    if (!ascii)
+        return FoldedHolds(std::string_view(start, static_cast<size_t>(end - start)), literal, folded);
     return found;
 }
 
@@ -63,13 +63,15 @@ __m128i CaseBits(char c) {
 }
 
 struct Pattern {
-    explicit Pattern(const std::string& text)
+    Pattern(const std::string& text, std::string& foldedName)
         : literal(text),
+          folded(foldedName),
           first(_mm_set1_epi8(text[0])),
           firstCase(CaseBits(text[0])),
           last(_mm_set1_epi8(text[text.size() - 1])),
           lastCase(CaseBits(text[text.size() - 1])) {}
     const std::string& literal;
+    std::string& folded;  // where a name not of ASCII only is folded
     __m128i first, firstCase, last, lastCase;
 };
 
@@ -123,10 +125,11 @@ __attribute__((no_sanitize("address"), always_inline)) inline bool FindIn(const 
             break;
         case Scan::NotAscii:
             end = NameEnd(start);
-            found = FoldedHolds(std::string_view(start, static_cast<size_t>(end - start)), pattern.literal);
+            found = FoldedHolds(std::string_view(start, static_cast<size_t>(end - start)), pattern.literal,
+                                pattern.folded);
             break;
         case Scan::Unknown:
-            found = ScanPlain(start, end, pattern.literal);
+            found = ScanPlain(start, end, pattern.literal, pattern.folded);
             break;
     }
     name = std::string_view(start, static_cast<size_t>(end - start));
@@ -151,29 +154,28 @@ const char* RecordNameFinder::NameStart(const char* record) {
 
 #if defined(__SSE2__)
 __attribute__((no_sanitize("address"))) int32_t RecordNameFinder::Next(RecordView records, int32_t from,
-                                                                       int32_t end,
-                                                                       std::string_view& name) const {
-    const Pattern pattern(literal_);
+                                                                       int32_t end, std::string_view& name) {
+    const Pattern pattern(literal_, folded_);
     for (int32_t k = from; k < end; ++k)
         if (FindIn(records[k], pattern, name)) return k;
     return end;
 }
 
 __attribute__((no_sanitize("address"))) bool RecordNameFinder::Find(const char* record,
-                                                                    std::string_view& name) const {
-    return FindIn(record, Pattern(literal_), name);
+                                                                    std::string_view& name) {
+    return FindIn(record, Pattern(literal_, folded_), name);
 }
 #else
-int32_t RecordNameFinder::Next(RecordView records, int32_t from, int32_t end, std::string_view& name) const {
+int32_t RecordNameFinder::Next(RecordView records, int32_t from, int32_t end, std::string_view& name) {
     for (int32_t k = from; k < end; ++k)
         if (Find(records[k], name)) return k;
     return end;
 }
 
-bool RecordNameFinder::Find(const char* record, std::string_view& name) const {
+bool RecordNameFinder::Find(const char* record, std::string_view& name) {
     const char* start = NameStart(record);
     const char* end = start;
-    const bool found = ScanPlain(start, end, literal_);
+    const bool found = ScanPlain(start, end, literal_, folded_);
     name = std::string_view(start, static_cast<size_t>(end - start));
     return found;
 }

@@ -12,15 +12,16 @@
 // full and then searched, so the answer is always the one for the folded name.
 class RecordNameFinder {
 public:
-    // literal: folded and not empty. Safe to use from several threads.
+    // literal: folded and not empty. One finder per thread: it folds names
+    // into a buffer of its own.
     explicit RecordNameFinder(std::string literal);
 
     // Whether the folded name of record holds the literal; name is set to
     // the name as stored either way.
-    bool Find(const char* record, std::string_view& name) const;
+    bool Find(const char* record, std::string_view& name);
     // The first of records[from, end) whose folded name holds the literal,
     // or end; name is set to its name as stored.
-    int32_t Next(RecordView records, int32_t from, int32_t end, std::string_view& name) const;
+    int32_t Next(RecordView records, int32_t from, int32_t end, std::string_view& name);
 
     // Where the name field of a record starts (the record itself when it has
     // fewer than three fields, whose name is then its first field).
@@ -28,4 +29,5 @@ public:
 
 private:
     std::string literal_;
+    std::string folded_;  // the last name not of ASCII only, folded
 };

@@ -30,10 +30,10 @@ std::string FolderPath(const EntryList& entries, const NameIndex& names, int32_t
 }  // namespace
 
 int32_t SearchHitLocator::EntryOf(const std::shared_ptr<const EntryList>& list, std::string_view name,
-                                  std::string_view path) {
+                                  std::string_view path, NameIndexCache& indexes) {
     if (!list) return -1;
     const EntryList& entries = *list;
-    std::shared_ptr<const NameIndex> index = NameIndexCache::Shared().IndexOf(list);
+    std::shared_ptr<const NameIndex> index = indexes.IndexOf(list);
     const NameIndex& names = *index;
     const bool directory = name.empty();
     std::string_view own = name;

@@ -104,7 +104,7 @@ TCatalogWindow::TCatalogWindow(AppContext& context, bool isNew, const std::strin
                 openMessage_ =
                     FileProblemMessage(UiText::CoreText(kDamagedText).c_str(),
                                        FileProblemText(fileName, UiText::CoreText(kDamagedReason)));
-            NameIndexCache::Shared().PrepareInBackground(doc_.Catalog());
+            context.NameIndexes().PrepareInBackground(doc_.Catalog());
             RememberFile();
         }
     }
@@ -710,7 +710,7 @@ void TCatalogWindow::ShowSearchHit(const char* record) {
     const int32_t slot = doc_.Catalog().FindDisc(disc.c_str());
     const SDatentraegerData* data = doc_.Catalog().Disc(slot);
     int32_t entry = data ? SearchHitLocator::EntryOf(data->Entries, EntryList::FieldOf(record, 2),
-                                                     EntryList::FieldOf(record, 3))
+                                                     EntryList::FieldOf(record, 3), Context().NameIndexes())
                          : -1;
     if (entry < 0 || !ShowEntry(slot, entry))
         ShowMessage(kHitGoneText, MessageBoxFlags::Ok | MessageBoxFlags::IconExclamation);

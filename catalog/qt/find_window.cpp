@@ -67,7 +67,7 @@ TFindWindow::TFindWindow(AppContext& context)
     for (int c = 0; c < 5; ++c) list_->setColumnWidth(c, widths[c]);
     layout->addWidget(list_, 1);
 
-    search_ = new FindSearch(this);
+    search_ = new FindSearch(Context().NameIndexes(), this);
     connect(search_, &FindSearch::HitsReady, this,
             [this](std::shared_ptr<const FindRun::Catalogs> catalogs, const std::vector<FindHit>& hits) {
                 model_->Append(std::move(catalogs), hits);
@@ -140,7 +140,7 @@ void TFindWindow::Restart() {
             auto* window = qobject_cast<TCatalogWindow*>(child);
             if (!window) continue;
             open.push_back(std::make_shared<const FindCatalog>(
-                window->FileName(), window->Document().Catalog(), NameIndexCache::Shared()));
+                window->FileName(), window->Document().Catalog(), Context().NameIndexes()));
             windows_.push_back(window);
         }
     }

@@ -138,7 +138,7 @@ void TStructWindow::ShowSelectedDirectory() {
 void TStructWindow::ShowEntry(int32_t entry) {
     const EntryList* entries = disc_.Entries.get();
     if (!entries || entry < 0 || entry >= entries->Count()) return;
-    std::shared_ptr<const NameIndex> names = NameIndexCache::Shared().IndexOf(disc_.Entries);
+    std::shared_ptr<const NameIndex> names = Context().NameIndexes().IndexOf(disc_.Entries);
     const char* record = entries->Get(entry);
     const bool directory = names->IsDirectory(entry);
     int32_t folderRecord = entry;

@@ -15,7 +15,7 @@ struct FindSearch::Run {
     bool drainPosted = false;
 };
 
-FindSearch::FindSearch(QObject* parent) : QObject(parent) {}
+FindSearch::FindSearch(NameIndexCache& indexes, QObject* parent) : QObject(parent), indexes_(indexes) {}
 
 FindSearch::~FindSearch() {
     Cancel();
@@ -47,7 +47,7 @@ std::shared_ptr<const FindCatalog> FindSearch::FileCatalog(const std::string& pa
         if (it != files_.end() && it->second.identity == identity) return it->second.catalog;
     }
     std::string problem;
-    auto catalog = FindCatalog::Load(path, NameIndexCache::Shared(), problem);
+    auto catalog = FindCatalog::Load(path, indexes_, problem);
     std::lock_guard<std::mutex> lock(filesMutex_);
     if (catalog)
         files_[path] = {identity, catalog};

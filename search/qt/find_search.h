@@ -13,6 +13,8 @@
 #include "platform/regular_file.h"
 #include "search/find_run.h"
 
+class NameIndexCache;
+
 // Runs one find at a time on a thread of its own: Start cancels the run
 // still going (without waiting for it) and begins the next. Hits arrive in
 // order through HitsReady, on the thread this object lives in, gathered so
@@ -23,7 +25,9 @@ class FindSearch : public QObject {
     Q_OBJECT
 
 public:
-    explicit FindSearch(QObject* parent = nullptr);
+    // Catalogue files read are indexed through indexes, which must outlive
+    // this object.
+    explicit FindSearch(NameIndexCache& indexes, QObject* parent = nullptr);
     ~FindSearch() override;
 
     // Searches the open catalogues, then the files (read as needed), in that
@@ -46,6 +50,7 @@ private:
     void JoinFinished();
     std::shared_ptr<const FindCatalog> FileCatalog(const std::string& path);
 
+    NameIndexCache& indexes_;
     std::shared_ptr<Run> current_;
     std::vector<std::pair<std::shared_ptr<Run>, std::thread>> threads_;
     bool running_ = false;

@@ -7,6 +7,7 @@
 #include "label/label_kind.h"
 #include "label/sheet_settings.h"
 #include "platform/qt/file_choosers.h"
+#include "search/name_index_cache.h"
 #include "search/search_settings.h"
 #include "settings/settings_store.h"
 #include "ui/qt/busy_state.h"
@@ -32,6 +33,8 @@ class RecentCatalogs;
 // - the current defaults: sheet settings and both kinds' label formats and
 //   fonts, loaded once at start-up and saved by the commands that edit them;
 // - the search settings of the run (never saved);
+// - the name indexes of the catalogues the windows hold, shared by every
+//   search and tree that needs them;
 // - the MDI area child windows go into, and the frame's services (status
 //   bar, tool bar, command states), both absent in tests that need none;
 // - the prompter, through which every question to the user goes (message
@@ -83,6 +86,7 @@ public:
                              FileChooserRequest request, std::string* path);
 
     SearchSettings& Search() { return search_; }
+    NameIndexCache& NameIndexes() { return nameIndexes_; }
 
     // The catalogues opened or saved last; null in tests that keep none.
     RecentCatalogs* Recent() const { return recent_; }
@@ -119,6 +123,7 @@ private:
     SheetSettings sheet_;
     LabelDefaults defaults_;
     SearchSettings search_;
+    NameIndexCache nameIndexes_;
     QMdiArea* childArea_ = nullptr;
     FrameServices* frame_ = nullptr;
     BusyState busy_;
