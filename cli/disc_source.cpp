@@ -21,6 +21,10 @@
 
 bool OpenCatalogForChange(const char* path, FileLock& lock, TDatentraegerList& catalog,
                           LabelDefaults& defaults) {
+    return LockCatalogForChange(path, lock, defaults) && LoadCatalogForChange(path, catalog, defaults);
+}
+
+bool LockCatalogForChange(const char* path, FileLock& lock, LabelDefaults& defaults) {
     std::string problem;
     if (!lock.Acquire(path, problem)) {
         std::fprintf(stderr, CliText::tr("tembroline-cli: cannot open catalog %s\n"), problem.c_str());
@@ -29,6 +33,10 @@ bool OpenCatalogForChange(const char* path, FileLock& lock, TDatentraegerList& c
     SettingsStore settings;
     LoadSettingsFile(settings);
     defaults = settings.Defaults();
+    return true;
+}
+
+bool LoadCatalogForChange(const char* path, TDatentraegerList& catalog, const LabelDefaults& defaults) {
     if (!LoadCatalogFile(path, catalog, defaults)) return false;
     if (catalog.IsDamaged()) {
         std::fprintf(
@@ -42,16 +50,18 @@ bool OpenCatalogForChange(const char* path, FileLock& lock, TDatentraegerList& c
     return true;
 }
 
-bool IsDiscSource(const char* source) {
+bool IsDiscSource(const char* source, const MayReport& mayReport) {
     struct stat st;
     if (DiscImageReader::IsImageFile(source) || (stat(source, &st) == 0 && S_ISDIR(st.st_mode))) return true;
+    if (mayReport && !mayReport()) return false;
     std::fprintf(stderr,
                  CliText::tr("tembroline-cli: '%s' is neither a readable directory nor a disc image\n"),
                  source);
     return false;
 }
 
-bool ReadDiscSource(const char* source, const std::function<bool(ScanProgress*, std::string*)>& read) {
+bool ReadDiscSource(const char* source, const std::function<bool(ScanProgress*, std::string*)>& read,
+                    const MayReport& mayReport) {
     std::string problem;
     bool done;
     if (isatty(STDERR_FILENO)) {
@@ -61,6 +71,9 @@ bool ReadDiscSource(const char* source, const std::function<bool(ScanProgress*, 
         done = read(nullptr, &problem);
     }
     if (done) return true;
+    const int error = errno;
+    if (mayReport && !mayReport()) return false;
+    errno = error;
     if (DiscImageReader::IsImageFile(source))
         std::fprintf(stderr, CliText::tr("tembroline-cli: cannot read disc image '%s': %s\n"), source,
                      problem.c_str());
@@ -77,9 +90,17 @@ void PrintArchiveNotes(const ArchiveListing& archives) {
 }
 
 bool SaveChangedCatalog(TDatentraegerList& catalog, const char* path, FileLock& lock, const char* notDone) {
-    switch (SaveCatalogLocked(catalog, path, lock, false, true)) {
+    const LockedSaveResult result = SaveCatalogLocked(catalog, path, lock, false, true);
+    if (result == LockedSaveResult::Saved) return true;
+    ReportUnsaved(result, path, catalog.Problem(), notDone);
+    return false;
+}
+
+void ReportUnsaved(LockedSaveResult result, const char* path, const std::string& problem,
+                   const char* notDone) {
+    switch (result) {
         case LockedSaveResult::Saved:
-            return true;
+            return;
         case LockedSaveResult::ChangedOnDisk:
         case LockedSaveResult::Busy:
             std::fprintf(
@@ -87,11 +108,9 @@ bool SaveChangedCatalog(TDatentraegerList& catalog, const char* path, FileLock& 
                 CliText::tr(
                     "tembroline-cli: %s was changed by another program while the folder was read; %s\n"),
                 path, notDone);
-            return false;
+            return;
         case LockedSaveResult::Failed:
-            std::fprintf(stderr, CliText::tr("tembroline-cli: cannot write catalog %s\n"),
-                         catalog.Problem().c_str());
-            return false;
+            std::fprintf(stderr, CliText::tr("tembroline-cli: cannot write catalog %s\n"), problem.c_str());
+            return;
     }
-    return false;
 }

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <string>
 
+#include "catalog/appendable_catalog.h"
 #include "catalog/archive_folders.h"
 #include "catalog/datentraeger_list.h"
 #include "catalog/disc_image_reader.h"
@@ -28,6 +29,8 @@
 namespace {
 
 const char kUsage[] = "scan DIR|IMAGE -o CATALOG.cat [--name NAME] [--description TEXT] [--archives]";
+
+const char kNotAdded[] = "the disc was not added";
 
 int Usage() {
     std::fprintf(stderr, CliText::tr("usage: tembroline-cli %s\n"), kUsage);
@@ -61,12 +64,22 @@ int RunScan(int argc, char** argv) {
     // Held from the load to the save, so that concurrent scans into one
     // catalogue each add their disc to what the other saved.
     FileLock lock;
-    TDatentraegerList catalog;
     LabelDefaults defaults;
-    if (!OpenCatalogForChange(catalogPath, lock, catalog, defaults)) return 1;
+    if (!LockCatalogForChange(catalogPath, lock, defaults)) return 1;
+    // The old file is read only as far as the disc needs, its entry records
+    // checked meanwhile and copied as they stand; loaded whole where that
+    // cannot be (then before anything else is said, as without it).
+    AppendableCatalog appendable;
+    TDatentraegerList loaded;
+    const bool appending = appendable.Open(catalogPath, defaults);
+    if (!appending && !LoadCatalogForChange(catalogPath, loaded, defaults)) return 1;
+    const TDatentraegerList& catalog = appending ? appendable.Discs() : loaded;
+    const MayReport catalogSound = [&] {
+        return !appending || appendable.Sound() || LoadCatalogForChange(catalogPath, loaded, defaults);
+    };
 
     // Before the name: without a folder there is no label to propose either.
-    if (!IsDiscSource(folder)) return 1;
+    if (!IsDiscSource(folder, catalogSound)) return 1;
     SDatentraegerData disc;
     std::string name;
     if (nameArg) {
@@ -75,18 +88,37 @@ int RunScan(int argc, char** argv) {
         name = ProposedNameFor(folder);
     }
     if (int message = CheckDiscName(catalog, name.c_str())) {
-        PrintMessage(ResourceString(message));
+        if (catalogSound()) PrintMessage(ResourceString(message));
         return 1;
     }
     const std::string description = StoredText(descriptionArg);
-    if (!ReadDiscSource(folder, [&](ScanProgress* progress, std::string* problem) {
-            return MakeNewDisc(folder, name.c_str(), description.c_str(), defaults, disc, progress, problem,
-                               &archives);
-        }))
+    if (!ReadDiscSource(
+            folder,
+            [&](ScanProgress* progress, std::string* problem) {
+                return MakeNewDisc(folder, name.c_str(), description.c_str(), defaults, disc, progress,
+                                   problem, &archives);
+            },
+            catalogSound))
         return 1;
+    if (appending) {
+        const AppendableCatalog::Saved saved = appendable.Save(catalogPath, disc);
+        if (saved != AppendableCatalog::Saved::LoadWhole) {
+            PrintArchiveNotes(archives);
+            if (saved != AppendableCatalog::Saved::Yes) {
+                ReportUnsaved(saved == AppendableCatalog::Saved::ChangedOnDisk
+                                  ? LockedSaveResult::ChangedOnDisk
+                                  : LockedSaveResult::Failed,
+                              catalogPath, appendable.Problem(), kNotAdded);
+                return 1;
+            }
+            lock.Keep();
+            return 0;
+        }
+        if (!LoadCatalogForChange(catalogPath, loaded, defaults)) return 1;
+    }
     PrintArchiveNotes(archives);
-    catalog.AddDisc(disc);
-    if (!SaveChangedCatalog(catalog, catalogPath, lock, "the disc was not added")) return 1;
+    loaded.AddDisc(disc);
+    if (!SaveChangedCatalog(loaded, catalogPath, lock, kNotAdded)) return 1;
     lock.Keep();
     return 0;
 }

@@ -308,6 +308,23 @@ for damaged in cr open photo; do
     cmp -s "$work/$damaged.cat" "$work/$damaged.before" || fail "$damaged: the damaged catalogue was changed"
 done
 
+# Damage in the entry records, found while the disc is read, is reported
+# before anything the scan would say after it; the file stays as it is.
+printf 'Tembroline1.1\r\nOld\x01d\x01\x01\x01\x01\r\nEndOfSection\r\n0\x010\x01a\rb\x011\r\nEndOfSection\r\n' >"$work/body.cat"
+cp "$work/body.cat" "$work/body.before"
+for args in "$disc --name Added" "$disc --name Old" "$work/missing-dir --name Added"; do
+    # shellcheck disable=SC2086
+    run 1 scan $args -o "$work/body.cat"
+    expect_eq "damaged records, scan $args" "$err" "tembroline-cli: $work/body.cat is not a well-formed catalog; it was left as it is (open it in the program and save it under a new name)"
+    cmp -s "$work/body.cat" "$work/body.before" || fail "scan $args changed a damaged catalogue"
+done
+# Records with LF line ends are not copied but written again, with CR LF.
+printf 'Tembroline1.1\nOld\x01d\x01\x01\x01\x01\nEndOfSection\n0\x010\x01a\x011\nEndOfSection\n' >"$work/lf.cat"
+run 0 scan "$work/second" -o "$work/lf.cat" --name Added
+run 0 list "$work/lf.cat"
+[[ "$out" == *Old*Added* ]] || fail "the disc was not added to an LF catalogue: $out"
+grep -q $'^0\x010\x01a\x011\r$' "$work/lf.cat" || fail "the LF record was not written again with CR LF"
+
 # Only regular files are catalogues: a FIFO neither hangs a command nor turns into a file.
 mkfifo "$work/fifo.cat"
 for args in "list $work/fifo.cat" "search $work/fifo.cat x" "scan $disc -o $work/fifo.cat --name F"; do
