@@ -32,9 +32,18 @@ constexpr size_t kMaxStatusText = 30;
 // again from the nearest level that kept its fd. When the process runs out
 // of fds, the walk keeps fewer and tries again, down to none at all.
 constexpr size_t kMaxHeldFds = 64;
-// Threads blocked on a cold disk leave the processor to others: twice as
-// many threads as processors, up to this many.
-constexpr unsigned kMaxScanThreads = 32;
+// A cold tree keeps threads waiting for its directory and inode blocks, and
+// the more reads are in flight the sooner it is read: at least this many
+// threads, twice as many as processors where there are more, up to
+// kMaxScanThreads.
+constexpr unsigned kMinScanThreads = 64;
+constexpr unsigned kMaxScanThreads = 128;
+
+// With fewer fds to spare than those take: twice as many threads as
+// processors, up to 32.
+unsigned FallbackScanThreads() {
+    return std::clamp(2 * std::thread::hardware_concurrency(), 2u, 32u);
+}
 
 bool OutOfFds(int error) {
     return error == EMFILE || error == ENFILE || error == ENOMEM;
@@ -78,8 +87,8 @@ private:
 
 class Walker {
 public:
-    Walker(EntryList& out, ScanProgress* progress, unsigned threads)
-        : out_(out), progress_(progress), threads_(threads) {
+    Walker(EntryList& out, ScanProgress* progress, const ScanOptions& options)
+        : out_(out), progress_(progress), options_(options) {
         if (progress_) sorting_ = FormatResourceString(StringId::Sorting, kMaxStatusText);
     }
     ~Walker() {
@@ -115,7 +124,8 @@ private:
 
     EntryList& out_;
     ScanProgress* progress_;
-    unsigned threads_;
+    ScanOptions options_;
+    unsigned threads_ = 1;  // chosen for the folder's device
     std::string sorting_;
     std::deque<Frame> frames_;  // grows without moving the frames below
     DirList list_;
@@ -340,11 +350,12 @@ Walker::Opened Walker::Take(size_t level, uint32_t task) {
 
 void Walker::StartPrefetcher(int rootFd) {
     unsigned threads = threads_;
-    if (threads == 0) threads = IsRotationalDevice(mounts_.Root().Device) ? 1 : DefaultScanThreads();
     // Each thread holds an fd and the directories kept for it more: with few
     // to spare the walk reads alone.
-    if (threads <= 1 || !frames_[0].listing.AnyDescent() || SpareFds() < 4 * static_cast<long>(threads) + 8)
-        return;
+    long spare = SpareFds();
+    auto tooFew = [spare](unsigned count) { return spare < 4 * static_cast<long>(count) + 8; };
+    if (options_.threads == 0 && tooFew(threads)) threads = FallbackScanThreads();
+    if (threads <= 1 || !frames_[0].listing.AnyDescent() || tooFew(threads)) return;
     prefetcher_ =
         std::make_unique<ScanPrefetcher>(folder_, rootFd, mounts_, attributes_, baseDepth_, threads);
     prefetcher_->Queue(frames_[0].listing, path_, 0, ListingItem::kNoTask);
@@ -357,14 +368,17 @@ bool Walker::Run(const std::string& folder, int depth) {
     // The chosen folder itself may be reached through a link.
     int rootFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (rootFd < 0) return false;
-    if (!mounts_.Open(folder, rootFd)) {
+    if (!mounts_.Open(folder, rootFd, options_.mountIds)) {
         int error = errno;
         close(rootFd);
         errno = error;
         return false;
     }
+    threads_ = options_.threads;
+    if (threads_ == 0) threads_ = IsRotationalDevice(mounts_.Root().Device) ? 1 : DefaultScanThreads();
     attributes_ = DosAttributes::ForDirectory(rootFd);
     list_.SetAttributes(attributes_);
+    list_.SetStatThreads(threads_);
     Opened opened = Read(0, rootFd, ".", nullptr, ListingItem::kNoTask, false);
     int error = errno;
     if (opened == Opened::Ok) StartPrefetcher(rootFd);
@@ -433,18 +447,18 @@ bool Walker::Run(const std::string& folder, int depth) {
 }  // namespace
 
 unsigned DefaultScanThreads() {
-    return std::clamp(2 * std::thread::hardware_concurrency(), 2u, kMaxScanThreads);
+    return std::clamp(2 * std::thread::hardware_concurrency(), kMinScanThreads, kMaxScanThreads);
 }
 
 bool ScanDirectory(const std::string& folder, EntryList& out, int depth, ScanProgress* progress,
-                   uint64_t* fileBytes, unsigned threads) {
+                   uint64_t* fileBytes, const ScanOptions& options) {
     // A walk that fails adds nothing: records go straight into an empty list,
     // otherwise into one of their own first.
     EntryList own;
     EntryList& into = out.Count() == 0 ? out : own;
     bool read;
     {
-        Walker walker(into, progress, threads);
+        Walker walker(into, progress, options);
         read = walker.Run(folder, depth);
         if (fileBytes) *fileBytes = read ? walker.FileBytes() : 0;
     }

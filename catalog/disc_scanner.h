@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/dir_list.h"
+
 class EntryList;
 
 // What a long walk reports while it runs. The Qt layer shows it in the status
@@ -36,12 +38,17 @@ public:
 // process ran out of fds). A walk stopped through progress->Cancelled()
 // returns true with part of the tree written. fileBytes, when given, gets
 // the sum of the sizes of the files recorded.
-// threads: how many threads read directories ahead of the walk (the records
-// come out the same); 1 reads everything on the calling thread, 0 picks by
-// the device: one for a rotational disk or an optical drive, else
-// DefaultScanThreads(). Every progress call happens on the calling thread.
+// Every progress call happens on the calling thread.
+struct ScanOptions {
+    // How many threads read directories ahead of the walk (the records come
+    // out the same); 1 reads everything on the calling thread, 0 picks by the
+    // device: one for a rotational disk or an optical drive, else
+    // DefaultScanThreads().
+    unsigned threads = 0;
+    MountIds mountIds = MountIds::Use;
+};
 bool ScanDirectory(const std::string& folder, EntryList& out, int depth = 0, ScanProgress* progress = nullptr,
-                   uint64_t* fileBytes = nullptr, unsigned threads = 0);
+                   uint64_t* fileBytes = nullptr, const ScanOptions& options = ScanOptions());
 
 // The threads a scan of a solid-state or memory file system uses.
 unsigned DefaultScanThreads();

@@ -4,9 +4,9 @@
 
 #include "platform/volume_label.h"
 
-bool MountBoundary::Open(const std::string& folder, int folderFd) {
+bool MountBoundary::Open(const std::string& folder, int folderFd, MountIds mountIds) {
     folderLength_ = folder.size();
-    if (!DirIdentityOf(folderFd, root_)) return false;
+    if (!DirIdentityOf(folderFd, root_, mountIds)) return false;
     if (root_.HasMountId) return true;
     char* real = realpath(folder.c_str(), nullptr);
     if (real) {

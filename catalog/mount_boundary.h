@@ -13,7 +13,7 @@ class MountBoundary {
 public:
     // Learns the mount of folder from its open fd; false, with errno set,
     // when the fd cannot be looked at.
-    bool Open(const std::string& folder, int folderFd);
+    bool Open(const std::string& folder, int folderFd, MountIds mountIds = MountIds::Use);
 
     const DirIdentity& Root() const { return root_; }
 

@@ -34,6 +34,7 @@ ScanPrefetcher::ScanPrefetcher(const std::string& folder, int folderFd, const Mo
       mounts_(mounts),
       attributes_(attributes),
       baseDepth_(baseDepth),
+      statThreads_(threads),
       queue_(LaterInWalk{&tasks_}) {
     if (folderFd_ < 0) {
         stopped_ = true;
@@ -161,7 +162,7 @@ ScanPrefetcher::State ScanPrefetcher::Read(Task& task, DirList& list,
 }
 
 void ScanPrefetcher::Work() {
-    DirList list(attributes_);
+    DirList list(attributes_, statThreads_);
     auto keepGoing = [this] { return !stop_.load(std::memory_order_relaxed); };
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
@@ -215,7 +216,7 @@ ScanPrefetcher::Outcome ScanPrefetcher::Take(uint32_t id, FolderListing& out,
         case State::Pending: {
             if (stopped_) return Outcome::Unread;
             lock.unlock();
-            DirList list(attributes_);
+            DirList list(attributes_, statThreads_);
             State read = Read(task, list, keepGoing);
             lock.lock();
             if (read == State::Skip) return Outcome::Skip;

@@ -38,7 +38,8 @@ public:
 
     // folderFd is the scanned folder's (duplicated, so the caller keeps its
     // own); folder is its path, mounts and attributes those of the walk,
-    // which outlive the prefetcher. Starts threads threads at once.
+    // which outlive the prefetcher. Starts threads threads at once, which
+    // also share out the entries of a large directory.
     ScanPrefetcher(const std::string& folder, int folderFd, const MountBoundary& mounts,
                    DosAttributes attributes, int baseDepth, unsigned threads);
     ~ScanPrefetcher();
@@ -115,6 +116,7 @@ private:
     const MountBoundary& mounts_;
     DosAttributes attributes_;
     int baseDepth_;
+    unsigned statThreads_;  // for one directory's entries
 
     std::mutex mutex_;
     std::condition_variable work_;  // threads: a task queued, room for listings, or stop

@@ -7,14 +7,22 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <algorithm>
 #include <cstring>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace {
 
-std::atomic<bool> gUseMountIds{true};
+constexpr size_t kDirBuffer = 128 * 1024;
 
-constexpr size_t kDirBuffer = 32 * 1024;
+// A batch is shared out among threads only in parts of at least this many
+// entries, and among at most kMaxStatParts: a cold inode costs the kernel
+// some microseconds of work, a warm one a thread start's worth for a few
+// dozen.
+constexpr size_t kMinStatPart = 128;
+constexpr size_t kMaxStatParts = 8;
 
 constexpr unsigned kStatxMask = STATX_TYPE | STATX_MODE | STATX_INO | STATX_SIZE | STATX_MTIME | STATX_MNT_ID;
 
@@ -30,21 +38,17 @@ void FillStat(const struct statx& x, struct stat& st) {
 }
 
 bool HasMountId(const struct statx& x) {
-    return (x.stx_mask & STATX_MNT_ID) != 0 && gUseMountIds.load(std::memory_order_relaxed);
+    return (x.stx_mask & STATX_MNT_ID) != 0;
 }
 
 }  // namespace
 
-void DirList::UseMountIds(bool use) {
-    gUseMountIds.store(use);
-}
-
-bool DirIdentityOf(int fd, DirIdentity& out) {
+bool DirIdentityOf(int fd, DirIdentity& out, MountIds mountIds) {
     struct statx x;
     if (statx(fd, "", AT_EMPTY_PATH | AT_NO_AUTOMOUNT, kStatxMask, &x) != 0) return false;
     out.Device = makedev(x.stx_dev_major, x.stx_dev_minor);
     out.Inode = x.stx_ino;
-    out.HasMountId = HasMountId(x);
+    out.HasMountId = mountIds == MountIds::Use && HasMountId(x);
     out.MountId = out.HasMountId ? x.stx_mnt_id : 0;
     return true;
 }
@@ -54,7 +58,8 @@ bool DirList::Open(int at, const char* name) {
     fd_ = openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd_ < 0) return false;
     if (!buffer_) buffer_ = std::make_unique<char[]>(kDirBuffer);
-    filled_ = at_ = 0;
+    batch_.clear();
+    at_ = 0;
     return true;
 }
 
@@ -75,11 +80,53 @@ int DirList::ReleaseFd() {
 }
 
 bool DirList::Refill() {
-    long got = syscall(SYS_getdents64, fd_, buffer_.get(), kDirBuffer);
-    if (got <= 0) return false;
-    filled_ = static_cast<size_t>(got);
+    batch_.clear();
     at_ = 0;
+    for (;;) {
+        long got = syscall(SYS_getdents64, fd_, buffer_.get(), kDirBuffer);
+        if (got <= 0) return false;
+        for (long at = 0; at < got;) {
+            // glibc's dirent64 is the kernel's record.
+            const auto* d = reinterpret_cast<const struct dirent64*>(buffer_.get() + at);
+            at += d->d_reclen;
+            const char* name = d->d_name;
+            if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
+            batch_.push_back({name, d->d_ino, false, {}});
+        }
+        if (!batch_.empty()) break;
+    }
+    byInode_.resize(batch_.size());
+    for (uint32_t i = 0; i < byInode_.size(); ++i) byInode_[i] = i;
+    std::sort(byInode_.begin(), byInode_.end(),
+              [this](uint32_t a, uint32_t b) { return batch_[a].inode < batch_[b].inode; });
+    size_t parts = std::min({batch_.size() / kMinStatPart, kMaxStatParts, static_cast<size_t>(statThreads_)});
+    if (parts <= 1) {
+        LookAt(0, batch_.size());
+        return true;
+    }
+    // Each part is a run of neighbouring inodes.
+    std::vector<std::thread> helpers;
+    size_t per = (batch_.size() + parts - 1) / parts;
+    size_t from = per;
+    try {
+        for (; from < batch_.size(); from += per)
+            helpers.emplace_back([this, from, per] { LookAt(from, std::min(from + per, batch_.size())); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the rest is looked at here.
+    }
+    LookAt(0, per);
+    if (from < batch_.size()) LookAt(from, batch_.size());
+    for (std::thread& helper : helpers) helper.join();
     return true;
+}
+
+void DirList::LookAt(size_t from, size_t to) {
+    // No automount: a scan must not mount what it is told to stay out of.
+    for (size_t k = from; k < to; ++k) {
+        Looked& entry = batch_[byInode_[k]];
+        entry.found =
+            statx(fd_, entry.name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, kStatxMask, &entry.stat) == 0;
+    }
 }
 
 bool LocalFileTimeOf(time_t t, LocalFileTime& out) {
@@ -111,23 +158,17 @@ void DirList::ToLocalTime(time_t t, LocalFileTime& out) {
 
 bool DirList::Next(DirListEntry& entry) {
     if (fd_ < 0) return false;
-    int fd = fd_;
     for (;;) {
-        if (at_ >= filled_ && !Refill()) return false;
-        // glibc's dirent64 is the kernel's record.
-        const auto* d = reinterpret_cast<const struct dirent64*>(buffer_.get() + at_);
-        at_ += d->d_reclen;
-        const char* name = d->d_name;
-        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
-        // No automount: a scan must not mount what it is told to stay out of.
-        struct statx x;
-        if (statx(fd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, kStatxMask, &x) != 0) continue;
+        if (at_ >= batch_.size() && !Refill()) return false;
+        const Looked& looked = batch_[at_++];
+        if (!looked.found) continue;
+        const struct statx& x = looked.stat;
         struct stat st;
         FillStat(x, st);
-        entry.Name = name;
+        entry.Name = looked.name;
         entry.IsDirectory = S_ISDIR(st.st_mode);
         entry.Size = entry.IsDirectory ? 0 : static_cast<uint64_t>(st.st_size);
-        entry.Attributes = attributes_.Read(fd, name, st);
+        entry.Attributes = attributes_.Read(fd_, looked.name, st);
         entry.Device = st.st_dev;
         entry.Inode = st.st_ino;
         entry.HasMountId = HasMountId(x);

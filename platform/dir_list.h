@@ -1,11 +1,13 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <memory>
+#include <vector>
 
 #include "platform/dos_attributes.h"
 
@@ -34,6 +36,10 @@ struct DirListEntry {
     bool IsDirectory = false;  // a symbolic link is never a directory
 };
 
+// Whether a scan trusts the kernel's mount ids; ignoring them takes the path
+// for kernels without them, through the mount table.
+enum class MountIds { Use, Ignore };
+
 // Device, inode and mount of a directory fd.
 struct DirIdentity {
     dev_t Device = 0;
@@ -41,16 +47,20 @@ struct DirIdentity {
     uint64_t MountId = 0;
     bool HasMountId = false;
 };
-bool DirIdentityOf(int fd, DirIdentity& out);
+bool DirIdentityOf(int fd, DirIdentity& out, MountIds mountIds = MountIds::Use);
 
 // One pass over a directory: getdents64 plus statx(AT_SYMLINK_NOFOLLOW)
 // relative to the directory's own fd, so names never have to be joined into
-// long paths.
+// long paths. The entries of each getdents64 batch are looked at in inode
+// order, so a cold inode table is read block after block, a large batch by
+// up to statThreads threads at once, and returned in the order the directory
+// lists them.
 // "." and ".." are not returned; entries that vanish before they are looked at
 // are skipped.
 class DirList {
 public:
-    explicit DirList(DosAttributes attributes = DosAttributes()) : attributes_(attributes) {}
+    explicit DirList(DosAttributes attributes = DosAttributes(), unsigned statThreads = 1)
+        : attributes_(attributes), statThreads_(statThreads) {}
     ~DirList() { Close(); }
     DirList(const DirList&) = delete;
     DirList& operator=(const DirList&) = delete;
@@ -69,22 +79,32 @@ public:
     void Close();
 
     void SetAttributes(DosAttributes attributes) { attributes_ = attributes; }
-
-    // Tests turn mount ids off to exercise the path for kernels without them.
-    static void UseMountIds(bool use);
+    void SetStatThreads(unsigned statThreads) { statThreads_ = statThreads; }
 
     // Local time of t, with the last answer remembered: the files of one tree
     // very often share their times.
     void ToLocalTime(time_t t, LocalFileTime& out);
 
 private:
+    struct Looked {
+        const char* name;
+        uint64_t inode;  // from the directory entry
+        bool found;
+        struct statx stat;
+    };
+
+    // Reads the next batch of entries and looks at them.
     bool Refill();
+    // Looks at the entries byInode_[from, to).
+    void LookAt(size_t from, size_t to);
 
     int fd_ = -1;
     std::unique_ptr<char[]> buffer_;  // getdents64 records
-    size_t filled_ = 0;
+    std::vector<Looked> batch_;       // in directory order
+    std::vector<uint32_t> byInode_;   // indexes into batch_
     size_t at_ = 0;
     DosAttributes attributes_;
+    unsigned statThreads_;
     time_t lastTime_ = 0;
     bool haveLast_ = false;
     LocalFileTime last_;

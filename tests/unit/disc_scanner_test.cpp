@@ -69,9 +69,9 @@ std::string Record(std::initializer_list<const char*> fields) {
 }
 
 std::vector<std::string> Scan(const std::string& folder, int depth = 0, bool* ok = nullptr,
-                              unsigned threads = 0) {
+                              const ScanOptions& options = ScanOptions()) {
     EntryList list;
-    bool read = ScanDirectory(folder, list, depth, nullptr, nullptr, threads);
+    bool read = ScanDirectory(folder, list, depth, nullptr, nullptr, options);
     if (ok) *ok = read;
     std::vector<std::string> out;
     for (int32_t i = 0; i < list.Count(); ++i) out.push_back(list.Get(i));
@@ -277,15 +277,16 @@ TEST(DiscScanner, UnreadableDirectoryContributesNothing) {
     const std::vector<std::string> expected = {Record({"0", "1", "closed"}),
                                                Record({"0", "0", "open", "1", "19970812", "143012", ""})};
     if (geteuid() != 0) {
-        EXPECT_EQ(Scan(dir.path(), 0, nullptr, 1), expected);
-        EXPECT_EQ(Scan(dir.path(), 0, nullptr, 4), expected);
+        EXPECT_EQ(Scan(dir.path(), 0, nullptr, {1}), expected);
+        EXPECT_EQ(Scan(dir.path(), 0, nullptr, {4}), expected);
     } else {
         // Root reads every directory: scan as an unprivileged user in a child.
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             if (setgid(65534) != 0 || setuid(65534) != 0) _exit(77);
-            _exit(Scan(dir.path(), 0, nullptr, 1) == expected && Scan(dir.path(), 0, nullptr, 4) == expected
+            _exit(Scan(dir.path(), 0, nullptr, {1}) == expected &&
+                          Scan(dir.path(), 0, nullptr, {4}) == expected
                       ? 0
                       : 1);
         }
@@ -323,7 +324,7 @@ TEST(DiscScanner, ReportsProgressPerDirectoryAndEntry) {
         SCOPED_TRACE(std::to_string(threads) + " threads");
         RecordingProgress progress;
         EntryList list;
-        ASSERT_TRUE(ScanDirectory(dir.path(), list, 0, &progress, nullptr, threads));
+        ASSERT_TRUE(ScanDirectory(dir.path(), list, 0, &progress, nullptr, {threads}));
         EXPECT_EQ(list.Count(), 3);
         EXPECT_EQ(progress.folders,
                   (std::vector<std::string>{dir.path(), dir.path() + "/a", dir.path() + "/a/b"}));
@@ -350,7 +351,7 @@ TEST(DiscScanner, StopsSoonAfterItIsCancelled) {
             progress.limit = limit;
             EntryList list;
             const int fds = OpenFds();
-            EXPECT_TRUE(ScanDirectory(dir.path(), list, 0, &progress, nullptr, threads));
+            EXPECT_TRUE(ScanDirectory(dir.path(), list, 0, &progress, nullptr, {threads}));
             EXPECT_EQ(OpenFds(), fds) << "a cancelled scan kept fds open";
             EXPECT_EQ(progress.events, limit);  // not one entry read after the request
             EXPECT_LT(list.Count(), 18);
@@ -375,7 +376,7 @@ TEST(DiscScanner, StaysOnTheFileSystemOfTheFolder) {
         const std::vector<std::string> expected = {Record({"0", "1", "mnt"}),
                                                    Record({"0", "0", "here", "1", "19970812", "143012", ""})};
         for (unsigned threads : {1u, 4u})
-            if (Scan(dir.path(), 0, nullptr, threads) != expected) _exit(1);
+            if (Scan(dir.path(), 0, nullptr, {threads}) != expected) _exit(1);
         _exit(0);
     }
     int status = 0;
@@ -436,7 +437,7 @@ TEST(DiscScanner, DeepTreeUnderAnFdLimitIsReadWholeOrFails) {
                 rlim_t limit = 3 + static_cast<rlim_t>(c.limit);
                 struct rlimit rl = {limit, limit};
                 if (setrlimit(RLIMIT_NOFILE, &rl) != 0) _exit(3);
-                bool read = ScanDirectory(dir.path(), list, 0, nullptr, nullptr, threads);
+                bool read = ScanDirectory(dir.path(), list, 0, nullptr, nullptr, {threads});
                 if (!c.complete) _exit(!read && errno == EMFILE && list.Count() == 1 ? 0 : 1);
                 if (!read || list.Count() != 1 + 3 * c.levels) _exit(1);
                 // Per level: a, d and its subtree, then f.
@@ -461,8 +462,8 @@ TEST(DiscScanner, DeepTreeUnderAnFdLimitIsReadWholeOrFails) {
 // A bind mount has the device of the file system it shows: only the mount
 // tells it apart, with the kernel's mount ids or from the mount table.
 TEST(DiscScanner, NeverEntersABindMount) {
-    for (bool mountIds : {true, false}) {
-        SCOPED_TRACE(mountIds ? "mount ids" : "mount table");
+    for (MountIds mountIds : {MountIds::Use, MountIds::Ignore}) {
+        SCOPED_TRACE(mountIds == MountIds::Use ? "mount ids" : "mount table");
         TempDir dir;
         MakeDir(dir.path() + "/tree");
         MakeDir(dir.path() + "/tree/bound");
@@ -481,11 +482,10 @@ TEST(DiscScanner, NeverEntersABindMount) {
             if (stat((dir.path() + "/tree/bound").c_str(), &outside) != 0 ||
                 stat(dir.path().c_str(), &tree) != 0 || outside.st_dev != tree.st_dev)
                 _exit(78);
-            DirList::UseMountIds(mountIds);
             const std::vector<std::string> expected = {
                 Record({"0", "1", "bound"}), Record({"0", "0", "here", "1", "19970812", "143012", ""})};
             for (unsigned threads : {1u, 4u})
-                if (Scan(dir.path() + "/tree", 0, nullptr, threads) != expected) _exit(1);
+                if (Scan(dir.path() + "/tree", 0, nullptr, {threads, mountIds}) != expected) _exit(1);
             _exit(0);
         }
         int status = 0;
@@ -554,7 +554,7 @@ void MakeLongPathTree(const std::string& root) {
 
 std::vector<std::string> ScanWith(const std::string& folder, unsigned threads, uint64_t& bytes, bool& read) {
     EntryList list;
-    read = ScanDirectory(folder, list, 2, nullptr, &bytes, threads);
+    read = ScanDirectory(folder, list, 2, nullptr, &bytes, {threads});
     std::vector<std::string> out;
     for (int32_t i = 0; i < list.Count(); ++i) out.push_back(list.Get(i));
     return out;
