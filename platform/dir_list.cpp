@@ -26,17 +26,6 @@ constexpr size_t kMaxStatParts = 8;
 
 constexpr unsigned kStatxMask = STATX_TYPE | STATX_MODE | STATX_INO | STATX_SIZE | STATX_MTIME | STATX_MNT_ID;
 
-// The parts of a statx result that DosAttributes reads from a stat.
-void FillStat(const struct statx& x, struct stat& st) {
-    st = {};
-    st.st_mode = x.stx_mode;
-    st.st_ino = x.stx_ino;
-    st.st_size = static_cast<off_t>(x.stx_size);
-    st.st_dev = makedev(x.stx_dev_major, x.stx_dev_minor);
-    st.st_mtim.tv_sec = x.stx_mtime.tv_sec;
-    st.st_mtim.tv_nsec = x.stx_mtime.tv_nsec;
-}
-
 bool HasMountId(const struct statx& x) {
     return (x.stx_mask & STATX_MNT_ID) != 0;
 }
@@ -91,14 +80,17 @@ bool DirList::Refill() {
             at += d->d_reclen;
             const char* name = d->d_name;
             if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
-            batch_.push_back({name, d->d_ino, false, {}});
+            Looked entry = {};
+            entry.name = name;
+            entry.listedInode = d->d_ino;
+            batch_.push_back(entry);
         }
         if (!batch_.empty()) break;
     }
     byInode_.resize(batch_.size());
     for (uint32_t i = 0; i < byInode_.size(); ++i) byInode_[i] = i;
     std::sort(byInode_.begin(), byInode_.end(),
-              [this](uint32_t a, uint32_t b) { return batch_[a].inode < batch_[b].inode; });
+              [this](uint32_t a, uint32_t b) { return batch_[a].listedInode < batch_[b].listedInode; });
     size_t parts = std::min({batch_.size() / kMinStatPart, kMaxStatParts, static_cast<size_t>(statThreads_)});
     if (parts <= 1) {
         LookAt(0, batch_.size());
@@ -121,11 +113,19 @@ bool DirList::Refill() {
 }
 
 void DirList::LookAt(size_t from, size_t to) {
-    // No automount: a scan must not mount what it is told to stay out of.
     for (size_t k = from; k < to; ++k) {
         Looked& entry = batch_[byInode_[k]];
-        entry.found =
-            statx(fd_, entry.name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, kStatxMask, &entry.stat) == 0;
+        // No automount: a scan must not mount what it is told to stay out of.
+        struct statx x;
+        entry.found = statx(fd_, entry.name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, kStatxMask, &x) == 0;
+        if (!entry.found) continue;
+        entry.inode = x.stx_ino;
+        entry.size = x.stx_size;
+        entry.hasMountId = HasMountId(x);
+        entry.mountId = entry.hasMountId ? x.stx_mnt_id : 0;
+        entry.modified = x.stx_mtime.tv_sec;
+        entry.device = makedev(x.stx_dev_major, x.stx_dev_minor);
+        entry.mode = x.stx_mode;
     }
 }
 
@@ -162,18 +162,18 @@ bool DirList::Next(DirListEntry& entry) {
         if (at_ >= batch_.size() && !Refill()) return false;
         const Looked& looked = batch_[at_++];
         if (!looked.found) continue;
-        const struct statx& x = looked.stat;
-        struct stat st;
-        FillStat(x, st);
+        // DosAttributes reads the mode.
+        struct stat st = {};
+        st.st_mode = looked.mode;
         entry.Name = looked.name;
-        entry.IsDirectory = S_ISDIR(st.st_mode);
-        entry.Size = entry.IsDirectory ? 0 : static_cast<uint64_t>(st.st_size);
+        entry.IsDirectory = S_ISDIR(looked.mode);
+        entry.Size = entry.IsDirectory ? 0 : looked.size;
         entry.Attributes = attributes_.Read(fd_, looked.name, st);
-        entry.Device = st.st_dev;
-        entry.Inode = st.st_ino;
-        entry.HasMountId = HasMountId(x);
-        entry.MountId = entry.HasMountId ? x.stx_mnt_id : 0;
-        ToLocalTime(st.st_mtime, entry.Modified);
+        entry.Device = looked.device;
+        entry.Inode = looked.inode;
+        entry.HasMountId = looked.hasMountId;
+        entry.MountId = looked.mountId;
+        ToLocalTime(static_cast<time_t>(looked.modified), entry.Modified);
         return true;
     }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -86,11 +85,18 @@ public:
     void ToLocalTime(time_t t, LocalFileTime& out);
 
 private:
+    // What statx told of one entry: as much as Next returns.
     struct Looked {
         const char* name;
-        uint64_t inode;  // from the directory entry
+        uint64_t listedInode;  // from the directory entry, for the order
+        uint64_t inode;
+        uint64_t size;
+        uint64_t mountId;
+        int64_t modified;
+        dev_t device;
+        mode_t mode;
         bool found;
-        struct statx stat;
+        bool hasMountId;
     };
 
     // Reads the next batch of entries and looks at them.
