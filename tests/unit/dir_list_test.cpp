@@ -34,7 +34,7 @@ std::vector<Seen> ReadDirOrder(const std::string& folder) {
         std::string name = d->d_name;
         if (name == "." || name == "..") continue;
         struct stat st;
-        if (lstat((folder + "/" + name).c_str(), &st) != 0) continue;
+        if (fstatat(dirfd(dir), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         bool directory = S_ISDIR(st.st_mode);
         out.push_back({name, directory ? 0 : static_cast<uint64_t>(st.st_size), st.st_ino, directory});
     }
