@@ -202,6 +202,20 @@ SH
 if have rg; then timeit huge_few "$cli search $huge index_99" "rg -F -i index_99 $huge"; else note "rg not found: skipped"; fi
 timeit huge_many "$cli search $huge readme" "grep -F -i readme $huge"
 timeit huge_first "bash $work/first_hit.sh $cli search $huge readme_0." "$cli search $huge readme_0."
+# The same pair with the whole search read by the same kind of script, so
+# that both pay for its start; and again with the file's pages dropped from
+# the cache before each run (posix_fadvise, no root needed).
+cat >"$work/all_hits.sh" <<'SH'
+exec 3< <("$@")
+cat <&3 >/dev/null
+exit 0
+SH
+timeit huge_first_read "bash $work/first_hit.sh $cli search $huge readme_0." \
+    "bash $work/all_hits.sh $cli search $huge readme_0."
+drop="python3 -c 'import os, sys; fd = os.open(sys.argv[1], os.O_RDONLY); os.posix_fadvise(fd, 0, 0, os.POSIX_FADV_DONTNEED)' $huge"
+timeit --prepare "$drop" huge_first_cold "bash $work/first_hit.sh $cli search $huge readme_0." \
+    "bash $work/all_hits.sh $cli search $huge readme_0."
+cat "$huge" >/dev/null
 
 note "timing adding a disc ..."
 # The fresh copy is synced first, so neither command pays for writing it back;
@@ -235,6 +249,8 @@ ratio "search, 90k hits vs grep -ci" "$(mean search_some#1)" "$(mean search_some
 if have rg; then ratio "search 10M, 1100 hits vs rg" "$(mean huge_few#1)" "$(mean huge_few#2)" 1.3; fi
 ratio "search 10M, 900k vs grep -F" "$(mean huge_many#1)" "$(mean huge_many#2)" 1.0
 ratio "search 10M, first hit vs all" "$(mean huge_first#1)" "$(mean huge_first#2)" 0.05
+ratio "  both read by a script" "$(mean huge_first_read#1)" "$(mean huge_first_read#2)" 0.05
+ratio "  from a cold cache" "$(mean huge_first_cold#1)" "$(mean huge_first_cold#2)" 0.05
 ratio "add a disc 10M vs cp + sync" "$(mean add#1)" "$(mean add#2)" 1.2
 if [ -n "$peak" ]; then
     awk -v p="$peak" -v s="$size" 'BEGIN { r = p * 1024 / s; printf "%-28s %8.1f MB vs %8.1f MB file  ratio %5.2f  target < 3.0  %s\n", "peak memory of add", p / 1024, s / 1048576, r, (r < 3 ? "met" : "MISSED") }'
