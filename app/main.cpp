@@ -15,7 +15,6 @@
 #include "app/start_options.h"
 #include "app/startup_warm_up.h"
 #include "platform/qt/ui_translation.h"
-#include "platform/system_colors.h"
 
 int main(int argc, char** argv) {
     // The user's language; nothing is loaded in the C locale.
@@ -49,9 +48,8 @@ int main(int argc, char** argv) {
     const bool measuring = std::getenv("TEMBROLINE_QUIT_AFTER_FIRST_PAINT") != nullptr;
     if (measuring) options.showAboutBox = false;
 
-    SetSystemColorLookup(PaletteSystemColor);
-
-    TMyApp app;
+    const PaletteColors paletteColors;
+    TMyApp app(nullptr, paletteColors);
     app.InitMainWindow(options);
     if (measuring) app.GetFrame()->installEventFilter(new QuitAfterFirstPaint(app.GetFrame()));
     app.ShowMainWindow();

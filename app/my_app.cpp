@@ -13,12 +13,12 @@
 #include "ui/qt/app_context.h"
 #include "ui/qt/busy_state.h"
 
-TMyApp::TMyApp(Prompter* prompter) {
+TMyApp::TMyApp(Prompter* prompter, const SystemColors& colors) {
     if (!prompter) {
         ownPrompter_ = std::make_unique<TDesktopPrompter>();
         prompter = ownPrompter_.get();
     }
-    context_ = std::make_unique<AppContext>(*prompter);
+    context_ = std::make_unique<AppContext>(*prompter, colors);
 }
 
 TMyApp::~TMyApp() {

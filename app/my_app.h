@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/start_options.h"
+#include "platform/system_colors.h"
 
 class AppContext;
 class Prompter;
@@ -20,8 +21,9 @@ class TMainWin;
 class TMyApp {
 public:
     // Asks the user through prompter, or through the desktop's dialogs when
-    // it is null; a prompter handed in must outlive the application.
-    explicit TMyApp(Prompter* prompter = nullptr);
+    // it is null; a prompter handed in must outlive the application, and so
+    // must the system colours that labels and saved fonts are resolved with.
+    explicit TMyApp(Prompter* prompter = nullptr, const SystemColors& colors = SystemColors::Classic());
     ~TMyApp();
     TMyApp(const TMyApp&) = delete;
     TMyApp& operator=(const TMyApp&) = delete;

@@ -47,7 +47,7 @@ const RoleOf kRoles[] = {
 
 }  // namespace
 
-uint32_t PaletteSystemColor(int index) {
+uint32_t PaletteColors::Color(int index) const {
     if (index < 0 || index >= static_cast<int>(sizeof kRoles / sizeof kRoles[0])) return 0;
     QColor color = QApplication::palette().color(kRoles[index].group, kRoles[index].role);
     return static_cast<uint32_t>(color.red()) | static_cast<uint32_t>(color.green()) << 8 |

@@ -2,6 +2,11 @@
 
 #include <cstdint>
 
-// The classic system colour indices answered from the application palette
-// (RGB, red in the low byte), for SetSystemColorLookup.
-uint32_t PaletteSystemColor(int index);
+#include "platform/system_colors.h"
+
+// The system colours as the application palette has them when asked. A
+// QApplication must exist.
+class PaletteColors : public SystemColors {
+public:
+    uint32_t Color(int index) const override;
+};

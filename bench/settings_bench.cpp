@@ -12,6 +12,7 @@
 
 #include "label/label_defaults.h"
 #include "label/label_kind.h"
+#include "platform/system_colors.h"
 #include "settings/settings_store.h"
 
 namespace {
@@ -57,7 +58,8 @@ void BM_SettingsSaveOneOk(benchmark::State& state) {
     if (!store.Load()) state.SkipWithError("load failed");
     LabelDefaults defaults = store.Defaults();
     for (auto _ : state) {
-        if (!store.SaveLabelDefaults(LabelKind::Booklet, defaults.BookletFormat, defaults.BookletFonts))
+        if (!store.SaveLabelDefaults(LabelKind::Booklet, defaults.BookletFormat, defaults.BookletFonts,
+                                     SystemColors::Classic()))
             state.SkipWithError("save failed");
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(path)));

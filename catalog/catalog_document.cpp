@@ -13,7 +13,8 @@ namespace {
 const size_t kNewNameLength = 7;  // "new.cat"
 }
 
-CatalogDocument::CatalogDocument() : fileName_(ResourceString(StringId::NewCatalogName)) {
+CatalogDocument::CatalogDocument(const SystemColors& colors)
+    : catalog_(colors), fileName_(ResourceString(StringId::NewCatalogName)) {
     catalog_.AddObserver(this);
     rows_.Refill(catalog_);
 }

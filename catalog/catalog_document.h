@@ -14,8 +14,9 @@
 // step with every change of the catalogue.
 class CatalogDocument : private CatalogObserver {
 public:
-    // A new, empty catalogue named "new.cat".
-    CatalogDocument();
+    // A new, empty catalogue named "new.cat", written with colors (which must
+    // outlive the document).
+    explicit CatalogDocument(const SystemColors& colors = SystemColors::Classic());
     ~CatalogDocument() override;
     CatalogDocument(const CatalogDocument&) = delete;
     CatalogDocument& operator=(const CatalogDocument&) = delete;

@@ -67,11 +67,12 @@ void FinishGroups(SDatentraegerData& d, uint8_t groupsRead, const LabelSettings&
     labels.MarkLoaded();
 }
 
-bool WriteGroupBlock(const SDatentraegerData& d, int group, TextSink& out) {
+bool WriteGroupBlock(const SDatentraegerData& d, int group, TextSink& out, const SystemColors& colors) {
     const LabelKind kind = GroupKind(group);
     std::string section = KindBaseName(kind);
     if (IsFontsGroup(group))
-        return WriteFontsBlock(d.Labels().Fonts(kind), out, section + STFonts::kFontSectionInfix + d.Name());
+        return WriteFontsBlock(d.Labels().Fonts(kind), out, section + STFonts::kFontSectionInfix + d.Name(),
+                               colors);
     return WriteFormatBlock(d.Labels().Format(kind), out,
                             section + STPrintDefault::kFormatSectionInfix + d.Name());
 }
@@ -426,7 +427,7 @@ bool TDatentraegerList::WriteSettings(TextSink& out) const {
     for (int group = 0; group < GroupCount && ok; ++group) {
         for (const auto& d : discs_) {
             if (d.Deleted) continue;
-            if (!(ok = WriteGroupBlock(d, group, out))) break;
+            if (!(ok = WriteGroupBlock(d, group, out, *colors_))) break;
         }
     }
     return ok;

@@ -10,6 +10,7 @@
 #include "catalog/catalog_observer.h"
 #include "catalog/datentraeger_data.h"
 #include "platform/regular_file.h"
+#include "platform/system_colors.h"
 
 class CatalogLineReader;
 struct LabelDefaults;
@@ -20,7 +21,9 @@ class TextSink;
 // where it is until the content is replaced as a whole (Load, Clear).
 class TDatentraegerList {
 public:
-    TDatentraegerList() = default;
+    // The colours of the label fonts are written as colors resolves them;
+    // colors must outlive the catalogue.
+    explicit TDatentraegerList(const SystemColors& colors = SystemColors::Classic()) : colors_(&colors) {}
     TDatentraegerList(const TDatentraegerList&) = delete;
     TDatentraegerList& operator=(const TDatentraegerList&) = delete;
 
@@ -130,6 +133,7 @@ private:
     void Notify(void (CatalogObserver::*event)(int32_t), int32_t index);
     void NotifyReset();
 
+    const SystemColors* colors_;
     // Not moved by growing: callers keep pointers to records.
     std::deque<SDatentraegerData> discs_;
     int32_t capacity_ = 0;

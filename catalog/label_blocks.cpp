@@ -39,12 +39,13 @@ BlockRead ReadFontBlock(FontSpec& font, CatalogLineReader& reader) {
     return BlockRead::Ok;
 }
 
-bool WriteFontBlock(const FontSpec& font, TextSink& out, const std::string& section) {
+bool WriteFontBlock(const FontSpec& font, TextSink& out, const std::string& section,
+                    const SystemColors& colors) {
     bool ok =
         WriteCatalogLine(out, section.c_str()) && out.WriteLine(FontKeys::kValidKey) && out.WriteLine("1");
     for (int key = 0; key < FontKeys::kCount && ok; ++key) {
         ok = out.WriteLine(FontKeys::Name(key)) &&
-             WriteCatalogLine(out, FontKeys::ValueText(font, key).c_str());
+             WriteCatalogLine(out, FontKeys::ValueText(font, key, colors).c_str());
     }
     return ok;
 }
@@ -80,9 +81,10 @@ BlockRead ReadFontsBlock(STFonts& fonts, CatalogLineReader& reader) {
     return BlockRead::Ok;
 }
 
-bool WriteFontsBlock(const STFonts& fonts, TextSink& out, const std::string& base) {
+bool WriteFontsBlock(const STFonts& fonts, TextSink& out, const std::string& base,
+                     const SystemColors& colors) {
     for (int e = 0; e < FontElementCount; ++e) {
-        if (!WriteFontBlock(fonts.Fonts[e], out, base + FontSectionSuffix(e))) return false;
+        if (!WriteFontBlock(fonts.Fonts[e], out, base + FontSectionSuffix(e), colors)) return false;
     }
     return true;
 }

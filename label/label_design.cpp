@@ -166,11 +166,11 @@ LabelDesign::Refreshed LabelDesign::RefreshTree(RecordView entries, const char* 
     return done;
 }
 
-LabelPrintJob LabelDesign::BuildPrintJob(const SheetSettings& sheet, int32_t screenDpi, int32_t printerDpi,
-                                         bool offset2) {
+LabelPrintJob LabelDesign::BuildPrintJob(const SheetSettings& sheet, const SystemColors& colors,
+                                         int32_t screenDpi, int32_t printerDpi, bool offset2) {
     fonts_.Fonts[Structure].LogFont.lfHeight = PointsToHeight(FontPointsOf(values_.Schriftgrad), screenDpi);
-    return BuildLabelPrintJob(values_, fonts_, kind_, sheet, tree_.ExportTree(), screenDpi, printerDpi,
-                              kind_ == LabelKind::Inlay && offset2);
+    return BuildLabelPrintJob(values_, fonts_, kind_, sheet, colors, tree_.ExportTree(), screenDpi,
+                              printerDpi, kind_ == LabelKind::Inlay && offset2);
 }
 
 bool LabelDesign::WantsLandscape(LabelKind kind, const SheetSettings& sheet) {

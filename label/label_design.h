@@ -10,6 +10,8 @@
 #include "label/label_tree.h"
 #include "label/print_format.h"
 
+class SystemColors;
+
 struct SheetSettings;
 
 // The controls of a label design that hold text.
@@ -74,9 +76,10 @@ public:
 
     // The job for the printer: the listing is the tree as it is shown; fonts
     // scaled from screenDpi to printerDpi after the listing font's height was
-    // set from the font size (that height stays in the working fonts).
-    LabelPrintJob BuildPrintJob(const SheetSettings& sheet, int32_t screenDpi, int32_t printerDpi,
-                                bool offset2);
+    // set from the font size (that height stays in the working fonts), the
+    // colours resolved by colors.
+    LabelPrintJob BuildPrintJob(const SheetSettings& sheet, const SystemColors& colors, int32_t screenDpi,
+                                int32_t printerDpi, bool offset2);
 
     // A booklet printed as two panels wants landscape, everything else portrait.
     static bool WantsLandscape(LabelKind kind, const SheetSettings& sheet);

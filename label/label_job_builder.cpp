@@ -6,8 +6,9 @@
 #include "platform/winstr.h"
 
 LabelPrintJob BuildLabelPrintJob(const PrintFormat& format, const FontSet& fonts, LabelKind kind,
-                                 const SheetSettings& sheet, std::vector<ListingLine> listing,
-                                 int32_t screenDpi, int32_t printerDpi, bool offset2) {
+                                 const SheetSettings& sheet, const SystemColors& colors,
+                                 std::vector<ListingLine> listing, int32_t screenDpi, int32_t printerDpi,
+                                 bool offset2) {
     LabelPrintJob job;
     CopyCut(job.Titel, format.Titel);
     CopyCut(job.Titel2, format.Titel2);
@@ -18,7 +19,7 @@ LabelPrintJob BuildLabelPrintJob(const PrintFormat& format, const FontSet& fonts
         font.lfWidth = 0;
         font.lfHeight = -MulDiv(height, printerDpi, screenDpi);
         job.Fonts[i] = font;
-        job.Colors[i] = ResolveColor(fonts.Fonts[i].Color);
+        job.Colors[i] = colors.Resolve(fonts.Fonts[i].Color);
     }
     // Only the first character of the Columns text counts: "12" gives 1, and
     // a text that does not begin with 1 to 9 prints one column.

@@ -39,11 +39,11 @@ struct LabelPrintJob {
     char Titel[sizeof PrintFormat::Titel] = "";
     char Titel2[sizeof PrintFormat::Titel2] = "";  // booklet: second band; inlay: spine text
     char Fusszeile[sizeof PrintFormat::Fusszeile] = "";
-    LogFont Fonts[FontElementCount];  // FontElement order
-    uint32_t Colors[FontElementCount] = {0, 0, 0, 0};
-    int32_t Columns = 1;  // values below 1 print one column
-    uint8_t Lines = 0;    // 1: tree drawing
-    uint8_t Frame = 0;    // 1: label outlines
+    LogFont Fonts[FontElementCount];                   // FontElement order
+    uint32_t Colors[FontElementCount] = {0, 0, 0, 0};  // plain RGB, system colours resolved
+    int32_t Columns = 1;                               // values below 1 print one column
+    uint8_t Lines = 0;                                 // 1: tree drawing
+    uint8_t Frame = 0;                                 // 1: label outlines
     std::vector<ListingLine> Listing;
     SheetGeometry Geometry;  // the kind, and where the label sits on the sheet
 };

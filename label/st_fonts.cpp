@@ -105,7 +105,7 @@ void FontKeys::SetValue(FontSpec& font, int key, const char* value) {
     }
 }
 
-std::string FontKeys::ValueText(const FontSpec& font, int key) {
+std::string FontKeys::ValueText(const FontSpec& font, int key, const SystemColors& colors) {
     const LogFont& lf = font.LogFont;
     long long number = 0;
     if (key <= KeyWeight)
@@ -123,15 +123,15 @@ std::string FontKeys::ValueText(const FontSpec& font, int key) {
     else if (key == KeyStyle)
         return font.Style && !font.Style->empty() ? *font.Style : kNoStyle;
     else
-        number = static_cast<int32_t>(ResolveColor(font.Color));
+        number = static_cast<int32_t>(colors.Resolve(font.Color));
     char text[24];
     std::snprintf(text, sizeof text, "%lld", number);
     return text;
 }
 
-std::string FontKeys::ProfileValueText(const FontSpec& font, int key) {
+std::string FontKeys::ProfileValueText(const FontSpec& font, int key, const SystemColors& colors) {
     if (key == KeyStyle && font.Style && font.Style->empty()) return std::string();
-    return ValueText(font, key);
+    return ValueText(font, key, colors);
 }
 
 void STFonts::AppendSectionName(std::string& text) const {

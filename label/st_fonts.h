@@ -5,6 +5,7 @@
 #include "label/font_choice.h"
 #include "label/font_set.h"
 
+class SystemColors;
 // The stored keys of one font after the marker "ValidFontData", in their
 // order, with the text a missing key stands for (a regular 12-point Arial in
 // black). The records know no file format.
@@ -16,11 +17,11 @@ const char* Name(int key);
 const char* Default(int key);
 // The stored text of key: numbers as signed decimal (bytes as 0..255), the
 // face name, the style or "NULL" when there is none or it is empty, and the
-// colour resolved to a plain RGB value.
-std::string ValueText(const FontSpec& font, int key);
+// colour resolved by colors to a plain RGB value.
+std::string ValueText(const FontSpec& font, int key, const SystemColors& colors);
 // The text of key in the settings file: as ValueText, except that an empty
 // style is written as an empty value (only no style at all is "NULL").
-std::string ProfileValueText(const FontSpec& font, int key);
+std::string ProfileValueText(const FontSpec& font, int key, const SystemColors& colors);
 // Takes a stored value, each number within its range once here: heights and
 // widths within kFontHeightLimit, escapement and orientation within one turn,
 // weight 0 to 1000, PointSize 0 to ten times kFontPointsLimit, Flags and Color

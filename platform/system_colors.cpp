@@ -41,29 +41,19 @@ const uint32_t kClassicColors[] = {
     Rgb(192, 192, 192),  // 30 menu bar
 };
 
-uint32_t ClassicColor(int index) {
+}  // namespace
+
+const SystemColors& SystemColors::Classic() {
+    static const SystemColors classic{};
+    return classic;
+}
+
+uint32_t SystemColors::Color(int index) const {
     if (index < 0 || index >= static_cast<int>(sizeof kClassicColors / sizeof kClassicColors[0])) return 0;
     return kClassicColors[index];
 }
 
-SystemColorLookup& Lookup() {
-    static SystemColorLookup lookup = ClassicColor;
-    return lookup;
-}
-
-}  // namespace
-
-SystemColorLookup SetSystemColorLookup(SystemColorLookup lookup) {
-    SystemColorLookup previous = Lookup();
-    Lookup() = lookup ? lookup : ClassicColor;
-    return previous;
-}
-
-uint32_t SystemColor(int index) {
-    return Lookup()(index);
-}
-
-uint32_t ResolveColor(uint32_t color) {
+uint32_t SystemColors::Resolve(uint32_t color) const {
     if ((color >> 24) != 0x80) return color;
-    return SystemColor(static_cast<int>(color & 0xFFFF)) & 0xFFFFFF;
+    return Color(static_cast<int>(color & 0xFFFF)) & 0xFFFFFF;
 }

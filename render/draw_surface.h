@@ -41,7 +41,7 @@ public:
     virtual DeviceCaps Caps() const = 0;
 
     virtual void SelectFont(const LogFont& font) = 0;
-    virtual void SetTextColor(uint32_t rgb) = 0;
+    virtual void SetTextColor(uint32_t rgb) = 0;  // plain RGB, red in the low byte
     virtual void SetTextAlign(TextAlign align) = 0;
     virtual void SetTransparentBackground() = 0;
     // Width and height of the text's box in the selected font, unrotated.

@@ -134,7 +134,8 @@ bool SettingsStore::SaveSheet(const SheetSettings& sheet) {
     return Commit();
 }
 
-bool SettingsStore::SaveLabelDefaults(LabelKind kind, const STPrintDefault& format, const STFonts& fonts) {
+bool SettingsStore::SaveLabelDefaults(LabelKind kind, const STPrintDefault& format, const STFonts& fonts,
+                                      const SystemColors& colors) {
     if (!PrepareSave()) return false;
     const char* base = KindBaseName(kind);
     for (int key = 0; key < STPrintDefault::kKeyCount; ++key)
@@ -143,7 +144,7 @@ bool SettingsStore::SaveLabelDefaults(LabelKind kind, const STPrintDefault& form
         const std::string section = std::string(base) + FontSectionSuffix(e);
         profile_.SetString(section.c_str(), FontKeys::kValidKey, "1");
         for (int key = 0; key < FontKeys::kCount; ++key) {
-            std::string value = FontKeys::ProfileValueText(fonts.Fonts[e], key);
+            std::string value = FontKeys::ProfileValueText(fonts.Fonts[e], key, colors);
             ReplaceRecordBreakers(value);
             profile_.SetString(section.c_str(), FontKeys::Name(key), value.c_str());
         }

@@ -8,6 +8,7 @@
 #include "label/sheet_settings.h"
 #include "platform/profile.h"
 
+class SystemColors;
 // The settings file ZINDO.INI: read once, the sheet settings and the label
 // defaults taken from it, and saved once per command that changes them (one
 // atomic replace of the whole file).
@@ -38,11 +39,13 @@ public:
 
     // Each stores what one command changed and saves the file once: the sheet
     // keys after the form setup; a kind's format and four font sections after
-    // its properties dialog. A file changed on disc since it was read is read
-    // again first, so its other sections are kept. False when the file could
-    // not be written (it is then unchanged).
+    // its properties dialog, the font colours resolved with colors. A file
+    // changed on disc since it was read is read again first, so its other
+    // sections are kept. False when the file could not be written (it is then
+    // unchanged).
     bool SaveSheet(const SheetSettings& sheet);
-    bool SaveLabelDefaults(LabelKind kind, const STPrintDefault& format, const STFonts& fonts);
+    bool SaveLabelDefaults(LabelKind kind, const STPrintDefault& format, const STFonts& fonts,
+                           const SystemColors& colors);
 
     // What the windows remember between runs (their sizes, the folders of the
     // choosers), in a section of the program's own that no other key shares.

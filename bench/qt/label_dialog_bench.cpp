@@ -20,6 +20,7 @@
 #include "label/qt/label_dialog.h"
 #include "label/sheet_settings.h"
 #include "platform/qt/dialog_controls.h"
+#include "platform/system_colors.h"
 #include "platform/winstr.h"
 #include "ui/qt/base_mdi_child.h"
 
@@ -106,7 +107,8 @@ int main(int argc, char** argv) {
         }
         LabelDesign design = dialog->Design();
         start = NowMs();
-        LabelPrintJob printJob = design.BuildPrintJob(SheetSettings(), 96, 1200, false);
+        LabelPrintJob printJob =
+            design.BuildPrintJob(SheetSettings(), SystemColors::Classic(), 96, 1200, false);
         job.push_back(NowMs() - start);
         if (r == 0)
             std::printf("%d entries, %zu listing lines\n", disc.Entries->Count(), printJob.Listing.size());

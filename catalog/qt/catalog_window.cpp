@@ -91,7 +91,7 @@ const CommandTable<TCatalogWindow>& TCatalogWindow::Commands() {
 }
 
 TCatalogWindow::TCatalogWindow(AppContext& context, bool isNew, const std::string& fileName)
-    : WithCommandTable(context), views_(std::make_shared<ViewRegistry>()) {
+    : WithCommandTable(context), doc_(context.Colors()), views_(std::make_shared<ViewRegistry>()) {
     // A message about the file waits until the window is shown (OpenFile):
     // the box runs an event loop that may ask this window for its command
     // states, and it speaks of this window.

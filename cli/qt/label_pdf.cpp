@@ -15,6 +15,7 @@
 #include "label/label_design.h"
 #include "label/sheet_settings.h"
 #include "platform/qt/qt_text.h"
+#include "platform/system_colors.h"
 #include "render/printout_zindo.h"
 #include "render/qt/pdf_file_print.h"
 #include "render/qt/qpainter_surface.h"
@@ -129,7 +130,8 @@ int RunLabel(int argc, char** argv) {
     if (args.levels) design.SetText(LabelControl::Levels, StoredText(args.levels));
     design.RefreshTree(RecordsOf(disc->Entries.get()), disc->Name());
     const int32_t printerDpi = QPainterSurface::CapsOf(&printer).logPixelsY;
-    const LabelPrintJob job = design.BuildPrintJob(sheet, kScreenDpi, printerDpi, args.offset2);
+    const LabelPrintJob job =
+        design.BuildPrintJob(sheet, SystemColors::Classic(), kScreenDpi, printerDpi, args.offset2);
     TPrintoutZindo printout("Tembroline", job);
 
     // The PDF is made in memory and saved like a catalogue: complete or not at all.

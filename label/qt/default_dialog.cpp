@@ -38,7 +38,7 @@ TDefaultDialog::TDefaultDialog(AppContext& context, QWidget* parent, LabelKind m
       design_(mode, format, fonts ? *fonts : FontSet()) {
     setWindowTitle(FromCoreText(ResourceString(mode == LabelKind::Booklet ? StringId::DefaultBookletCaption
                                                                           : StringId::DefaultInlayCaption)));
-    controls_ = new LabelDesignControls(this, design_, context_.Prompt());
+    controls_ = new LabelDesignControls(this, design_, context_.Prompt(), context_.Colors());
     LabelDesignControls& c = *controls_;
     // The font buttons change the referenced set at once.
     connect(controls_, &LabelDesignControls::fontsTouched, this, [this] {

@@ -60,8 +60,8 @@ const int kStandardSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 
 
 constexpr int kBoldWeight = 600;
 
-QColor FromStoredColor(uint32_t stored) {
-    const uint32_t rgb = ResolveColor(stored);
+QColor FromStoredColor(uint32_t stored, const SystemColors& colors) {
+    const uint32_t rgb = colors.Resolve(stored);
     return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
@@ -107,12 +107,13 @@ uint8_t PitchAndFamilyOf(const QString& family) {
 
 }  // namespace
 
-TFontChooser::TFontChooser(DialogRunner& runner, QWidget* owner, const FontSpec& font, int dpi)
+TFontChooser::TFontChooser(DialogRunner& runner, QWidget* owner, const FontSpec& font, int dpi,
+                           const SystemColors& colors)
     : QDialog(owner),
       runner_(runner),
       initial_(font),
       dpi_(dpi > 0 ? dpi : 96),
-      color_(FromStoredColor(font.Color)) {
+      color_(FromStoredColor(font.Color, colors)) {
     setWindowTitle(tr("Font"));
 
     family_ = new QFontComboBox(this);
@@ -410,8 +411,8 @@ FontSpec TFontChooser::Result() const {
     return out;
 }
 
-bool ChooseFont(Prompter& prompter, QWidget* owner, FontSpec& font, int dpi) {
-    TFontChooser chooser(prompter, owner, font, dpi);
+bool ChooseFont(Prompter& prompter, QWidget* owner, FontSpec& font, int dpi, const SystemColors& colors) {
+    TFontChooser chooser(prompter, owner, font, dpi, colors);
     const bool confirmed = prompter.RunDialog(chooser) == QDialog::Accepted;
     if (confirmed) font = chooser.Result();
     return confirmed;

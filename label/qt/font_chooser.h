@@ -16,6 +16,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class SystemColors;
 
 // Chooser option and font type bits as the stored FontSpec carries them.
 namespace ChooserFlags {
@@ -27,13 +28,14 @@ enum : uint16_t { TrueType = 0x4, Bold = 0x100, Italic = 0x200, Regular = 0x400,
 
 // The font chooser: family, style, size, underline, strike-out and colour,
 // opened on a FontSpec whose lfHeight is in pixels of a screen with the given
-// dots per inch, and answering a FontSpec in the same terms. The colour
-// dialog of Other... runs through runner.
+// dots per inch, and answering a FontSpec in the same terms. A system colour
+// is shown as colors has it. The colour dialog of Other... runs through runner.
 class TFontChooser : public QDialog {
     Q_OBJECT
 
 public:
-    TFontChooser(DialogRunner& runner, QWidget* owner, const FontSpec& font, int dpi);
+    TFontChooser(DialogRunner& runner, QWidget* owner, const FontSpec& font, int dpi,
+                 const SystemColors& colors);
 
     // The chosen font; Flags and every field the chooser does not offer are
     // those it was opened with.
@@ -81,4 +83,4 @@ private:
 
 // Runs the chooser on font through the prompter; true and font replaced when
 // confirmed, false and font unchanged when cancelled.
-bool ChooseFont(Prompter& prompter, QWidget* owner, FontSpec& font, int dpi);
+bool ChooseFont(Prompter& prompter, QWidget* owner, FontSpec& font, int dpi, const SystemColors& colors);

@@ -49,8 +49,9 @@ TBitmapButton* MakeFontButton(QWidget* parent, int id, const QString& name) {
 
 }  // namespace
 
-LabelDesignControls::LabelDesignControls(QWidget* parent, LabelDesign& design, Prompter& prompter)
-    : QObject(parent), parent_(parent), design_(design), prompter_(prompter) {
+LabelDesignControls::LabelDesignControls(QWidget* parent, LabelDesign& design, Prompter& prompter,
+                                         const SystemColors& colors)
+    : QObject(parent), parent_(parent), design_(design), prompter_(prompter), colors_(colors) {
     InstallNamedComboAccessible();
     namespace Id = ControlId::LabelDesign;
     auto makeEdit = [&](int id, const QString& name) {
@@ -144,14 +145,15 @@ void LabelDesignControls::ShowLevels() {
 
 void LabelDesignControls::ChooseElementFont(FontElement element) {
     FontSpec chosen = design_.Fonts().Fonts[element];
-    if (ChooseFont(prompter_, parent_, chosen, parent_->logicalDpiY())) design_.SetFont(element, chosen);
+    if (ChooseFont(prompter_, parent_, chosen, parent_->logicalDpiY(), colors_))
+        design_.SetFont(element, chosen);
     emit fontsTouched();
 }
 
 void LabelDesignControls::ChooseStructureFont() {
     const int dpi = parent_->logicalDpiY();
     FontSpec chosen = design_.StructureFontForChooser(dpi);
-    if (ChooseFont(prompter_, parent_, chosen, dpi)) {
+    if (ChooseFont(prompter_, parent_, chosen, dpi, colors_)) {
         design_.SetStructureFont(chosen, dpi);
         showing_ = true;
         ShowBox(fontSize, LabelControl::FontSize);

@@ -10,6 +10,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
+class SystemColors;
 class TBitmapButton;
 
 // The controls the defaults dialog and the design window share, bound to one
@@ -20,8 +21,9 @@ class LabelDesignControls : public QObject {
     Q_OBJECT
 
 public:
-    // The font buttons ask through prompter.
-    LabelDesignControls(QWidget* parent, LabelDesign& design, Prompter& prompter);
+    // The font buttons ask through prompter, showing system colours as colors
+    // has them.
+    LabelDesignControls(QWidget* parent, LabelDesign& design, Prompter& prompter, const SystemColors& colors);
 
     // Shows the design's values; not a change.
     void Show();
@@ -63,5 +65,6 @@ private:
     QWidget* parent_;
     LabelDesign& design_;
     Prompter& prompter_;
+    const SystemColors& colors_;
     bool showing_ = false;
 };

@@ -83,7 +83,7 @@ TLabelDialog::TLabelDialog(AppContext& context, LabelKind mode, SDatentraegerDat
     setObjectName(QStringLiteral("LabelDialog"));
     SetHelpContext(HelpTopic::LabelDesign);
 
-    controls_ = new LabelDesignControls(this, design_, context.Prompt());
+    controls_ = new LabelDesignControls(this, design_, context.Prompt(), context.Colors());
     LabelDesignControls& c = *controls_;
     previewButton_ = MakeButton(this, ControlId::LabelDesign::Preview, BitmapId::PrintPreview,
                                 UiText::tr("Print preview"));
@@ -222,8 +222,8 @@ void TLabelDialog::PrintOrPreview(bool print) {
         WaitCursor wait;
         return std::make_unique<TPrintoutZindo>(
             kDocumentTitle,
-            design_.BuildPrintJob(sheet, screenDpi, QPainterSurface::CapsOf(&printer).logPixelsY,
-                                  offset2_->isChecked()));
+            design_.BuildPrintJob(sheet, Context().Colors(), screenDpi,
+                                  QPainterSurface::CapsOf(&printer).logPixelsY, offset2_->isChecked()));
     };
     std::unique_ptr<TPrintoutZindo> printout = makePrintout();
     const int32_t printerDpi = QPainterSurface::CapsOf(&printer).logPixelsY;

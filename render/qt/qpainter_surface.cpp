@@ -12,7 +12,6 @@
 #include <QRect>
 
 #include "platform/qt/qt_text.h"
-#include "platform/system_colors.h"
 #include "platform/winstr.h"
 #include "resources/qt/resource_icons.h"
 
@@ -140,7 +139,6 @@ void QPainterSurface::SelectFont(const LogFont& font) {
 }
 
 void QPainterSurface::SetTextColor(uint32_t rgb) {
-    rgb = ResolveColor(rgb);
     current_.textColor = QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 

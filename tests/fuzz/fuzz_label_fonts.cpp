@@ -13,6 +13,7 @@
 #include "label/label_job_builder.h"
 #include "label/st_fonts.h"
 #include "label/st_print_default.h"
+#include "platform/system_colors.h"
 #include "platform/winstr.h"
 #include "render/printout_zindo.h"
 #include "render/recording_surface.h"
@@ -67,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         {2, ListingLineKind::File, "a file with a longer name.txt", ListingMarker::NoChildren}};
     const int64_t printedLimit = int64_t{kFontHeightLimit} * kPrinterDpi / kScreenDpi + 1;
     for (LabelKind kind : {LabelKind::Booklet, LabelKind::Inlay}) {
-        LabelPrintJob job =
-            BuildLabelPrintJob(format, fonts, kind, SheetSettings(), listing, kScreenDpi, kPrinterDpi, false);
+        LabelPrintJob job = BuildLabelPrintJob(format, fonts, kind, SheetSettings(), SystemColors::Classic(),
+                                               listing, kScreenDpi, kPrinterDpi, false);
         TPrintoutZindo printout("Tembroline", job);
         DeviceCaps caps;
         caps.horzRes = 2480;

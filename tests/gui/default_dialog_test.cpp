@@ -17,6 +17,7 @@
 #include "label/qt/font_chooser.h"
 #include "label/st_fonts.h"
 #include "label/st_print_default.h"
+#include "platform/system_colors.h"
 #include "resources/string_table.h"
 #include "settings/settings_store.h"
 #include "tests/gui/dialog_test_support.h"
@@ -264,7 +265,7 @@ void DefaultDialogTest::structureFontConfirmedWritesPointsBack() {
 void DefaultDialogTest::confirmedTitleFontSurvivesCancelButNotInTheFile() {
     STPrintDefault format = Format(LabelKind::Booklet);
     STFonts fonts = Fonts(LabelKind::Booklet);
-    QVERIFY(SettingsStore().SaveLabelDefaults(LabelKind::Booklet, format, fonts));
+    QVERIFY(SettingsStore().SaveLabelDefaults(LabelKind::Booklet, format, fonts, SystemColors::Classic()));
     const FontSpec footerBefore = fonts.Fonts[Footer];
 
     TDefaultDialog dialog(TestContext(), nullptr, LabelKind::Booklet, &fonts, format);

@@ -10,8 +10,10 @@
 #include <QtTest>
 
 #include "label/qt/bitmap_button.h"
+#include "platform/system_colors.h"
 #include "tests/gui/gui_test_main.h"
 #include "tests/gui/scripted_prompter.h"
+#include "tests/unit/fixed_system_colors.h"
 
 namespace {
 
@@ -54,7 +56,7 @@ void FontChooserTest::opensOnTheStoredFont() {
     stored.LogFont.lfItalic = 1;
     stored.LogFont.lfUnderline = 1;
     stored.Color = 0x00FF0000;  // blue
-    TFontChooser chooser(runner_, nullptr, stored, 96);
+    TFontChooser chooser(runner_, nullptr, stored, 96, SystemColors::Classic());
     QCOMPARE(chooser.SizeTenths(), 120);
     QVERIFY(chooser.Underline());
     QVERIFY(!chooser.StrikeOut());
@@ -72,8 +74,16 @@ void FontChooserTest::opensOnTheStoredFont() {
     QCOMPARE(same.Flags, stored.Flags);
 
     // The size follows the screen: -16 pixels at 120 dpi is 10 points.
-    TFontChooser coarse(runner_, nullptr, StoredDefault(), 120);
+    TFontChooser coarse(runner_, nullptr, StoredDefault(), 120, SystemColors::Classic());
     QCOMPARE(coarse.SizeTenths(), 100);
+
+    // A system colour shows as the desktop has it.
+    FontSpec system = StoredDefault();
+    system.Color = 0x80000005u;
+    const FixedSystemColors desktop(5, 0x123456u, 0xABCDEFu);
+    QCOMPARE(TFontChooser(runner_, nullptr, system, 96, desktop).Color(), QColor(0x56, 0x34, 0x12));
+    QCOMPARE(TFontChooser(runner_, nullptr, system, 96, SystemColors::Classic()).Color(),
+             QColor(255, 255, 255));
 }
 
 void FontChooserTest::answersInStoredTerms_data() {
@@ -109,7 +119,7 @@ void FontChooserTest::answersInStoredTerms() {
     if (!QFontDatabase::families().contains(family)) QFAIL("the DejaVu fonts are not installed");
     FontSpec stored = StoredDefault();
     stored.Style = std::string("kept");
-    TFontChooser chooser(runner_, nullptr, stored, dpi);
+    TFontChooser chooser(runner_, nullptr, stored, dpi, SystemColors::Classic());
     chooser.SelectFamily(family);
     QVERIFY(chooser.SelectStyle(style));
     chooser.SelectSize(tenths);
@@ -136,7 +146,7 @@ void FontChooserTest::withoutEffectsKeepsUnderlineAndColor() {
     stored.Flags = 0x41;  // screen fonts, start from the LOGFONT, no effects
     stored.LogFont.lfUnderline = 1;
     stored.Color = 0x00FF00;
-    TFontChooser chooser(runner_, nullptr, stored, 96);
+    TFontChooser chooser(runner_, nullptr, stored, 96, SystemColors::Classic());
     chooser.SetUnderline(false);
     chooser.SelectColor(Qt::red);
     const FontSpec out = chooser.Result();
@@ -159,10 +169,10 @@ void FontChooserTest::cancelLeavesTheSpec() {
         };
     };
     prompter.answerDialog = pressing(QDialogButtonBox::Cancel);
-    QVERIFY(!ChooseFont(prompter, nullptr, stored, 96));
+    QVERIFY(!ChooseFont(prompter, nullptr, stored, 96, SystemColors::Classic()));
     QCOMPARE(stored.LogFont.lfHeight, -16);
     prompter.answerDialog = pressing(QDialogButtonBox::Ok);
-    QVERIFY(ChooseFont(prompter, nullptr, stored, 96));
+    QVERIFY(ChooseFont(prompter, nullptr, stored, 96, SystemColors::Classic()));
     QCOMPARE(stored.LogFont.lfHeight, -48);
 }
 
@@ -170,7 +180,7 @@ void FontChooserTest::otherColorTakesTheColorDialogsChoiceOnlyOnOk() {
     FontSpec stored = StoredDefault();
     stored.Color = 0x00FF0000;  // blue
     for (bool confirm : {false, true}) {
-        TFontChooser chooser(runner_, nullptr, stored, 96);
+        TFontChooser chooser(runner_, nullptr, stored, 96, SystemColors::Classic());
         runner_.dialogs.clear();
         runner_.answerDialog = [confirm](QDialog& dialog) {
             auto* colors = qobject_cast<QColorDialog*>(&dialog);

@@ -42,6 +42,7 @@
 #include "label/qt/font_chooser.h"
 #include "label/qt/label_tree_model.h"
 #include "platform/qt/qt_text.h"
+#include "platform/system_colors.h"
 #include "platform/volume_label.h"
 #include "platform/winstr.h"
 #include "render/printout_zindo.h"
@@ -368,7 +369,7 @@ private slots:
         QTest::keyClicks(columns->lineEdit(), QStringLiteral("12"));
         QCOMPARE(columns->currentText(), QStringLiteral("12"));
         LabelDesign design = dialog->Design();
-        QCOMPARE(design.BuildPrintJob(SheetSettings(), 96, 600, false).Columns, 1);
+        QCOMPARE(design.BuildPrintJob(SheetSettings(), SystemColors::Classic(), 96, 600, false).Columns, 1);
     }
 
     void enterOnAFontButtonOpensTheChooser() {

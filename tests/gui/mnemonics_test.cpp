@@ -21,6 +21,7 @@
 #include "label/qt/default_dialog.h"
 #include "label/qt/font_chooser.h"
 #include "label/qt/label_dialog.h"
+#include "platform/system_colors.h"
 #include "render/qt/opt_dialog.h"
 #include "tests/gui/gui_test_main.h"
 #include "tests/gui/scripted_prompter.h"
@@ -118,7 +119,8 @@ private slots:
         else if (dialog == "new disc")
             window = std::make_unique<TDTNeuDialog>(Context(), &Frame(), "/", transfer);
         else if (dialog == "font")
-            window = std::make_unique<TFontChooser>(prompter_, &Frame(), FontSpec(), 96);
+            window =
+                std::make_unique<TFontChooser>(prompter_, &Frame(), FontSpec(), 96, SystemColors::Classic());
         else
             window = std::make_unique<THelpWindow>();
         const std::vector<int> keys = MnemonicKeys(window.get());

@@ -17,6 +17,7 @@
 #include "label/label_print_job.h"
 #include "label/st_fonts.h"
 #include "label/st_print_default.h"
+#include "platform/system_colors.h"
 #include "render/device_scale.h"
 #include "render/printout.h"
 #include "render/printout_zindo.h"
@@ -633,7 +634,8 @@ void QPainterSurfaceTest::hostileFontBlocksAreReadWithinRangeAndDrawn() {
     std::vector<ListingLine> listing = {{0, ListingLineKind::Disc, "DISC", ListingMarker::Expanded},
                                         {1, ListingLineKind::File, "file.txt", ListingMarker::NoChildren}};
     for (LabelKind kind : {LabelKind::Booklet, LabelKind::Inlay}) {
-        LabelPrintJob job = BuildLabelPrintJob(format, fonts, kind, SheetSettings(), listing, 96, 96, false);
+        LabelPrintJob job = BuildLabelPrintJob(format, fonts, kind, SheetSettings(), SystemColors::Classic(),
+                                               listing, 96, 96, false);
         TPrintoutZindo printout("Tembroline", job);
         QImage image = WhiteImage(400, 600);
         QPainter painter(&image);

@@ -18,7 +18,9 @@
 #include "catalog/datentraeger_list.h"
 #include "label/label_defaults.h"
 #include "platform/string_sink.h"
+#include "platform/system_colors.h"
 #include "platform/winstr.h"
+#include "tests/unit/fixed_system_colors.h"
 #include "tests/unit/record_compare.h"
 #include "tests/unit/whole_file.h"
 
@@ -227,6 +229,25 @@ TEST_F(CatalogFile, FileLayoutOfOneDisc) {
                                               "3368619"}));
     EXPECT_EQ(lines[fonts + 41 + 38], "NULL");      // booklet Title2 without style
     EXPECT_EQ(lines[fonts + 41 * 6 + 38], "NULL");  // inlay Footer with an empty style
+}
+
+// A system colour is written as the RGB value the catalogue's colours give it.
+TEST_F(CatalogFile, SystemColorIsWrittenAsItsCurrentRgb) {
+    SDatentraegerData disc = Disc("Photos", 1);
+    disc.MutableBookletFonts().Fonts[Title].Color = 0x80000005u;
+    const FixedSystemColors desktop(5, 0x123456u, 0xABCDEFu);
+    for (const SystemColors* colors :
+         {&SystemColors::Classic(), static_cast<const SystemColors*>(&desktop)}) {
+        TDatentraegerList list(*colors);
+        list.AddDisc(disc);
+        std::string text;
+        StringSink sink(text);
+        ASSERT_TRUE(list.Write(sink));
+        const std::vector<std::string> lines = SplitLines(text);
+        ASSERT_GT(lines.size(), 82u);
+        EXPECT_EQ(lines[42 + 39], "Color");
+        EXPECT_EQ(lines[42 + 40], colors == &desktop ? "1193046" : "16777215");  // 0x123456, white
+    }
 }
 
 TEST_F(CatalogFile, OldFormatAndMissingBlocksTakeTheSettingsFile) {

@@ -10,6 +10,7 @@
 #include "catalog/disc_label_design.h"
 #include "label/font_height.h"
 #include "label/sheet_settings.h"
+#include "platform/system_colors.h"
 #include "platform/winstr.h"
 #include "tests/unit/listing_text.h"
 
@@ -132,7 +133,7 @@ TEST(LabelDesign, ChangesAreCutToTheControlsAndMarkTheDesign) {
     SDatentraegerData disc = SampleDisc();
     LabelDesign untouched = Design(disc);
     untouched.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name());
-    untouched.BuildPrintJob(SheetSettings(), 96, 600, false);
+    untouched.BuildPrintJob(SheetSettings(), SystemColors::Classic(), 96, 600, false);
     untouched.StructureFontForChooser(96);
     EXPECT_FALSE(untouched.Modified());
 }
@@ -162,7 +163,7 @@ TEST(LabelDesign, RefreshTreeKeepsHandChangesUntilTheLevelsChange) {
     EXPECT_TRUE(done.rebuilt && done.levelsApplied && !done.levelsCorrected);
     SheetSettings sheet;
     // Levels 1: the root's entries, directories with content collapsed; B.TXT between A and C.
-    EXPECT_EQ(ListingText(design.BuildPrintJob(sheet, 96, 96, false).Listing),
+    EXPECT_EQ(ListingText(design.BuildPrintJob(sheet, SystemColors::Classic(), 96, 96, false).Listing),
               (std::vector<std::string>{"0 1 DISC -", "1 0 A +", "1 2 B.TXT 0", "1 0 C +", "1 2 notes.doc 0",
                                         "1 2 README 0", "1 2 REPORT.V2.TXT 0"}));
 
@@ -171,11 +172,13 @@ TEST(LabelDesign, RefreshTreeKeepsHandChangesUntilTheLevelsChange) {
     design.SetExpanded(FindNode(design.Tree(), "A"), false);                // closed by hand
     done = design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name());  // nothing changed: kept
     EXPECT_FALSE(done.rebuilt || done.levelsApplied);
-    EXPECT_EQ(ListingText(design.BuildPrintJob(sheet, 96, 96, false).Listing)[1], "1 0 A +");
+    EXPECT_EQ(ListingText(design.BuildPrintJob(sheet, SystemColors::Classic(), 96, 96, false).Listing)[1],
+              "1 0 A +");
 
     design.SetText(LabelControl::Levels, "2");  // new levels: hand changes go
     design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name());
-    EXPECT_EQ(ListingText(design.BuildPrintJob(sheet, 96, 96, false).Listing)[1], "1 0 A -");
+    EXPECT_EQ(ListingText(design.BuildPrintJob(sheet, SystemColors::Classic(), 96, 96, false).Listing)[1],
+              "1 0 A -");
 }
 
 TEST(LabelDesign, FilterTexts) {
@@ -199,7 +202,9 @@ TEST(LabelDesign, FilterTexts) {
         CopyCut(disc.MutableBookletFormat().Dateien, c.filter);
         LabelDesign design = Design(disc);
         design.RefreshTree(RecordsOf(disc.Entries.get()), disc.Name());
-        EXPECT_EQ(ListingText(design.BuildPrintJob(SheetSettings(), 96, 96, false).Listing), c.lines)
+        EXPECT_EQ(ListingText(
+                      design.BuildPrintJob(SheetSettings(), SystemColors::Classic(), 96, 96, false).Listing),
+                  c.lines)
             << c.filter;
     }
     // The empty default filter leaves the tree empty until a filter is applied.
@@ -232,8 +237,9 @@ TEST(LabelDesign, DiscWithoutEntriesShowsOnlyTheDiscItem) {
     LabelDesign design = Design(disc, LabelKind::Inlay);
     design.RefreshTree(RecordView{}, disc.Name());
     EXPECT_EQ(design.Tree().NodeCount(), 1);
-    EXPECT_EQ(ListingText(design.BuildPrintJob(SheetSettings(), 96, 96, false).Listing),
-              (std::vector<std::string>{"0 1 EMPTY 0"}));
+    EXPECT_EQ(
+        ListingText(design.BuildPrintJob(SheetSettings(), SystemColors::Classic(), 96, 96, false).Listing),
+        (std::vector<std::string>{"0 1 EMPTY 0"}));
 }
 
 TEST(LabelDesign, PrintJobFromTheControlsAndTheWorkingFonts) {
@@ -244,7 +250,7 @@ TEST(LabelDesign, PrintJobFromTheControlsAndTheWorkingFonts) {
     disc.MutableInlayFonts().Fonts[Structure].LogFont.lfHeight = -16;
     LabelDesign design = Design(disc, LabelKind::Inlay);
     SheetSettings sheet;
-    LabelPrintJob job = design.BuildPrintJob(sheet, 96, 600, false);
+    LabelPrintJob job = design.BuildPrintJob(sheet, SystemColors::Classic(), 96, 600, false);
     EXPECT_EQ(job.Columns, 1);                      // only the first character of "12" counts
     EXPECT_EQ(job.Fonts[Structure].lfHeight, -69);  // 8 points: -11 on the screen, -69 at 600 dpi
     EXPECT_EQ(job.Fonts[Title].lfHeight, -100);
@@ -254,9 +260,11 @@ TEST(LabelDesign, PrintJobFromTheControlsAndTheWorkingFonts) {
 
     // Offset2 moves only an inlay.
     EXPECT_DOUBLE_EQ(job.Geometry.OffsetY, 9.0);
-    EXPECT_DOUBLE_EQ(design.BuildPrintJob(sheet, 96, 600, true).Geometry.OffsetY, 147.0);
+    EXPECT_DOUBLE_EQ(design.BuildPrintJob(sheet, SystemColors::Classic(), 96, 600, true).Geometry.OffsetY,
+                     147.0);
     LabelDesign booklet = Design(disc, LabelKind::Booklet);
-    EXPECT_DOUBLE_EQ(booklet.BuildPrintJob(sheet, 96, 600, true).Geometry.OffsetY, 37.0);
+    EXPECT_DOUBLE_EQ(booklet.BuildPrintJob(sheet, SystemColors::Classic(), 96, 600, true).Geometry.OffsetY,
+                     37.0);
 
     EXPECT_TRUE(LabelDesign::WantsLandscape(LabelKind::Booklet, sheet));
     EXPECT_FALSE(LabelDesign::WantsLandscape(LabelKind::Inlay, sheet));

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/system_colors.h"
 #include "platform/winstr.h"
+#include "tests/unit/fixed_system_colors.h"
 
 namespace {
 
@@ -37,8 +39,8 @@ TEST(LabelJobBuilder, FontsScaledFromScreenToPrinter) {
     FontSet fonts = Fonts();
     fonts.Fonts[Structure].LogFont.lfHeight = -11;
     SheetSettings sheet;
-    LabelPrintJob job =
-        BuildLabelPrintJob(Format("8", "2"), fonts, LabelKind::Booklet, sheet, {}, 96, 600, false);
+    LabelPrintJob job = BuildLabelPrintJob(Format("8", "2"), fonts, LabelKind::Booklet, sheet,
+                                           SystemColors::Classic(), {}, 96, 600, false);
     // A screen height of -11 (8 points at 96 dpi) is -69 on a 600 dpi printer.
     EXPECT_EQ(job.Fonts[Structure].lfHeight, -69);
     EXPECT_EQ(job.Fonts[Title].lfHeight, -100);
@@ -53,6 +55,14 @@ TEST(LabelJobBuilder, FontsScaledFromScreenToPrinter) {
     EXPECT_STREQ(job.Fusszeile, "Footer");
 }
 
+TEST(LabelJobBuilder, SystemColorsAsTheDesktopHasThem) {
+    const FixedSystemColors desktop(5, 0x123456u, 0xABCDEFu);
+    const LabelPrintJob job = BuildLabelPrintJob(Format("8", "2"), Fonts(), LabelKind::Booklet,
+                                                 SheetSettings(), desktop, {}, 96, 96, false);
+    EXPECT_EQ(job.Colors[Footer], 0x123456u);
+    EXPECT_EQ(job.Colors[Title], 0x00332211u);
+}
+
 // A first character that is not 1 to 9 prints one column.
 TEST(LabelJobBuilder, ColumnsFromTheFirstCharacterOnly) {
     struct Case {
@@ -62,7 +72,8 @@ TEST(LabelJobBuilder, ColumnsFromTheFirstCharacterOnly) {
     SheetSettings sheet;
     for (const Case& c : cases) {
         FontSet fonts = Fonts();
-        EXPECT_EQ(BuildLabelPrintJob(Format("8", c.text), fonts, LabelKind::Inlay, sheet, {}, 96, 96, false)
+        EXPECT_EQ(BuildLabelPrintJob(Format("8", c.text), fonts, LabelKind::Inlay, sheet,
+                                     SystemColors::Classic(), {}, 96, 96, false)
                       .Columns,
                   c.columns)
             << c.text;
@@ -89,8 +100,8 @@ TEST(LabelJobBuilder, OffsetsSizesAndFlagsFromTheSheetSettings) {
     for (const Case& c : cases) {
         sheet.BookletTwoPages = c.twoPages;
         FontSet fonts = Fonts();
-        LabelPrintJob job =
-            BuildLabelPrintJob(Format("8", "1"), fonts, c.kind, sheet, listing, 96, 600, c.offset2);
+        LabelPrintJob job = BuildLabelPrintJob(Format("8", "1"), fonts, c.kind, sheet,
+                                               SystemColors::Classic(), listing, 96, 600, c.offset2);
         EXPECT_EQ(job.Geometry.Kind, c.kind);
         EXPECT_DOUBLE_EQ(job.Geometry.OffsetX, c.x);
         EXPECT_DOUBLE_EQ(job.Geometry.OffsetY, c.y);
@@ -107,5 +118,8 @@ TEST(LabelJobBuilder, OffsetsSizesAndFlagsFromTheSheetSettings) {
     PrintFormat noLines = Format("8", "1");
     noLines.Linien = 2;  // only 1 ticks the box
     FontSet fonts = Fonts();
-    EXPECT_EQ(BuildLabelPrintJob(noLines, fonts, LabelKind::Inlay, sheet, {}, 96, 600, false).Lines, 0);
+    EXPECT_EQ(BuildLabelPrintJob(noLines, fonts, LabelKind::Inlay, sheet, SystemColors::Classic(), {}, 96,
+                                 600, false)
+                  .Lines,
+              0);
 }

@@ -13,6 +13,7 @@
 #include "label/sheet_settings.h"
 #include "platform/system_colors.h"
 #include "platform/winstr.h"
+#include "tests/unit/fixed_system_colors.h"
 #include "tests/unit/record_compare.h"
 #include "tests/unit/unprivileged.h"
 
@@ -224,7 +225,7 @@ TEST_F(SettingsStoreTest, SavedDefaultsReadBackFieldForField) {
     CopyCut(format.Dateien, "*.mp3,*.ogg");
     CopyCut(format.Tiefe, "10");
     format.Linien = 1;
-    ASSERT_TRUE(Loaded().SaveLabelDefaults(LabelKind::Inlay, format, fonts));
+    ASSERT_TRUE(Loaded().SaveLabelDefaults(LabelKind::Inlay, format, fonts, SystemColors::Classic()));
 
     const LabelDefaults d = Loaded().Defaults();
     ExpectSameFonts(d.InlayFonts, fonts, "inlay");
@@ -249,7 +250,7 @@ TEST_F(SettingsStoreTest, LineBreaksInATextCannotAddKeys) {
     STPrintDefault format;
     format.Kind = 2;
     CopyCut(format.Titel, "a\r\n[INLAY]\nTiefe=9");
-    ASSERT_TRUE(Loaded().SaveLabelDefaults(LabelKind::Booklet, format, STFonts()));
+    ASSERT_TRUE(Loaded().SaveLabelDefaults(LabelKind::Booklet, format, STFonts(), SystemColors::Classic()));
     const LabelDefaults d = Loaded().Defaults();
     EXPECT_STREQ(d.BookletFormat.Titel, "a??[INLAY]?Tiefe=9");
     EXPECT_STREQ(d.InlayFormat.Tiefe, "3");
@@ -258,11 +259,10 @@ TEST_F(SettingsStoreTest, LineBreaksInATextCannotAddKeys) {
 TEST_F(SettingsStoreTest, SystemColorIsSavedAsItsCurrentRgb) {
     STFonts fonts;
     fonts.Fonts[Title].Color = 0x80000005u;
-    ASSERT_TRUE(Loaded().SaveLabelDefaults(LabelKind::Booklet, STPrintDefault(), fonts));
-    SystemColorLookup previous =
-        SetSystemColorLookup([](int index) { return index == 5 ? 0x123456u : 0xABCDEFu; });
-    ASSERT_TRUE(Loaded().SaveLabelDefaults(LabelKind::Inlay, STPrintDefault(), fonts));
-    SetSystemColorLookup(previous);
+    ASSERT_TRUE(
+        Loaded().SaveLabelDefaults(LabelKind::Booklet, STPrintDefault(), fonts, SystemColors::Classic()));
+    const FixedSystemColors desktop(5, 0x123456u, 0xABCDEFu);
+    ASSERT_TRUE(Loaded().SaveLabelDefaults(LabelKind::Inlay, STPrintDefault(), fonts, desktop));
     const LabelDefaults d = Loaded().Defaults();
     EXPECT_EQ(d.BookletFonts.Fonts[Title].Color, 0xFFFFFFu);  // window background of the built-in table
     EXPECT_EQ(d.InlayFonts.Fonts[Title].Color, 0x123456u);
@@ -275,7 +275,8 @@ TEST_F(SettingsStoreTest, EachCommandReplacesTheFileOnce) {
     ASSERT_TRUE(counter.Works());
     LabelDefaults defaults = store.Defaults();
     CopyCut(defaults.BookletFormat.Titel, "Booklet");
-    ASSERT_TRUE(store.SaveLabelDefaults(LabelKind::Booklet, defaults.BookletFormat, defaults.BookletFonts));
+    ASSERT_TRUE(store.SaveLabelDefaults(LabelKind::Booklet, defaults.BookletFormat, defaults.BookletFonts,
+                                        SystemColors::Classic()));
     EXPECT_EQ(counter.Take(), 1) << "one OK of the properties dialog";
     SheetSettings sheet = store.Sheet();
     CopyCut(sheet.InlayX, "25.0");
@@ -294,7 +295,8 @@ TEST_F(SettingsStoreTest, AFileChangedMeanwhileKeepsItsOtherSections) {
     SettingsStore store = Loaded();
     WriteIni("[ZINDO]\r\nBookletX=11.0\r\n");  // another run saved its form setup
     LabelDefaults defaults = store.Defaults();
-    ASSERT_TRUE(store.SaveLabelDefaults(LabelKind::Inlay, defaults.InlayFormat, defaults.InlayFonts));
+    ASSERT_TRUE(store.SaveLabelDefaults(LabelKind::Inlay, defaults.InlayFormat, defaults.InlayFonts,
+                                        SystemColors::Classic()));
     EXPECT_STREQ(Loaded().Sheet().BookletX, "11.0");
 }
 
@@ -347,5 +349,6 @@ TEST_F(SettingsStoreTest, AFailedSaveNamesTheFileAndTheReason) {
     SettingsStore store;
     EXPECT_FALSE(store.SaveSheet(SheetSettings()));
     EXPECT_EQ(store.Problem(), Dir() + "/not-a-folder/tembroline: " + std::strerror(ENOTDIR));
-    EXPECT_FALSE(store.SaveLabelDefaults(LabelKind::Booklet, STPrintDefault(), STFonts()));
+    EXPECT_FALSE(
+        store.SaveLabelDefaults(LabelKind::Booklet, STPrintDefault(), STFonts(), SystemColors::Classic()));
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "label/label_job_builder.h"
+#include "platform/system_colors.h"
 #include "platform/winstr.h"
 #include "render/printout_zindo.h"
 #include "render/recording_surface.h"
@@ -227,8 +228,8 @@ TEST(TestSheetPrintout, MarksTheCornersOfTheLabelThatTheSameSettingsPrint) {
         for (const auto& [position, offset2] : positions) {
             SCOPED_TRACE(std::string(c.name) + ", " + TestSheetTitle(position));
             const LabelKind kind = position == SheetPosition::Booklet ? LabelKind::Booklet : LabelKind::Inlay;
-            const LabelPrintJob job =
-                BuildLabelPrintJob(PrintFormat{}, FontSet{}, kind, sheet, {}, 96, 600, offset2);
+            const LabelPrintJob job = BuildLabelPrintJob(PrintFormat{}, FontSet{}, kind, sheet,
+                                                         SystemColors::Classic(), {}, 96, 600, offset2);
             const SheetGeometry g = TestSheetGeometryFromTexts(SheetTexts(sheet), position, c.twoPages == 1);
             TPrintoutZindo label("Tembroline", job);
             TPrintoutZindoTest test(TestSheetTitle(position), g);

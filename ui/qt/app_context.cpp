@@ -9,7 +9,8 @@
 #include "ui/qt/frame_services.h"
 #include "ui/qt/prompter.h"
 
-AppContext::AppContext(Prompter& prompter) : prompter_(prompter) {}
+AppContext::AppContext(Prompter& prompter, const SystemColors& colors)
+    : prompter_(prompter), colors_(colors) {}
 
 AppContext::~AppContext() = default;
 
@@ -31,7 +32,7 @@ bool AppContext::SaveSheet() {
 }
 
 bool AppContext::SaveLabelDefaults(LabelKind kind) {
-    return settings_.SaveLabelDefaults(kind, defaults_.Format(kind), defaults_.Fonts(kind));
+    return settings_.SaveLabelDefaults(kind, defaults_.Format(kind), defaults_.Fonts(kind), colors_);
 }
 
 ChooserResult AppContext::ChooseFile(QWidget* owner, ChooserKind kind, const char* purpose,

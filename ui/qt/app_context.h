@@ -7,6 +7,7 @@
 #include "label/label_kind.h"
 #include "label/sheet_settings.h"
 #include "platform/qt/file_choosers.h"
+#include "platform/system_colors.h"
 #include "search/name_index_cache.h"
 #include "search/search_settings.h"
 #include "settings/settings_store.h"
@@ -37,6 +38,7 @@ class RecentCatalogs;
 //   search and tree that needs them;
 // - the MDI area child windows go into, and the frame's services (status
 //   bar, tool bar, command states), both absent in tests that need none;
+// - the system colours that stored colours may refer to;
 // - the prompter, through which every question to the user goes (message
 //   boxes, choosers, print dialogs, help). Tests hand in a scripted one.
 //
@@ -48,12 +50,16 @@ class RecentCatalogs;
 //     auto* child = new TBaseMDIChild(context, "Catalog: new.cat", client);
 class AppContext {
 public:
-    explicit AppContext(Prompter& prompter);
+    // colors must outlive the context.
+    explicit AppContext(Prompter& prompter, const SystemColors& colors = SystemColors::Classic());
     ~AppContext();
     AppContext(const AppContext&) = delete;
     AppContext& operator=(const AppContext&) = delete;
 
     Prompter& Prompt() const { return prompter_; }
+    // What a system colour stands for now: in labels, in the font chooser and
+    // in the fonts written to catalogues and ZINDO.INI.
+    const SystemColors& Colors() const { return colors_; }
 
     // Made on first use (high resolution), then the same for the whole run.
     QPrinter& Printer();
@@ -118,6 +124,7 @@ public:
 
 private:
     Prompter& prompter_;
+    const SystemColors& colors_;
     std::unique_ptr<QPrinter> printer_;
     SettingsStore settings_;
     SheetSettings sheet_;
