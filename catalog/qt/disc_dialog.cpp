@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "platform/encoding.h"
+#include "platform/qt/dialog_button_ids.h"
+#include "platform/qt/dialog_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/ui_text.h"
 #include "platform/utf8_text.h"
@@ -23,7 +25,7 @@ namespace {
 
 QLineEdit* MakeEdit(QWidget* parent, int id, const char* text, int maxChars) {
     auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QStringLiteral("ctl%1").arg(id));
+    edit->setObjectName(ControlName(id));
     edit->setMaxLength(maxChars);
     edit->setText(FromCoreText(text));
     return edit;
@@ -66,9 +68,9 @@ TDiscDialog::TDiscDialog(AppContext& context, QWidget* parent, DiscTransfer& tra
     auto* ok = new QPushButton(UiText::tr("OK"), this);
     auto* cancel = new QPushButton(UiText::tr("Cancel"), this);
     auto* help = new QPushButton(UiText::tr("Help"), this);
-    ok->setObjectName("ctl1");
-    cancel->setObjectName("ctl2");
-    help->setObjectName("ctl9");
+    ok->setObjectName(ControlName(DialogButtonId::Ok));
+    cancel->setObjectName(ControlName(DialogButtonId::Cancel));
+    help->setObjectName(ControlName(DialogButtonId::Help));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &TDiscDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &TDiscDialog::reject);

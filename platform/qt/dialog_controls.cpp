@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "platform/qt/dialog_button_ids.h"
+
 QString ControlName(int id) {
     return QStringLiteral("ctl%1").arg(id);
 }
@@ -12,9 +14,9 @@ QString ControlName(int id) {
 QDialogButtonBox* AddOkCancelHelp(QDialog* dialog, const std::function<void()>& help) {
     auto* buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, dialog);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(ControlName(1));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(ControlName(2));
-    buttons->button(QDialogButtonBox::Help)->setObjectName(ControlName(9));
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(ControlName(DialogButtonId::Ok));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(ControlName(DialogButtonId::Cancel));
+    buttons->button(QDialogButtonBox::Help)->setObjectName(ControlName(DialogButtonId::Help));
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     QObject::connect(buttons, &QDialogButtonBox::helpRequested, dialog, help);

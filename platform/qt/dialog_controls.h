@@ -11,6 +11,7 @@ class QDialogButtonBox;
 // tests and help find controls by the ids the program has always used.
 QString ControlName(int id);
 
-// The OK (1), Cancel (2) and Help (9) row of a dialog: OK and Cancel end it
-// through accept() and reject(), Help and F1 anywhere in it call help.
+// The OK, Cancel and Help row of a dialog, named by their DialogButtonId: OK
+// and Cancel end it through accept() and reject(), Help and F1 anywhere in it
+// call help.
 QDialogButtonBox* AddOkCancelHelp(QDialog* dialog, const std::function<void()>& help);

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "platform/qt/dialog_button_ids.h"
+
 // Menu, tool bar and dialog command ids. They double as the ids of the status
 // bar hint strings, so they keep the numbers the program has always used.
 namespace CommandId {
 enum : int {
     // Dialog buttons.
-    Ok = 1,
-    Cancel = 2,
-    DialogHelp = 9,
+    Ok = DialogButtonId::Ok,
+    Cancel = DialogButtonId::Cancel,
+    DialogHelp = DialogButtonId::Help,
 
     NewCatalog = 100,
     Open = 101,
