@@ -11,7 +11,6 @@
 #include "label/print_format.h"
 
 class SystemColors;
-
 struct SheetSettings;
 
 // The controls of a label design that hold text.

@@ -10,6 +10,7 @@
 #include "label/sheet_settings.h"
 
 class SystemColors;
+
 // The job for the printer from a design's control values (texts, columns,
 // lines) and fonts: every font scaled from screenDpi to printerDpi with width
 // 0. Columns come from the first character of the columns text alone, one

@@ -6,6 +6,7 @@
 #include "label/font_set.h"
 
 class SystemColors;
+
 // The stored keys of one font after the marker "ValidFontData", in their
 // order, with the text a missing key stands for (a regular 12-point Arial in
 // black). The records know no file format.

@@ -9,6 +9,7 @@
 #include "platform/profile.h"
 
 class SystemColors;
+
 // The settings file ZINDO.INI: read once, the sheet settings and the label
 // defaults taken from it, and saved once per command that changes them (one
 // atomic replace of the whole file).
