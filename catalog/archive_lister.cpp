@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 
+#include "catalog/archive_directory_check.h"
 #include "catalog/archive_tree.h"
 #include "catalog/budgeted_image.h"
 #include "catalog/entry_list.h"
@@ -23,53 +24,9 @@ constexpr std::array<std::string_view, 13> kEndings = {".zip",     ".7z",      "
                                                        ".tar.bz2", ".tbz2",    ".tbz", ".rar",    ".tar.xz",
                                                        ".txz",     ".tar.zst", ".tzst"};
 
-// The central directory of a zip is read whole before its first entry: one
-// that claims more entries or bytes than a sound archive's is refused first.
-constexpr uint64_t kMaxZipDirectoryBytes = 32u << 20;
-
 struct ArchiveCloser {
     void operator()(struct archive* reader) const { archive_read_free(reader); }
 };
-
-uint16_t Little16(const unsigned char* p) {
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
-
-uint32_t Little32(const unsigned char* p) {
-    return static_cast<uint32_t>(Little16(p)) | static_cast<uint32_t>(Little16(p + 2)) << 16;
-}
-
-uint64_t Little64(const unsigned char* p) {
-    return static_cast<uint64_t>(Little32(p)) | static_cast<uint64_t>(Little32(p + 4)) << 32;
-}
-
-// What the end record of a zip (and its zip64 form) says of the central
-// directory: false when it claims more than the limits.
-bool ZipDirectoryFits(int fd, long long fileBytes) {
-    constexpr long long kTail = 22 + 65535;
-    const long long start = fileBytes > kTail ? fileBytes - kTail : 0;
-    std::unique_ptr<unsigned char[]> tail(new unsigned char[static_cast<size_t>(fileBytes - start)]);
-    const ssize_t got = pread(fd, tail.get(), static_cast<size_t>(fileBytes - start), start);
-    if (got < 22) return true;  // libarchive says what is wrong with it
-    for (ssize_t at = got - 22; at >= 0; --at) {
-        const unsigned char* end = tail.get() + at;
-        if (std::memcmp(end, "PK\x05\x06", 4) != 0) continue;
-        uint64_t entries = Little16(end + 10);
-        uint64_t bytes = Little32(end + 12);
-        if ((entries == 0xFFFF || bytes == 0xFFFFFFFF) && at >= 20 &&
-            std::memcmp(end - 20, "PK\x06\x07", 4) == 0) {
-            unsigned char zip64[56];
-            if (pread(fd, zip64, sizeof zip64, static_cast<off_t>(Little64(end - 20 + 8))) ==
-                    static_cast<ssize_t>(sizeof zip64) &&
-                std::memcmp(zip64, "PK\x06\x06", 4) == 0) {
-                entries = Little64(zip64 + 32);
-                bytes = Little64(zip64 + 40);
-            }
-        }
-        return entries <= ArchiveLister::kMaxEntries && bytes <= kMaxZipDirectoryBytes;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -97,9 +54,7 @@ bool ArchiveLister::Read(const std::string& path, EntryList& out, int depth, Sca
     }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     const long long fileBytes = st.st_size;
-    unsigned char magic[4] = {};
-    if (pread(fd, magic, sizeof magic, 0) == 4 && std::memcmp(magic, "PK", 2) == 0 &&
-        !ZipDirectoryFits(fd, fileBytes)) {
+    if (!ArchiveDirectoryFits(fd, fileBytes, kMaxEntries)) {
         close(fd);
         problem_ = "it holds too many entries";
         return false;

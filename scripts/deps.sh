@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev googletest
-          libbenchmark-dev libblkid-dev libarchive-dev libudf-dev libfontconfig-dev libutf8proc-dev libpcre2-dev fonts-liberation2 fonts-dejavu-core
+          libbenchmark-dev libblkid-dev libarchive-dev liblzma-dev libudf-dev libfontconfig-dev libutf8proc-dev libpcre2-dev fonts-liberation2 fonts-dejavu-core
           fonts-noto-cjk fonts-noto-color-emoji fonts-symbola fonts-lohit-deva qt6-l10n-tools qt6-translations-l10n)
 if [ "${1:-}" = test ]; then
     packages+=(clang-14 libclang-rt-14-dev clang-format clang-tidy-14 poppler-utils git xorriso genisoimage libarchive-tools zip p7zip-full zstd xz-utils bzip2 desktop-file-utils libglib2.0-bin shared-mime-info

@@ -1,6 +1,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -8,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/archive_directory_check.h"
 #include "catalog/archive_folders.h"
 #include "catalog/archive_lister.h"
 #include "catalog/datentraeger_data.h"
@@ -103,6 +106,68 @@ end = b'PK\x05\x06' + struct.pack('<HHHHIIH', 0, 0, 0xFFFF, 0xFFFF, 0xFFFFFFFF, 
 open(out + '/million.zip', 'wb').write(zip64 + locator + end)
 )";
 
+// 7z archives of empty files written header and all, packed by LZMA, LZMA2,
+// stored, or plain; claim gives the header's unpacked size, raw a header of
+// its own.
+const char kSevenZipMaker[] = R"(
+import lzma, struct, sys, zlib
+out = sys.argv[1]
+def number(v):
+    for n in range(8):
+        if v < 1 << (7 * (n + 1)):
+            return bytes([(0xFF00 >> n) & 0xFF | v >> (8 * n)]) + (v & ((1 << 8 * n) - 1)).to_bytes(n, 'little')
+    return b'\xff' + v.to_bytes(8, 'little')
+def bits(count):
+    return b'\xff' * (count // 8) + (bytes([(0xFF00 >> (count % 8)) & 0xFF]) if count % 8 else b'')
+def prop(pid, data):
+    return bytes([pid]) + number(len(data)) + data
+def files(count):
+    names = b''.join(('f%07d' % i).encode('utf-16-le') + b'\0\0' for i in range(count))
+    mtime = struct.pack('<Q', 131000000000000000) * count
+    return (b'\x01\x05' + number(count) + prop(0x0E, bits(count)) + prop(0x0F, bits(count)) +
+            prop(0x11, b'\0' + names) + prop(0x14, b'\x01\0' + mtime) + b'\0\0')
+def write(name, count, coder='lzma', claim=None, raw=None):
+    header = raw or files(count)
+    packed, nxt = b'', header
+    if coder != 'plain':
+        filters = lambda fid: [{'id': fid, 'preset': 1, 'dict_size': 1 << 20}]
+        method, props, packed = {
+            'lzma': lambda: (b'\x03\x01\x01', b'\x5d' + struct.pack('<I', 1 << 20),
+                             lzma.compress(header, format=lzma.FORMAT_RAW, filters=filters(lzma.FILTER_LZMA1))),
+            'lzma2': lambda: (b'\x21', b'\x10',
+                              lzma.compress(header, format=lzma.FORMAT_RAW, filters=filters(lzma.FILTER_LZMA2))),
+            'copy': lambda: (b'\x00', b'', header)}[coder]()
+        coders = number(1) + bytes([len(method) | (0x20 if props else 0)]) + method
+        coders += number(len(props)) + props if props else b''
+        nxt = (b'\x17\x06' + number(0) + number(1) + b'\x09' + number(len(packed)) + b'\0' +
+               b'\x07\x0b' + number(1) + b'\0' + coders + b'\x0c' + number(claim or len(header)) +
+               b'\x0a\x01' + struct.pack('<I', zlib.crc32(header)) + b'\0\0')
+    start = struct.pack('<QQI', len(packed), len(nxt), zlib.crc32(nxt))
+    with open(out + '/' + name, 'wb') as f:
+        f.write(b'7z\xbc\xaf\x27\x1c\0\x04' + struct.pack('<I', zlib.crc32(start)) + start + packed + nxt)
+for arg in sys.argv[2:]:
+    exec(arg)
+)";
+
+// Runs the Python lines writes (calls of write()) to make 7z files in at.
+bool MakeSevenZips(const std::string& at, const std::string& writes) {
+    WriteWholeFile(at + ".maker.py", kSevenZipMaker);
+    return Shell("python3 '" + at + ".maker.py' '" + at + "' " + writes);
+}
+
+// The verdict on the archive at path with at most maxEntries entries.
+bool DirectoryFits(const std::string& path, uint64_t maxEntries) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0 || fstat(fd, &st) != 0) {
+        ADD_FAILURE() << "cannot open " << path;
+        return true;
+    }
+    const bool fits = ArchiveDirectoryFits(fd, st.st_size, maxEntries);
+    close(fd);
+    return fits;
+}
+
 }  // namespace
 
 class ArchiveContents : public ::testing::Test {
@@ -160,6 +225,11 @@ TEST_F(ArchiveContents, HostileArchivesAreRefusedWithTheirReason) {
     const std::string whole = ReadWholeFile(at + "/whole.zip");
     WriteWholeFile(at + "/truncated.zip", whole.substr(0, whole.size() / 2));
     WriteWholeFile(at + "/junk.rar", "Rar!\x1a\x07 but nothing more");
+    ASSERT_TRUE(MakeSevenZips(
+        at,
+        "\"write('huge-header.7z', 3, claim=1 << 40)\" "
+        "\"write('million-plain.7z', 0, 'plain', raw=b'\\x01\\x05' + number(10**6) + b'\\0\\0')\" "
+        "\"write('folders.7z', 0, 'plain', raw=b'\\x01\\x04\\x07\\x0b' + number(10**6) + b'\\0' * 9)\""));
     ASSERT_EQ(mkfifo((at + "/pipe.tar").c_str(), 0644), 0);
 
     const struct {
@@ -172,6 +242,9 @@ TEST_F(ArchiveContents, HostileArchivesAreRefusedWithTheirReason) {
         {"bomb.tar.xz", "it unpacks to far more than its own size (an archive bomb)"},
         {"bomb.zip", "it unpacks to far more than its own size (an archive bomb)"},
         {"million.zip", "it holds too many entries"},
+        {"huge-header.7z", "it holds too many entries"},
+        {"million-plain.7z", "it holds too many entries"},
+        {"folders.7z", "it holds too many entries"},
         {"encrypted.zip", "it is encrypted"},
         {"encrypted.7z", "it is encrypted"},
         {"headers.7z", "it is encrypted"},
@@ -187,6 +260,79 @@ TEST_F(ArchiveContents, HostileArchivesAreRefusedWithTheirReason) {
         EXPECT_EQ(lister.Problem(), c.problem);
         EXPECT_EQ(listed.Count(), 0);
     }
+}
+
+// The entries of a 7z are counted from its header before libarchive reads
+// it, however it was written (solid or a folder per file, the header packed
+// by LZMA, LZMA2, stored or plain): its own count fits, one fewer does not.
+// An encrypted header cannot be counted and is left to libarchive.
+TEST_F(ArchiveContents, SevenZipEntriesAreCountedFromTheHeader) {
+    TempDir dir;
+    const std::string& at = dir.path();
+    const std::string tree = MakeTree(at + "/tree");
+    const uint64_t entries = 11;
+    const std::pair<const char*, const char*> kMade[] = {
+        {"solid.7z", ""},
+        {"apart.7z", "-ms=off"},
+        {"plain.7z", "-mhc=off"},
+        {"plain-apart.7z", "-mhc=off -ms=off"},
+        {"bzip2.7z", "-m0=bzip2 -mhc=off -ms=off"},
+        {"stored.7z", "-m0=copy -mhc=off"},
+    };
+    for (const auto& [name, switches] : kMade)
+        ASSERT_TRUE(
+            Shell("cd '" + tree + "' && 7z a -bso0 -bsp0 " + switches + " '" + at + "/" + name + "' ."));
+    ASSERT_TRUE(MakeSevenZips(at, "\"write('lzma2.7z', 11, 'lzma2')\" \"write('copy.7z', 11, 'copy')\""));
+    for (const char* name : {"solid.7z", "apart.7z", "plain.7z", "plain-apart.7z", "bzip2.7z", "stored.7z",
+                             "lzma2.7z", "copy.7z"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(DirectoryFits(at + "/" + name, entries));
+        EXPECT_FALSE(DirectoryFits(at + "/" + name, entries - 1));
+    }
+    ASSERT_TRUE(Shell("cd '" + tree + "' && 7z a -bso0 -bsp0 -ppw -mhe=on '" + at + "/locked.7z' ."));
+    EXPECT_TRUE(DirectoryFits(at + "/locked.7z", 1));
+}
+
+// A 7z of a million empty files is refused from its header, within the
+// memory bound: libarchive would build every entry's structure first.
+TEST_F(ArchiveContents, AMillionEntrySevenZipIsRefusedWithinTheMemoryBound) {
+    TempDir dir;
+    const std::string disc = dir.path() + "/disc";
+    mkdir(disc.c_str(), 0755);
+    WriteWholeFile(disc + "/readme.txt", "r");
+    ASSERT_TRUE(MakeSevenZips(disc, "\"write('Million.7z', 10**6)\""));
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        struct rusage before, after;
+        getrusage(RUSAGE_SELF, &before);
+        SDatentraegerData data;
+        ArchiveListing archives;
+        archives.Enabled = true;
+        std::string out = ReadDiscContents(disc, data, nullptr, nullptr, &archives) ? "read\n" : "failed\n";
+        getrusage(RUSAGE_SELF, &after);
+        out += std::to_string(after.ru_maxrss - before.ru_maxrss) + "\n";
+        for (const std::string& line : Shape(*data.Entries)) out += line + "\n";
+        for (const ArchiveNote& note : archives.Notes) out += note.Path + ": " + note.Problem + "\n";
+        const bool written = write(report[1], out.data(), out.size()) == static_cast<ssize_t>(out.size());
+        _exit(written ? 0 : 1);
+    }
+    close(report[1]);
+    std::string out;
+    char buffer[4096];
+    for (ssize_t got; (got = read(report[0], buffer, sizeof buffer)) > 0;) out.append(buffer, got);
+    close(report[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const size_t grownAt = out.find('\n') + 1;
+    const size_t shapeAt = out.find('\n', grownAt) + 1;
+    EXPECT_EQ(out.substr(0, grownAt), "read\n");
+    EXPECT_LT(std::stol(out.substr(grownAt)), 64 * 1024) << "KB grown";
+    EXPECT_EQ(out.substr(shapeAt),
+              "0 0 Million.7z\n0 0 readme.txt\n/Million.7z: it holds too many entries\n");
 }
 
 // On a disc, a listed archive becomes a folder among the subfolders of its
