@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,11 @@ std::string MakeTree(const std::string& at) {
     mkdir((at + "/empty folder").c_str(), 0755);
     SetTime(at + "/DOCS/NOTES.DOC", 1'000'000'000);
     SetTime(at + "/deep/a/b/c/leaf.txt", 1'100'000'000);
+    // Even seconds throughout: the DOS times of rar keep no odd ones.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(at)) {
+        struct stat st;
+        if (lstat(entry.path().c_str(), &st) == 0) SetTime(entry.path().string(), st.st_mtime & ~time_t{1});
+    }
     return at;
 }
 
@@ -104,6 +110,46 @@ zip64 = b'PK\x06\x06' + struct.pack('<QHHIIQQQQ', 44, 45, 45, 0, 0, 10**6, 10**6
 locator = b'PK\x06\x07' + struct.pack('<IQI', 0, 0, 1)
 end = b'PK\x05\x06' + struct.pack('<HHHHIIH', 0, 0, 0xFFFF, 0xFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0)
 open(out + '/million.zip', 'wb').write(zip64 + locator + end)
+)";
+
+// A RAR 4 archive of a tree (python3 MAKER TREE OUT), written byte by byte as
+// no free tool writes one: every folder and file, the files stored.
+const char kRarMaker[] = R"(
+import os, struct, sys, time, zlib
+tree, out = sys.argv[1], sys.argv[2]
+def block(kind, flags, body):
+    head = struct.pack('<BHH', kind, flags, 7 + len(body)) + body
+    return struct.pack('<H', zlib.crc32(head) & 0xFFFF) + head
+def dos_time(seconds):
+    t = time.localtime(seconds)
+    return ((t.tm_year - 1980) << 25 | t.tm_mon << 21 | t.tm_mday << 16 | t.tm_hour << 11 |
+            t.tm_min << 5 | t.tm_sec // 2)
+def name_field(name):
+    if name.isascii():
+        return name.encode(), 0
+    # The ASCII form, then each UTF-16 unit in full (flag bits 10).
+    units = name.encode('utf-16-le')
+    field = ''.join(c if c.isascii() else '_' for c in name).encode() + b'\0\0'
+    for at in range(0, len(units), 8):
+        field += b'\xaa' + units[at:at + 8]
+    return field, 0x200
+def entry(path, is_dir):
+    st = os.stat(os.path.join(tree, path))
+    data = b'' if is_dir else open(os.path.join(tree, path), 'rb').read()
+    name, flags = name_field(path)
+    mode = 0o40755 if is_dir else 0o100644
+    body = struct.pack('<IIBIIBBHI', len(data), len(data), 3, zlib.crc32(data), dos_time(st.st_mtime), 20, 0x30,
+                       len(name), mode) + name
+    return block(0x74, 0x8000 | flags | (0xE0 if is_dir else 0), body) + data
+parts = [b'Rar!\x1a\x07\x00', block(0x73, 0, struct.pack('<HI', 0, 0))]
+for root, dirs, files in os.walk(tree):
+    dirs.sort()
+    for name in dirs:
+        parts.append(entry(os.path.relpath(os.path.join(root, name), tree), True))
+    for name in sorted(files):
+        parts.append(entry(os.path.relpath(os.path.join(root, name), tree), False))
+parts.append(block(0x7B, 0x4000, b''))
+open(out, 'wb').write(b''.join(parts))
 )";
 
 // 7z archives of empty files written header and all, packed by LZMA, LZMA2,
@@ -196,13 +242,17 @@ TEST_F(ArchiveContents, EachFormatListsAsItsTreeIsScanned) {
         {"a.TBZ2", "tar -C TREE -cjf OUT ."},
         {"a.tar.xz", "tar -C TREE -cJf OUT ."},
         {"a.tar.zst", "tar -C TREE --zstd -cf OUT ."},
+        {"a.rar", "python3 MAKER TREE OUT"},
     };
+    WriteWholeFile(dir.path() + "/rar_maker.py", kRarMaker);
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         const std::string archive = dir.path() + "/" + c.name;
         std::string make = c.make;
         make.replace(make.find("TREE"), 4, "'" + tree + "'");
         make.replace(make.find("OUT"), 3, "'" + archive + "'");
+        if (make.find("MAKER") != std::string::npos)
+            make.replace(make.find("MAKER"), 5, "'" + dir.path() + "/rar_maker.py'");
         ASSERT_TRUE(Shell(make)) << make;
         ArchiveLister lister;
         EntryList listed;
