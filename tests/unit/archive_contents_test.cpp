@@ -329,9 +329,11 @@ TEST_F(ArchiveContents, SevenZipEntriesAreCountedFromTheHeader) {
         {"bzip2.7z", "-m0=bzip2 -mhc=off -ms=off"},
         {"stored.7z", "-m0=copy -mhc=off"},
     };
-    for (const auto& [name, switches] : kMade)
-        ASSERT_TRUE(
-            Shell("cd '" + tree + "' && 7z a -bso0 -bsp0 " + switches + " '" + at + "/" + name + "' ."));
+    for (const auto& [name, switches] : kMade) {
+        std::string make = "cd '" + tree + "' && 7z a -bso0 -bsp0 ";
+        make.append(switches).append(" '").append(at).append("/").append(name).append("' .");
+        ASSERT_TRUE(Shell(make)) << make;
+    }
     ASSERT_TRUE(MakeSevenZips(at, "\"write('lzma2.7z', 11, 'lzma2')\" \"write('copy.7z', 11, 'copy')\""));
     for (const char* name : {"solid.7z", "apart.7z", "plain.7z", "plain-apart.7z", "bzip2.7z", "stored.7z",
                              "lzma2.7z", "copy.7z"}) {
