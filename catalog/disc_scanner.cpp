@@ -32,17 +32,17 @@ constexpr size_t kMaxStatusText = 30;
 // again from the nearest level that kept its fd. When the process runs out
 // of fds, the walk keeps fewer and tries again, down to none at all.
 constexpr size_t kMaxHeldFds = 64;
-// A cold tree keeps threads waiting for its directory and inode blocks, and
-// the more reads are in flight the sooner it is read: at least this many
-// threads, twice as many as processors where there are more, up to
-// kMaxScanThreads.
-constexpr unsigned kMinScanThreads = 64;
-constexpr unsigned kMaxScanThreads = 128;
+// A scan starts twice as many threads as processors, up to
+// kMaxStartThreads; a cold tree keeps them waiting for its directory and
+// inode blocks, and the more reads are in flight the sooner it is read: it
+// adds threads as reads wait, up to twice as many as processors, at least
+// kMinMaxThreads and at most kMaxMaxThreads.
+constexpr unsigned kMaxStartThreads = 32;
+constexpr unsigned kMinMaxThreads = 64;
+constexpr unsigned kMaxMaxThreads = 128;
 
-// With fewer fds to spare than those take: twice as many threads as
-// processors, up to 32.
-unsigned FallbackScanThreads() {
-    return std::clamp(2 * std::thread::hardware_concurrency(), 2u, 32u);
+unsigned MaxScanThreads() {
+    return std::clamp(2 * std::thread::hardware_concurrency(), kMinMaxThreads, kMaxMaxThreads);
 }
 
 bool OutOfFds(int error) {
@@ -353,11 +353,14 @@ void Walker::StartPrefetcher(int rootFd) {
     // Each thread holds an fd and the directories kept for it more: with few
     // to spare the walk reads alone.
     long spare = SpareFds();
-    auto tooFew = [spare](unsigned count) { return spare < 4 * static_cast<long>(count) + 8; };
-    if (options_.threads == 0 && tooFew(threads)) threads = FallbackScanThreads();
-    if (threads <= 1 || !frames_[0].listing.AnyDescent() || tooFew(threads)) return;
-    prefetcher_ =
-        std::make_unique<ScanPrefetcher>(folder_, rootFd, mounts_, attributes_, baseDepth_, threads);
+    if (threads <= 1 || !frames_[0].listing.AnyDescent() || spare < 4 * static_cast<long>(threads) + 8)
+        return;
+    // A scan that chose its threads itself adds more while reads wait.
+    unsigned maxThreads = threads;
+    if (options_.threads == 0)
+        maxThreads = static_cast<unsigned>(std::clamp<long>((spare - 8) / 4, threads, MaxScanThreads()));
+    prefetcher_ = std::make_unique<ScanPrefetcher>(folder_, rootFd, mounts_, attributes_, baseDepth_, threads,
+                                                   maxThreads);
     prefetcher_->Queue(frames_[0].listing, path_, 0, ListingItem::kNoTask);
 }
 
@@ -447,7 +450,7 @@ bool Walker::Run(const std::string& folder, int depth) {
 }  // namespace
 
 unsigned DefaultScanThreads() {
-    return std::clamp(2 * std::thread::hardware_concurrency(), kMinScanThreads, kMaxScanThreads);
+    return std::clamp(2 * std::thread::hardware_concurrency(), 2u, kMaxStartThreads);
 }
 
 bool ScanDirectory(const std::string& folder, EntryList& out, int depth, ScanProgress* progress,

@@ -43,12 +43,12 @@ struct ScanOptions {
     // How many threads read directories ahead of the walk (the records come
     // out the same); 1 reads everything on the calling thread, 0 picks by the
     // device: one for a rotational disk or an optical drive, else
-    // DefaultScanThreads().
+    // DefaultScanThreads() and more while reads wait for the disk.
     unsigned threads = 0;
     MountIds mountIds = MountIds::Use;
 };
 bool ScanDirectory(const std::string& folder, EntryList& out, int depth = 0, ScanProgress* progress = nullptr,
                    uint64_t* fileBytes = nullptr, const ScanOptions& options = ScanOptions());
 
-// The threads a scan of a solid-state or memory file system uses.
+// The threads a scan of a solid-state or memory file system starts with.
 unsigned DefaultScanThreads();

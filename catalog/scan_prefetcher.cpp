@@ -1,10 +1,12 @@
 #include "catalog/scan_prefetcher.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <system_error>
 
 #include "catalog/mount_boundary.h"
 #include "platform/dir_list.h"
@@ -17,9 +19,19 @@ constexpr size_t kMaxReadyBytes = size_t{64} << 20;
 
 constexpr auto kWaitSlice = std::chrono::milliseconds(20);
 
+// Threads are added only after this many reads, while most of them waited.
+constexpr size_t kReadsBeforeGrowing = 16;
+
 // Directory fds kept for opening subdirectories from; beyond this many a
 // subdirectory is opened by its path from the folder.
 constexpr int kMaxHeldFds = 64;
+
+// The times this thread gave up the processor to wait (for a block of the
+// disk, mostly); -1 when unknown.
+long VoluntarySwitches() {
+    struct rusage usage;
+    return getrusage(RUSAGE_THREAD, &usage) == 0 ? usage.ru_nvcsw : -1;
+}
 
 void AppendIndex(std::string& key, size_t index) {
     for (int shift = 24; shift >= 0; shift -= 8) key.push_back(static_cast<char>((index >> shift) & 0xFF));
@@ -28,21 +40,33 @@ void AppendIndex(std::string& key, size_t index) {
 }  // namespace
 
 ScanPrefetcher::ScanPrefetcher(const std::string& folder, int folderFd, const MountBoundary& mounts,
-                               DosAttributes attributes, int baseDepth, unsigned threads)
+                               DosAttributes attributes, int baseDepth, unsigned threads, unsigned maxThreads)
     : folder_(folder),
       folderFd_(fcntl(folderFd, F_DUPFD_CLOEXEC, 0)),
       mounts_(mounts),
       attributes_(attributes),
       baseDepth_(baseDepth),
       statThreads_(threads),
-      queue_(LaterInWalk{&tasks_}) {
+      queue_(LaterInWalk{&tasks_}),
+      maxThreads_(std::max(threads, maxThreads)) {
     if (folderFd_ < 0) {
         stopped_ = true;
         stop_ = true;
         return;
     }
     folderHandle_ = new DirHandle(folderFd_, heldFds_);
-    for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (unsigned i = 0; i < threads; ++i) GrowLocked();
+}
+
+void ScanPrefetcher::GrowLocked() {
+    if (stop_ || threads_.size() >= maxThreads_) return;
+    try {
+        threads_.emplace_back([this] { Work(); });
+    } catch (const std::system_error&) {
+        maxThreads_ = threads_.size();  // no more to be had
+    }
+    started_.store(threads_.size(), std::memory_order_relaxed);
 }
 
 ScanPrefetcher::DirHandle::~DirHandle() {
@@ -93,7 +117,7 @@ void ScanPrefetcher::Queue(FolderListing& listing, const std::string& path, size
 }
 
 void ScanPrefetcher::Wake(size_t tasks) {
-    if (tasks >= threads_.size()) {
+    if (tasks >= started_.load(std::memory_order_relaxed)) {
         work_.notify_all();
         return;
     }
@@ -174,8 +198,14 @@ void ScanPrefetcher::Work() {
         if (task.state != State::Pending) continue;
         task.state = State::Running;
         lock.unlock();
+        long switches = VoluntarySwitches();
         State state = Read(task, list, keepGoing);
+        bool waited = switches >= 0 && VoluntarySwitches() > switches;
         lock.lock();
+        ++reads_;
+        if (waited) ++waits_;
+        // A warm tree makes a read wait now and then, a cold one nearly always.
+        if (waited && reads_ >= kReadsBeforeGrowing && waits_ * 2 > reads_) GrowLocked();
         task.state = state;
         if (state == State::Done) {
             readyBytes_ += task.listing.Bytes();

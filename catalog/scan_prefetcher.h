@@ -39,9 +39,11 @@ public:
     // folderFd is the scanned folder's (duplicated, so the caller keeps its
     // own); folder is its path, mounts and attributes those of the walk,
     // which outlive the prefetcher. Starts threads threads at once, which
-    // also share out the entries of a large directory.
+    // also share out the entries of a large directory, and one more, up to
+    // maxThreads, for each read that had to wait while most reads do (a cold
+    // disk).
     ScanPrefetcher(const std::string& folder, int folderFd, const MountBoundary& mounts,
-                   DosAttributes attributes, int baseDepth, unsigned threads);
+                   DosAttributes attributes, int baseDepth, unsigned threads, unsigned maxThreads);
     ~ScanPrefetcher();
     ScanPrefetcher(const ScanPrefetcher&) = delete;
     ScanPrefetcher& operator=(const ScanPrefetcher&) = delete;
@@ -108,6 +110,8 @@ private:
     // Queues the subdirectories of task, which was read, and gives up its handle.
     size_t QueueReadLocked(Task& task);
     void Wake(size_t tasks);
+    // One thread more, within maxThreads_; with the lock held.
+    void GrowLocked();
 
     std::string folder_;
     int folderFd_ = -1;
@@ -126,5 +130,9 @@ private:
     size_t readyBytes_ = 0;  // listings read and not yet taken
     std::atomic<bool> stop_{false};
     bool stopped_ = false;
-    std::vector<std::thread> threads_;
+    std::vector<std::thread> threads_;  // grows under the lock until stopped
+    size_t maxThreads_;
+    size_t reads_ = 0;  // by the threads, and how many of them waited
+    size_t waits_ = 0;
+    std::atomic<size_t> started_{0};  // threads_.size(), for Wake
 };
