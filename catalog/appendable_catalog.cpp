@@ -9,6 +9,7 @@
 #include "catalog/catalog_head.h"
 #include "catalog/catalog_line_reader.h"
 #include "platform/atomic_file.h"
+#include "platform/page_cache_dropper.h"
 
 namespace {
 
@@ -119,14 +120,17 @@ AppendableCatalog::Saved AppendableCatalog::Write(const std::string& path, const
         ok = discs.WriteHead(out);
     }
     uint64_t copied = static_cast<uint64_t>(head_.size());
+    PageCacheDropper dropper(fd_);
     for (bool done = false; ok && !done;) {
         const EntrySectionCheck::Progress progress = check_.WaitPast(copied);
         done = progress.done;
         if (done && !Sound()) return Saved::LoadWhole;
         const uint64_t to = done ? check_.End() : progress.checked;
-        for (; ok && copied < to; copied += kCopyPiece)
-            ok = out.CopyFrom(fd_, copied, std::min(kCopyPiece, to - copied));
-        copied = std::min(copied, to);
+        while (ok && copied < to) {
+            const uint64_t next = std::min(copied + kCopyPiece, to);
+            ok = out.CopyFrom(fd_, copied, next - copied);
+            dropper.Passed(copied = next);
+        }
     }
     TDatentraegerList settings;
     if (ok && !ReadSettings(settings)) return Saved::LoadWhole;
