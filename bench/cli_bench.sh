@@ -7,7 +7,8 @@
 #     few (110), some (90 000) and many (910 000) hits, and vs grep -ci
 #   search in a 10 000 000-entry .cat vs rg -F -i (few hits), grep -F -i
 #     (900 000 hits), and the time to its first hit vs the whole search
-#   adding a disc to that catalogue  vs cp of it and sync of the copy
+#   adding a disc to that catalogue  vs cp of it and sync of the copy, and vs
+#     cp over an older copy (which frees the file it replaces, as the add does)
 #   peak memory of adding a disc to the 1 000 000-entry one vs its size
 # Usage: bench/cli_bench.sh [path/to/tembroline-cli]   (installs nothing)
 set -euo pipefail
@@ -222,6 +223,8 @@ note "timing adding a disc ..."
 # each writes a new file of the catalogue's size and waits until it is on disc.
 timeit --prepare "cp $huge $work/add.cat && rm -f $work/copy.cat && sync" add \
     "$cli scan $work/one -o $work/add.cat --name Added" "cp $huge $work/copy.cat && sync $work/copy.cat"
+timeit --prepare "cp $huge $work/add.cat && cp $huge $work/copy.cat && sync" add_over \
+    "$cli scan $work/one -o $work/add.cat --name Added" "cp $huge $work/copy.cat && sync $work/copy.cat"
 rm -f "$work/add.cat" "$work/copy.cat"
 
 peak=
@@ -252,6 +255,7 @@ ratio "search 10M, first hit vs all" "$(mean huge_first#1)" "$(mean huge_first#2
 ratio "  both read by a script" "$(mean huge_first_read#1)" "$(mean huge_first_read#2)" 0.05
 ratio "  from a cold cache" "$(mean huge_first_cold#1)" "$(mean huge_first_cold#2)" 0.05
 ratio "add a disc 10M vs cp + sync" "$(mean add#1)" "$(mean add#2)" 1.2
+ratio "add 10M vs cp over a copy" "$(mean add_over#1)" "$(mean add_over#2)" 1.2
 if [ -n "$peak" ]; then
     awk -v p="$peak" -v s="$size" 'BEGIN { r = p * 1024 / s; printf "%-28s %8.1f MB vs %8.1f MB file  ratio %5.2f  target < 3.0  %s\n", "peak memory of add", p / 1024, s / 1048576, r, (r < 3 ? "met" : "MISSED") }'
 fi
