@@ -1,5 +1,6 @@
 #include "resources/string_table.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,7 +15,9 @@ struct Entry {
     const char* text;
 };
 
-ResourceTranslation translation = nullptr;
+// The language of the run, as the windows installed it; process-wide like
+// the translators it stands for. Read by scans on their own threads.
+std::atomic<ResourceTranslation> translation{nullptr};
 
 }  // namespace
 
@@ -140,7 +143,7 @@ std::string FormatWithTexts(const std::string& format, const char* const* args, 
 }  // namespace
 
 void SetResourceTranslation(ResourceTranslation function) {
-    translation = function;
+    translation.store(function);
 }
 
 const char* ResourceString(int id) {
@@ -154,7 +157,8 @@ const char* ResourceString(int id) {
             hi = mid;
     }
     if (lo >= sizeof kStrings / sizeof kStrings[0] || kStrings[lo].id != id) return "";
-    if (translation && !KeptAsItStands(id)) return translation(id, kStrings[lo].text);
+    const ResourceTranslation translate = translation.load();
+    if (translate && !KeptAsItStands(id)) return translate(id, kStrings[lo].text);
     return kStrings[lo].text;
 }
 
