@@ -71,7 +71,8 @@ void FindRun::SearchUnit(const Unit& unit, Scratch& scratch, std::vector<FindHit
     const RecordView records = disc.entries->Records();
     FolderPaths folders(*disc.entries, names);
     std::string folded;
-    auto consider = [&](int32_t k, std::string_view storedName) {
+    // Inline in both loops: it runs once per entry looked at.
+    auto consider = [&](int32_t k, std::string_view storedName) __attribute__((always_inline)) {
         FindQuery::Entry entry;
         folded.clear();
         AppendFoldedCase(folded, storedName);
