@@ -23,6 +23,7 @@
 #include "platform/system_colors.h"
 #include "platform/winstr.h"
 #include "ui/qt/base_mdi_child.h"
+#include "ui/qt/control_ids.h"
 
 namespace {
 
@@ -85,7 +86,8 @@ int main(int argc, char** argv) {
     TLabelDialog* dialog = TLabelDialog::Open(context, LabelKind::Booklet, &disc, "bench.cat");
     dialog->HostingChild()->showMaximized();
     QApplication::processEvents();
-    QLineEdit* filter = dialog->findChild<QComboBox*>(ControlName(243))->lineEdit();
+    QLineEdit* filter =
+        dialog->findChild<QComboBox*>(ControlName(ControlId::LabelDesign::Filter))->lineEdit();
     QTreeView* tree = dialog->Tree();
 
     std::vector<double> refresh, exported, job;
