@@ -112,7 +112,7 @@ end = b'PK\x05\x06' + struct.pack('<HHHHIIH', 0, 0, 0xFFFF, 0xFFFF, 0xFFFFFFFF, 
 open(out + '/million.zip', 'wb').write(zip64 + locator + end)
 )";
 
-// A RAR 4 archive of a tree (python3 MAKER TREE OUT), written byte by byte as
+// A RAR 4 archive of a tree (python3 rar4_maker.py TREE OUT), written byte by byte as
 // no free tool writes one: every folder and file, the files stored.
 const char kRarMaker[] = R"(
 import os, struct, sys, time, zlib
@@ -149,6 +149,41 @@ for root, dirs, files in os.walk(tree):
     for name in sorted(files):
         parts.append(entry(os.path.relpath(os.path.join(root, name), tree), False))
 parts.append(block(0x7B, 0x4000, b''))
+open(out, 'wb').write(b''.join(parts))
+)";
+
+// The same in RAR 5: variable-length numbers, a CRC32 of each header, Unix
+// times.
+const char kRar5Maker[] = R"(
+import os, struct, sys, zlib
+tree, out = sys.argv[1], sys.argv[2]
+def vint(v):
+    out = bytearray()
+    while True:
+        out.append(v & 0x7F | (0x80 if v > 0x7F else 0))
+        v >>= 7
+        if not out[-1] & 0x80:
+            return bytes(out)
+def block(fields, data=b''):
+    head = vint(len(fields)) + fields
+    return struct.pack('<I', zlib.crc32(head)) + head + data
+def entry(path, is_dir):
+    st = os.stat(os.path.join(tree, path))
+    data = b'' if is_dir else open(os.path.join(tree, path), 'rb').read()
+    name = path.encode()
+    mode = 0o40755 if is_dir else 0o100644
+    fields = (vint(2) + vint(0x0002) + vint(len(data)) + vint(0x0006 | (1 if is_dir else 0)) +
+              vint(len(data)) + vint(mode) + struct.pack('<II', int(st.st_mtime), zlib.crc32(data)) +
+              vint(0) + vint(1) + vint(len(name)) + name)
+    return block(fields, data)
+parts = [b'Rar!\x1a\x07\x01\x00', block(vint(1) + vint(0) + vint(0))]
+for root, dirs, files in os.walk(tree):
+    dirs.sort()
+    for name in dirs:
+        parts.append(entry(os.path.relpath(os.path.join(root, name), tree), True))
+    for name in sorted(files):
+        parts.append(entry(os.path.relpath(os.path.join(root, name), tree), False))
+parts.append(block(vint(5) + vint(0) + vint(0)))
 open(out, 'wb').write(b''.join(parts))
 )";
 
@@ -242,17 +277,18 @@ TEST_F(ArchiveContents, EachFormatListsAsItsTreeIsScanned) {
         {"a.TBZ2", "tar -C TREE -cjf OUT ."},
         {"a.tar.xz", "tar -C TREE -cJf OUT ."},
         {"a.tar.zst", "tar -C TREE --zstd -cf OUT ."},
-        {"a.rar", "python3 MAKER TREE OUT"},
+        {"a.rar", "python3 MAKERS/rar4_maker.py TREE OUT"},
+        {"a5.rar", "python3 MAKERS/rar5_maker.py TREE OUT"},
     };
-    WriteWholeFile(dir.path() + "/rar_maker.py", kRarMaker);
+    WriteWholeFile(dir.path() + "/rar4_maker.py", kRarMaker);
+    WriteWholeFile(dir.path() + "/rar5_maker.py", kRar5Maker);
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         const std::string archive = dir.path() + "/" + c.name;
         std::string make = c.make;
         make.replace(make.find("TREE"), 4, "'" + tree + "'");
         make.replace(make.find("OUT"), 3, "'" + archive + "'");
-        if (make.find("MAKER") != std::string::npos)
-            make.replace(make.find("MAKER"), 5, "'" + dir.path() + "/rar_maker.py'");
+        if (make.find("MAKERS") != std::string::npos) make.replace(make.find("MAKERS"), 6, dir.path());
         ASSERT_TRUE(Shell(make)) << make;
         ArchiveLister lister;
         EntryList listed;
