@@ -12,12 +12,10 @@
 #include <new>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "catalog/catalog_head.h"
 #include "catalog/catalog_line_end.h"
+#include "catalog/catalog_line_scan.h"
+#include "catalog/catalog_section_scan.h"
 #include "platform/file_problem.h"
 #include "platform/stored_text.h"
 #include "platform/utf8_text.h"
@@ -35,52 +33,16 @@ const char kChangedWhileRead[] = "the file was changed while it was read";
 // until something is read into them. Not advised for huge pages: after the
 // machine idled, finding them tripled the time of a big load. Every buffer
 // has the padding behind size.
-std::shared_ptr<char[]> AllocateBuffer(size_t size) {
+// zeroed, when given, receives whether the buffer is a fresh mapping, all zeros.
+std::shared_ptr<char[]> AllocateBuffer(size_t size, bool* zeroed = nullptr) {
     size += CatalogLineReader::kPadding;
+    if (zeroed) *zeroed = false;
     if (size < kBigBuffer) return std::shared_ptr<char[]>(new char[size]);
     void* base =
         mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (base == MAP_FAILED) return std::shared_ptr<char[]>(new (std::nothrow) char[size]);
+    if (zeroed) *zeroed = true;
     return std::shared_ptr<char[]>(static_cast<char*>(base), [base, size](char*) { munmap(base, size); });
-}
-
-// The first LF in [p, end), or null; nul receives the offset from p of the
-// first NUL before it (or a value past the line when there is none), and
-// special whether a byte before it is '&' or not ASCII, so a stored text may
-// need decoding. Lines are short, so an inline scan of sixteen bytes at a
-// time beats a library call per line; the padding behind the buffer makes
-// the over-read safe.
-inline char* FindLineEnd(char* p, char* end, size_t& nul, bool& special) {
-    nul = SIZE_MAX;
-#if defined(__SSE2__)
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i amp = _mm_set1_epi8('&');
-    unsigned marks = 0;
-    for (char* q = p; q < end; q += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
-        unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)));
-        unsigned nuls = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zero)));
-        unsigned these =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(bytes, _mm_cmpeq_epi8(bytes, amp))));
-        if (nuls && nul == SIZE_MAX)
-            nul = static_cast<size_t>(q - p) + static_cast<unsigned>(__builtin_ctz(nuls));
-        if (hits) {
-            char* found = q + __builtin_ctz(hits);
-            special = (marks | (these & ((hits & (0u - hits)) - 1))) != 0;
-            return found < end ? found : nullptr;
-        }
-        marks |= these;
-    }
-    special = marks != 0;
-    return nullptr;
-#else
-    char* found = static_cast<char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-    size_t length = found ? static_cast<size_t>(found - p) : static_cast<size_t>(end - p);
-    if (const char* z = static_cast<const char*>(std::memchr(p, 0, length))) nul = static_cast<size_t>(z - p);
-    special = !IsPlainStoredText(p, length);
-    return found;
-#endif
 }
 
 // The file buffer and the decoded lines together.
@@ -99,6 +61,7 @@ void CatalogLineReader::Reset() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     buffer_.reset();
+    zeroed_ = false;
     begin_ = end_ = capacity_ = 0;
     eof_ = true;
     whole_ = true;
@@ -107,7 +70,6 @@ void CatalogLineReader::Reset() {
     lastPadded_ = false;
     malformed_ = false;
     long_.clear();
-    decoded_.clear();
     decodedLines_.reset();
     lastLine_ = LineBytes();
     problem_.clear();
@@ -153,7 +115,7 @@ bool CatalogLineReader::Open(const std::string& path, Content content) {
     // The lines are read into one buffer of the file's size, so that no text
     // kept depends on the file: a mapping, even a private one, loses its pages
     // when the file is cut.
-    buffer_ = AllocateBuffer(size + 1);
+    buffer_ = AllocateBuffer(size + 1, &zeroed_);
     if (!buffer_) {
         problem_ = FileProblemText(path, SystemErrorText(ENOMEM));
         Reset();
@@ -210,7 +172,9 @@ const char* CatalogLineReader::SkipLongTail(size_t limit, size_t* length) {
     const char* text = start;
     size_t kept = 0;
     if (!IsPlainStoredText(start, std::min(available, nul))) {
-        text = DecodedLine(start, available, limit, nul, &kept);
+        bool malformed = false;
+        kept = decoder_.Decode(start, available, limit, nul, malformed).size();
+        text = DecodedText();
     } else {
         kept = EndCatalogLine(start, available, limit, nul);
     }
@@ -326,22 +290,18 @@ void CatalogLineReader::Fill() {
 const char* CatalogLineReader::ReadLine(size_t limit, size_t* length) {
     for (;;) {
         char* start = buffer_ ? buffer_.get() + begin_ : nullptr;
-        size_t nul = 0;
-        bool special = false;
-        char* lf = start ? FindLineEnd(start, buffer_.get() + end_, nul, special) : nullptr;
+        LineMarks marks;
+        char* lf = start ? FindLineEnd<false>(start, buffer_.get() + end_, marks) : nullptr;
         if (lf || (eof_ && begin_ < end_)) {
-            size_t len = lf ? static_cast<size_t>(lf - start) : end_ - begin_;
+            const size_t len = lf ? static_cast<size_t>(lf - start) : end_ - begin_;
             const bool crlf = lf && len > 0 && start[len - 1] == '\r';
             lastLine_ = {begin_, begin_ + (lf ? len + 1 : len), crlf, false};
             begin_ += lf ? len + 1 : len;
             lastPadded_ = true;
-            const size_t text = len > 0 && start[len - 1] == '\r' ? len - 1 : len;
-            if (special && !IsPlainStoredText(start, std::min(text, nul)))
-                return DecodedLine(start, len, limit, nul, length);
-            if (!malformed_) malformed_ = text > limit || nul < text || std::memchr(start, '\r', text);
-            len = EndCatalogLine(start, len, limit, nul);
-            if (length) *length = len;
-            return start;
+            const TakenLine taken = TakeLine(start, len, marks, limit, decoder_);
+            malformed_ = malformed_ || taken.malformed;
+            if (length) *length = taken.length;
+            return taken.decoded ? DecodedText() : start;
         }
         if (eof_) return nullptr;
         if (whole_ && end_ - begin_ >= kWindow) return SkipLongTail(limit, length);
@@ -350,33 +310,83 @@ const char* CatalogLineReader::ReadLine(size_t limit, size_t* length) {
     }
 }
 
-// A line whose stored text differs from its UTF-8 text. The limit counts
-// characters of the text.
-const char* CatalogLineReader::DecodedLine(char* start, size_t len, size_t limit, size_t nul,
-                                           size_t* length) {
-    const size_t text = len > 0 && start[len - 1] == '\r' ? len - 1 : len;
-    const bool oddBytes = nul < text || std::memchr(start, '\r', text);
+// The text of the last line decoded: kept for a whole file, valid until the
+// next line when streaming.
+const char* CatalogLineReader::DecodedText() {
     lastLine_.decoded = true;
-    std::string_view stored(start, EndCatalogLine(start, len, SIZE_MAX, nul));
-    std::string& decoded = decoded_;
-    decoded.clear();
-    AppendDecodedStoredText(decoded, stored);
-    const size_t kept = Utf8PrefixBytes(decoded, limit);
-    if (!malformed_) malformed_ = kept < decoded.size() || oddBytes;
-    decoded.resize(kept);
-    if (length) *length = kept;
+    std::string& decoded = decoder_.Text();
     if (!whole_) {
-        // Streaming: valid until the next line, like the window's texts.
+        const size_t kept = decoded.size();
         decoded.append(kPadding + 1, '\0');
         decoded.resize(kept);
         return decoded.c_str();
     }
     if (!decodedLines_) decodedLines_ = std::make_shared<std::vector<std::unique_ptr<char[]>>>();
-    auto copy = std::make_unique<char[]>(kept + 1 + kPadding);
-    std::memcpy(copy.get(), decoded.data(), kept);
-    std::memset(copy.get() + kept, 0, 1 + kPadding);
-    decodedLines_->push_back(std::move(copy));
-    return decodedLines_->back().get();
+    return LineDecoder::Keep(decoded, *decodedLines_);
+}
+
+std::vector<CatalogSectionScan::Section> CatalogLineReader::ReadSections(size_t count, size_t limit,
+                                                                         const std::string& endLine) {
+    std::vector<CatalogSectionScan::Section> sections;
+    if (!whole_ || !buffer_ || failed_) return sections;
+    std::memset(buffer_.get() + fileSize_, 0, 1 + kPadding);
+    CatalogSectionScan scan(buffer_.get(), fileSize_, threads_);
+    const auto fill = [this](size_t at, size_t size) { return FillRange(at, size); };
+    const bool read = scan.Run(begin_, end_, fill, count, limit, endLine);
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    eof_ = true;
+    if (!read) {
+        failed_ = true;
+        problem_ = FileProblemText(
+            path_, scan.Error() == ENODATA ? std::string(kChangedWhileRead) : SystemErrorText(scan.Error()));
+        begin_ = end_;
+        return sections;
+    }
+    end_ = fileSize_;
+    begin_ = scan.Next();
+    lastLine_ = LineBytes();
+    malformed_ = malformed_ || scan.Malformed();
+    if (!decodedLines_) decodedLines_ = std::make_shared<std::vector<std::unique_ptr<char[]>>>();
+    for (auto& text : scan.Decoded()) decodedLines_->push_back(std::move(text));
+    return std::move(scan.Sections());
+}
+
+// Reads bytes [at, at + size) of a whole file into the buffer, called by
+// several threads at once. Holes are not read: a fresh mapping already holds
+// their zeros without taking memory for them.
+int CatalogLineReader::FillRange(size_t at, size_t size) const {
+    char* const buffer = buffer_.get();
+    const auto hole = [&](size_t from, size_t to) {
+        if (!zeroed_) std::memset(buffer + from, 0, to - from);
+    };
+    for (const size_t end = at + size; at < end;) {
+        size_t data = at;
+        size_t dataEnd = end;
+        const off_t found = ::lseek(fd_, static_cast<off_t>(at), SEEK_DATA);
+        if (found < 0 && errno == ENXIO) {
+            // A hole up to the end, unless the file was cut.
+            struct stat st;
+            if (fstat(fd_, &st) != 0) return errno;
+            if (static_cast<size_t>(st.st_size) < fileSize_) return ENODATA;
+            hole(at, end);
+            return 0;
+        }
+        if (found >= 0) {
+            data = std::min(end, static_cast<size_t>(found));
+            const off_t holeAt = ::lseek(fd_, static_cast<off_t>(data), SEEK_HOLE);
+            if (holeAt >= 0) dataEnd = std::min(end, std::max(data, static_cast<size_t>(holeAt)));
+        }
+        hole(at, data);
+        for (at = data; at < dataEnd;) {
+            const ssize_t n = ::pread(fd_, buffer + at, dataEnd - at, static_cast<off_t>(at));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return errno;
+            if (n == 0) return ENODATA;  // the file is shorter than it was
+            at += static_cast<size_t>(n);
+        }
+    }
+    return 0;
 }
 
 std::shared_ptr<const void> CatalogLineReader::Buffer() {

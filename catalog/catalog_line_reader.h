@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/catalog_section_scan.h"
+#include "catalog/line_decoder.h"
 #include "platform/regular_file.h"
 
 // Result of reading one settings block of a catalogue file.
@@ -33,7 +35,7 @@ class CatalogLineReader {
 public:
     // Bytes behind every text returned while LastPadded() that may be read
     // (never used), for scans many bytes at a time.
-    static constexpr size_t kPadding = 16;
+    static constexpr size_t kPadding = LineDecoder::kPadding;
 
     CatalogLineReader() = default;
     ~CatalogLineReader();
@@ -93,6 +95,16 @@ public:
     // those still to come.
     std::shared_ptr<const void> Buffer();
 
+    // The next lines of a whole file as up to count sections, each closed by
+    // a line whose text is endLine, every line taken as ReadLine(limit) takes
+    // it; the rest of the file is read first. Fewer sections come back when
+    // the file ends first; none when the file could not be read to its end
+    // (Failed()). The lines after the last section's end line are read by
+    // ReadLine as before. A big file is read and taken by several threads.
+    std::vector<CatalogSectionScan::Section> ReadSections(size_t count, size_t limit,
+                                                          const std::string& endLine);
+    void SetScanThreads(ScanThreads threads) { threads_ = threads; }
+
 private:
     void Reset();
     bool HeadFits(int fd, size_t size, const std::string& path, Content content);
@@ -100,9 +112,11 @@ private:
     void FillWhole();
     const char* SkipLongTail(size_t limit, size_t* length);
     const char* LongLine(size_t limit, size_t* length);
-    const char* DecodedLine(char* start, size_t len, size_t limit, size_t nul, size_t* length);
+    const char* DecodedText();
+    int FillRange(size_t at, size_t size) const;
 
     std::shared_ptr<char[]> buffer_;
+    bool zeroed_ = false;  // the buffer is a fresh mapping
     size_t begin_ = 0;     // the next line starts here
     size_t end_ = 0;       // bytes of the file in the buffer
     size_t capacity_ = 0;  // bytes the buffer holds for the file (streaming)
@@ -115,7 +129,8 @@ private:
     bool malformed_ = false;
     LineBytes lastLine_;
     std::string long_;  // a streamed line longer than the window
-    std::string decoded_;
+    LineDecoder decoder_;
+    ScanThreads threads_ = ScanThreads::ForMachine();
     // Decoded lines of a whole file, at fixed addresses.
     std::shared_ptr<std::vector<std::unique_ptr<char[]>>> decodedLines_;
     std::string problem_;

@@ -77,20 +77,6 @@ bool WriteGroupBlock(const SDatentraegerData& d, int group, TextSink& out, const
                             section + STPrintDefault::kFormatSectionInfix + d.Name());
 }
 
-// Whether the last line read is byte for byte what the writer writes for its
-// record, so that a save may copy it. A cut line or one with a NUL or a stray
-// CR marks the whole file damaged, and a damaged file is never copied from.
-bool WrittenAsRead(const CatalogLineReader& reader, const char* record, size_t length, std::string& scratch) {
-    const CatalogLineReader::LineBytes& line = reader.LastLine();
-    if (!line.crlf) return false;
-    if (!line.decoded) return true;
-    scratch.clear();
-    StringSink sink(scratch);
-    WriteCatalogLine(sink, record, length, true);
-    const std::string_view stored = reader.LastLineStored();
-    return scratch.size() == stored.size() + 2 && scratch.compare(0, stored.size(), stored) == 0;
-}
-
 // Passes everything on and counts the bytes.
 class CountingSink : public TextSink {
 public:
@@ -251,6 +237,7 @@ void TDatentraegerList::Clear() {
 
 int TDatentraegerList::Load(const std::string& path, const LabelDefaults& defaults) {
     CatalogLineReader reader;
+    reader.SetScanThreads(scanThreads_);
     if (!reader.Open(path, CatalogLineReader::Content::Catalog)) {
         problem_ = reader.Problem();
         return -1;
@@ -270,6 +257,7 @@ int TDatentraegerList::Load(const std::string& path, const LabelDefaults& defaul
 
 void TDatentraegerList::LoadText(std::string_view text, const LabelDefaults& defaults) {
     CatalogLineReader reader;
+    reader.SetScanThreads(scanThreads_);
     reader.OpenText(text);
     Read(reader, defaults);
     filePath_.clear();
@@ -294,31 +282,22 @@ void TDatentraegerList::Read(CatalogLineReader& reader, const LabelDefaults& def
     }
     wellFormed = ended;
 
+    std::vector<CatalogSectionScan::Section> sections =
+        reader.ReadSections(discs_.size(), kEntryLineLimit, SectionEnd);
+    if (sections.size() < discs_.size()) wellFormed = false;
     // Entry records stay inside the file buffer, which every list keeps alive.
     std::shared_ptr<const void> buffer = reader.Buffer();
     // Where each disc's records stand in the file, when exactly as written.
     std::vector<std::optional<EntrySource>> sources(discs_.size());
-    std::string scratch;
-    for (size_t slot = 0; slot < discs_.size(); ++slot) {
+    for (size_t slot = 0; slot < sections.size(); ++slot) {
+        CatalogSectionScan::Section& section = sections[slot];
         SDatentraegerData& disc = discs_[slot];
-        if (reader.AtEnd()) {
-            wellFormed = false;
-            break;
-        }
         auto entries = std::make_shared<EntryList>();
         entries->KeepAlive(buffer);
-        ended = false;
-        EntrySource source{reader.Identity(), 0, 0};
-        bool asWritten = source.file.exists;
-        while (const char* line = reader.ReadLine(kEntryLineLimit, &length)) {
-            if ((ended = IsLine(line, length, SectionEnd))) break;
-            entries->AddShared(line);
-            if (entries->Count() == 1) source.offset = reader.LastLine().begin;
-            if (asWritten) asWritten = WrittenAsRead(reader, line, length, scratch);
-            source.length = reader.LastLine().end - source.offset;
-        }
-        if (asWritten && ended) sources[slot] = source;
-        wellFormed = wellFormed && ended;
+        entries->AddShared(std::move(section.texts));
+        if (reader.Identity().exists && section.asWritten && section.ended)
+            sources[slot] = EntrySource{reader.Identity(), section.begin, section.end - section.begin};
+        wellFormed = wellFormed && section.ended;
         disc.Entries = std::move(entries);
         disc.Modified = 0;
     }

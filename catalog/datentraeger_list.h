@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "catalog/catalog_observer.h"
+#include "catalog/catalog_section_scan.h"
 #include "catalog/datentraeger_data.h"
 #include "platform/regular_file.h"
 #include "platform/system_colors.h"
@@ -79,6 +80,9 @@ public:
     int Load(const std::string& path, const LabelDefaults& defaults);
     // The same with text as the file's content.
     void LoadText(std::string_view text, const LabelDefaults& defaults);
+    // How many threads Load and LoadText use on a big file (the outcome is
+    // the same for any number).
+    void SetScanThreads(ScanThreads threads) { scanThreads_ = threads; }
     // Writes the catalogue atomically; -1 (old file untouched, Problem() says
     // why) on any failure.
     int Save(const std::string& path);
@@ -146,6 +150,7 @@ private:
     std::string problem_;
     bool damaged_ = false;
     bool lacksFontData_ = false;
+    ScanThreads scanThreads_ = ScanThreads::ForMachine();
 };
 
 class TDatentraegerList::DiscRange {

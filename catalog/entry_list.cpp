@@ -9,11 +9,19 @@
 #include "platform/utf8_text.h"
 #include "platform/winstr.h"
 
+namespace {
+
+// First growth 1000 slots, then 500 or half the capacity, whichever is more,
+// so that building big lists stays linear.
+int32_t GrownCapacity(int32_t capacity) {
+    return capacity == 0 ? 1000 : capacity + std::max<int32_t>(500, capacity / 2);
+}
+
+}  // namespace
+
 void EntryList::Reserve() {
     if (Count() < capacity_) return;
-    // First growth 1000 slots, then 500 or half the capacity, whichever is more,
-    // so that building big lists stays linear.
-    int32_t grown = capacity_ == 0 ? 1000 : capacity_ + std::max<int32_t>(500, capacity_ / 2);
+    const int32_t grown = GrownCapacity(capacity_);
     items_.reserve(static_cast<size_t>(grown));
     capacity_ = grown;
 }
@@ -49,6 +57,18 @@ void EntryList::AddShared(const char* text) {
     source_.reset();
     Reserve();
     items_.push_back(text);
+}
+
+void EntryList::AddShared(Texts&& texts) {
+    source_.reset();
+    const size_t count = items_.size() + texts.size();
+    // The capacity the items one at a time would have grown to; the storage
+    // itself is only what they take.
+    while (static_cast<size_t>(capacity_) < count) capacity_ = GrownCapacity(capacity_);
+    if (items_.empty())
+        items_ = std::move(texts);
+    else
+        items_.insert(items_.end(), texts.begin(), texts.end());
 }
 
 void EntryList::KeepAlive(std::shared_ptr<const void> storage) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "catalog/entry_source.h"
+#include "platform/default_init_allocator.h"
 #include "platform/record_fields.h"
 
 // A growable list of owned texts. Holds a disc's directory records (fields
@@ -22,6 +23,9 @@ public:
     // Characters of a record; each may take up to four bytes.
     static constexpr size_t kMaxRecord = 2048;
     static constexpr size_t kMaxRecordBytes = kMaxRecord * 4;
+    // Pointers to texts; resized without being written, so that several
+    // threads may fill one.
+    using Texts = std::vector<const char*, DefaultInitAllocator<const char*>>;
 
     EntryList() = default;
     ~EntryList() = default;
@@ -36,6 +40,8 @@ public:
     void Add(std::string_view text);
     // Appends a text that lives in storage kept alive by KeepAlive.
     void AddShared(const char* text);
+    // Appends texts that live in storage kept alive by KeepAlive, all at once.
+    void AddShared(Texts&& texts);
     void KeepAlive(std::shared_ptr<const void> storage);
 
     // The text of item i, or null when i is out of range.
@@ -78,7 +84,7 @@ private:
     void Reserve();
     char* Allocate(size_t bytes);
 
-    std::vector<const char*> items_;
+    Texts items_;
     int32_t capacity_ = 0;
     std::vector<std::unique_ptr<char[]>> blocks_;
     char* free_ = nullptr;
