@@ -2,7 +2,8 @@
 // that take no disc space), through the whole-file reader, and checks that it
 // gives the lines and the catalogue that the same bytes give from memory:
 // chunk borders, lines longer than a chunk and holes change nothing; saved
-// over itself it holds what the writer writes.
+// over itself it holds what the writer writes. Read by several threads, it
+// is the same catalogue.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -82,6 +83,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzCheck(loaded.IsDamaged() == fromText.IsDamaged(), "the same damage");
     const std::string saved = Saved(loaded);
     FuzzCheck(saved == Saved(fromText), "the same catalogue from the file and from memory");
+    // Split among threads at any byte, the file reads the same.
+    ScanThreads threads;
+    threads.threads = 2 + data[2] % 7;
+    threads.bytesPerThread = 1;
+    TDatentraegerList threaded;
+    threaded.SetScanThreads(threads);
+    FuzzCheck(threaded.Load(scratch.path, defaults) == 0, "loading the input file on threads");
+    FuzzCheck(threaded.IsDamaged() == loaded.IsDamaged() && Saved(threaded) == saved,
+              "the same catalogue on one thread and on several");
     if (loaded.IsDamaged()) return 0;
     // Saved over itself, with whatever records stand as written copied from the
     // old file, it is what the writer writes.
