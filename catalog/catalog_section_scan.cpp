@@ -155,12 +155,26 @@ void CatalogSectionScan::ReadAndCount(Slice& slice, size_t filled, const Fill& f
 #if defined(__SSE2__)
         const __m128i lf = _mm_set1_epi8('\n');
         const __m128i first = _mm_set1_epi8(endLine_.empty() ? '\0' : endLine_[0]);
+        const __m128i zero = _mm_setzero_si128();
+        // LFs are summed per byte lane, into lfs at least every 255 blocks
+        // and before a line start is noted.
+        __m128i lanes = zero;
+        unsigned blocks = 0;
+        const auto sum = [&] {
+            const __m128i sums = _mm_sad_epu8(lanes, zero);
+            lfs += static_cast<uint64_t>(_mm_cvtsi128_si32(sums)) +
+                   static_cast<uint64_t>(_mm_extract_epi16(sums, 4));
+            lanes = zero;
+            blocks = 0;
+        };
         for (; end - q >= 16; q += 16) {
             const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
-            const unsigned lfMask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)));
+            const __m128i lfs16 = _mm_cmpeq_epi8(bytes, lf);
+            const unsigned lfMask = static_cast<unsigned>(_mm_movemask_epi8(lfs16));
             unsigned starts = ((lfMask << 1) | (afterLf ? 1u : 0u)) & 0xffffu;
             if (!anyLineMayEnd_)
                 starts &= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, first)));
+            if (starts) sum();
             for (; starts; starts &= starts - 1) {
                 const unsigned bit = static_cast<unsigned>(__builtin_ctz(starts));
                 slice.mayEnd.push_back(
@@ -168,8 +182,10 @@ void CatalogSectionScan::ReadAndCount(Slice& slice, size_t filled, const Fill& f
                      lfs + static_cast<unsigned>(__builtin_popcount(lfMask & ((1u << bit) - 1)))});
             }
             afterLf = (lfMask >> 15) != 0;
-            lfs += static_cast<unsigned>(__builtin_popcount(lfMask));
+            lanes = _mm_sub_epi8(lanes, lfs16);
+            if (++blocks == 255) sum();
         }
+        sum();
 #endif
         for (; q < end; ++q) {
             if (afterLf && MayEnd(*q)) slice.mayEnd.push_back({static_cast<size_t>(q - buffer_), lfs});
