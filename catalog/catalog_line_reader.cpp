@@ -33,15 +33,15 @@ const char kChangedWhileRead[] = "the file was changed while it was read";
 // until something is read into them. Not advised for huge pages: after the
 // machine idled, finding them tripled the time of a big load. Every buffer
 // has the padding behind size.
-// zeroed, when given, receives whether the buffer is a fresh mapping, all zeros.
-std::shared_ptr<char[]> AllocateBuffer(size_t size, bool* zeroed = nullptr) {
+// mapped receives whether the buffer is a fresh mapping, all zeros.
+std::shared_ptr<char[]> AllocateBuffer(size_t size, bool& mapped) {
     size += CatalogLineReader::kPadding;
-    if (zeroed) *zeroed = false;
+    mapped = false;
     if (size < kBigBuffer) return std::shared_ptr<char[]>(new char[size]);
     void* base =
         mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (base == MAP_FAILED) return std::shared_ptr<char[]>(new (std::nothrow) char[size]);
-    if (zeroed) *zeroed = true;
+    mapped = true;
     return std::shared_ptr<char[]>(static_cast<char*>(base), [base, size](char*) { munmap(base, size); });
 }
 
@@ -61,7 +61,7 @@ void CatalogLineReader::Reset() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     buffer_.reset();
-    zeroed_ = false;
+    mapped_ = false;
     begin_ = end_ = capacity_ = 0;
     eof_ = true;
     whole_ = true;
@@ -115,7 +115,7 @@ bool CatalogLineReader::Open(const std::string& path, Content content) {
     // The lines are read into one buffer of the file's size, so that no text
     // kept depends on the file: a mapping, even a private one, loses its pages
     // when the file is cut.
-    buffer_ = AllocateBuffer(size + 1, &zeroed_);
+    buffer_ = AllocateBuffer(size + 1, mapped_);
     if (!buffer_) {
         problem_ = FileProblemText(path, SystemErrorText(ENOMEM));
         Reset();
@@ -223,7 +223,7 @@ const char* CatalogLineReader::SkipLongTail(size_t limit, size_t* length) {
 
 void CatalogLineReader::OpenText(std::string_view text) {
     Reset();
-    buffer_ = AllocateBuffer(text.size() + 1);
+    buffer_ = AllocateBuffer(text.size() + 1, mapped_);
     std::memcpy(buffer_.get(), text.data(), text.size());
     std::memset(buffer_.get() + text.size(), 0, 1 + kPadding);
     end_ = fileSize_ = text.size();
@@ -237,7 +237,8 @@ bool CatalogLineReader::OpenStream(const std::string& path, Content content) {
         ::close(fd);
         return false;
     }
-    std::shared_ptr<char[]> buffer = AllocateBuffer(kWindow + 1);
+    bool mapped = false;
+    std::shared_ptr<char[]> buffer = AllocateBuffer(kWindow + 1, mapped);
     if (!buffer) {
         problem_ = FileProblemText(path, SystemErrorText(ENOMEM));
         ::close(fd);
@@ -330,7 +331,7 @@ std::vector<CatalogSectionScan::Section> CatalogLineReader::ReadSections(size_t 
     std::vector<CatalogSectionScan::Section> sections;
     if (!whole_ || !buffer_ || failed_) return sections;
     std::memset(buffer_.get() + fileSize_, 0, 1 + kPadding);
-    CatalogSectionScan scan(buffer_.get(), fileSize_, threads_);
+    CatalogSectionScan scan(buffer_.get(), fileSize_, threads_, mapped_);
     const auto fill = [this](size_t at, size_t size) { return FillRange(at, size); };
     const bool read = scan.Run(begin_, end_, fill, count, limit, endLine);
     if (fd_ >= 0) ::close(fd_);
@@ -358,7 +359,7 @@ std::vector<CatalogSectionScan::Section> CatalogLineReader::ReadSections(size_t 
 int CatalogLineReader::FillRange(size_t at, size_t size) const {
     char* const buffer = buffer_.get();
     const auto hole = [&](size_t from, size_t to) {
-        if (!zeroed_) std::memset(buffer + from, 0, to - from);
+        if (!mapped_) std::memset(buffer + from, 0, to - from);
     };
     for (const size_t end = at + size; at < end;) {
         size_t data = at;

@@ -116,7 +116,7 @@ private:
     int FillRange(size_t at, size_t size) const;
 
     std::shared_ptr<char[]> buffer_;
-    bool zeroed_ = false;  // the buffer is a fresh mapping
+    bool mapped_ = false;  // the buffer is a mapping of its own, fresh pages all zeros
     size_t begin_ = 0;     // the next line starts here
     size_t end_ = 0;       // bytes of the file in the buffer
     size_t capacity_ = 0;  // bytes the buffer holds for the file (streaming)

@@ -1,5 +1,7 @@
 #include "catalog/catalog_section_scan.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstring>
 #include <string_view>
@@ -22,6 +24,8 @@ namespace {
 // in the cache.
 constexpr size_t kPiece = size_t(1) << 20;
 constexpr size_t kPage = 4096;
+// The rest of a line this long is given back to the system once taken.
+constexpr size_t kLongLine = size_t(1) << 20;
 
 // Runs work(0) to work(n - 1), each on a thread of its own, the first on the
 // caller's; work for which no thread can be started runs on the caller's too.
@@ -82,8 +86,8 @@ struct CatalogSectionScan::Stretch {
     size_t next = 0;        // behind it
 };
 
-CatalogSectionScan::CatalogSectionScan(char* buffer, size_t size, ScanThreads threads)
-    : buffer_(buffer), size_(size), threads_(threads) {}
+CatalogSectionScan::CatalogSectionScan(char* buffer, size_t size, ScanThreads threads, bool mapped)
+    : buffer_(buffer), size_(size), threads_(threads), mapped_(mapped) {}
 
 unsigned CatalogSectionScan::ThreadsFor(size_t bytes) const {
     const size_t each = std::max<size_t>(1, threads_.bytesPerThread);
@@ -309,6 +313,14 @@ void CatalogSectionScan::Take(Stretch& stretch, size_t end, size_t limit) {
             }
         } else {
             ++s;  // past its end line
+        }
+        if (mapped_ && len >= kLongLine) {
+            // Nothing reads the bytes behind the text and its padding again.
+            const uintptr_t kept =
+                reinterpret_cast<uintptr_t>(taken.decoded ? p : p + taken.length + 1) + LineDecoder::kPadding;
+            const uintptr_t from = (kept + kPage - 1) / kPage * kPage;
+            const uintptr_t to = reinterpret_cast<uintptr_t>(p + len) / kPage * kPage;
+            if (from < to) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
         }
         if (line + 1 == lines_) {
             stretch.tookLast = true;

@@ -38,8 +38,10 @@ public:
     // errno of the failure (ENODATA when the file is shorter than it was).
     using Fill = std::function<int(size_t at, size_t size)>;
 
-    // buffer holds size bytes and readable padding behind them.
-    CatalogSectionScan(char* buffer, size_t size, ScanThreads threads);
+    // buffer holds size bytes and readable padding behind them; mapped, it
+    // is a private anonymous mapping, whose pages the rest of a long line
+    // leaves may be given back.
+    CatalogSectionScan(char* buffer, size_t size, ScanThreads threads, bool mapped);
 
     // Up to count sections from byte from, where a line starts; the bytes
     // from filled on are read by fill first. False when fill failed (Error()).
@@ -70,6 +72,7 @@ private:
     char* buffer_;
     size_t size_;
     ScanThreads threads_;
+    bool mapped_;
     std::string endLine_;
     bool anyLineMayEnd_ = false;
     size_t limit_ = 0;

@@ -1,8 +1,10 @@
 #include "catalog/catalog_section_scan.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -273,5 +275,31 @@ TEST(CatalogSectionScan, RecordsAddedAtOnceKeepTheCapacityOfSingleAdds) {
         EXPECT_EQ(atOnce.Capacity(), single.Capacity());
         atOnce.Add("y");
         EXPECT_STREQ(atOnce.Get(static_cast<int32_t>(count)), "y");
+    }
+}
+
+// A line far longer than its limit keeps its text; the rest of it is given
+// back once read (none of its pages stay resident).
+TEST(CatalogSectionScan, TheRestOfALongLineIsNotKept) {
+    TempDir dir;
+    const std::string path = dir.path() + "/long.cat";
+    const std::string longLine = "0" SEP "0" SEP + std::string(64u << 20, 'x');
+    WriteWholeFile(path, kHead + kRecords + longLine + "\r\n" + kRecords + kEnd + kEnd);
+    for (unsigned threads : {1u, 4u}) {
+        SCOPED_TRACE(threads);
+        TDatentraegerList list;
+        list.SetScanThreads(Threads(threads, 1u << 20));
+        ASSERT_EQ(list.Load(path, LabelDefaults()), 0);
+        EXPECT_TRUE(list.IsDamaged());
+        const char* text = list.Disc(0)->Entries->Get(3);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(std::string(text), longLine.substr(0, 2048));
+        const long page = sysconf(_SC_PAGESIZE);
+        const uintptr_t from = (reinterpret_cast<uintptr_t>(text) + (2u << 20)) / page * page;
+        const size_t bytes = 56u << 20;
+        std::vector<unsigned char> resident(bytes / page);
+        ASSERT_EQ(mincore(reinterpret_cast<void*>(from), bytes, resident.data()), 0);
+        EXPECT_EQ(std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return r & 1; }), 0);
+        EXPECT_EQ(list.Disc(0)->Entries->Count(), 7);
     }
 }
