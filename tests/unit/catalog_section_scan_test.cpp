@@ -246,9 +246,11 @@ TEST(CatalogSectionScan, FileCutBeforeTheRestIsReadFails) {
     const std::string path = dir.path() + "/cut.cat";
     std::string text = kHead;
     while (text.size() < (12u << 20)) text += kRecords;
+    text += kEnd;
+    text += kEnd;
     for (unsigned threads : {1u, 4u}) {
         SCOPED_TRACE(threads);
-        WriteWholeFile(path, text + kEnd + kEnd);
+        WriteWholeFile(path, text);
         CatalogLineReader reader;
         reader.SetScanThreads(Threads(threads, 1u << 20));
         ASSERT_TRUE(reader.Open(path));
