@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <thread>
 #include <vector>
 
 #include "catalog/catalog_head.h"
@@ -17,6 +18,7 @@
 #include "catalog/catalog_line_scan.h"
 #include "catalog/catalog_section_scan.h"
 #include "platform/file_problem.h"
+#include "platform/run_each.h"
 #include "platform/stored_text.h"
 #include "platform/utf8_text.h"
 
@@ -28,6 +30,25 @@ constexpr size_t kWindow = size_t(1) << 20;
 // A whole file is read this much at a time.
 constexpr size_t kChunk = size_t(4) << 20;
 const char kChangedWhileRead[] = "the file was changed while it was read";
+
+// Gives a big mapping's pages back on several threads at once (the kernel
+// frees disjoint ranges in parallel, a single munmap on one thread), then
+// unmaps it.
+void ReleaseMapping(void* base, size_t size) {
+    constexpr size_t kBytesPerThread = size_t(32) << 20;
+    constexpr size_t kPage = 4096;
+    const size_t threads = std::min<size_t>(
+        {4, std::max(1u, std::thread::hardware_concurrency()), std::max<size_t>(1, size / kBytesPerThread)});
+    if (threads > 1) {
+        const size_t slice = (size / threads + kPage - 1) / kPage * kPage;
+        char* const start = static_cast<char*>(base);
+        RunEach(threads, [&](size_t t) {
+            const size_t from = std::min(size, slice * t), to = std::min(size, slice * (t + 1));
+            if (from < to) madvise(start + from, to - from, MADV_DONTNEED);
+        });
+    }
+    munmap(base, size);
+}
 
 // Big buffers come from a mapping of their own, whose pages cost nothing
 // until something is read into them. Not advised for huge pages: after the
@@ -42,7 +63,8 @@ std::shared_ptr<char[]> AllocateBuffer(size_t size, bool& mapped) {
         mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (base == MAP_FAILED) return std::shared_ptr<char[]>(new (std::nothrow) char[size]);
     mapped = true;
-    return std::shared_ptr<char[]>(static_cast<char*>(base), [base, size](char*) { munmap(base, size); });
+    return std::shared_ptr<char[]>(static_cast<char*>(base),
+                                   [base, size](char*) { ReleaseMapping(base, size); });
 }
 
 // The file buffer and the decoded lines together.

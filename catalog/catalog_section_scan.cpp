@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
-#include <system_error>
 #include <thread>
 
 #if defined(__SSE2__)
@@ -14,6 +13,7 @@
 
 #include "catalog/catalog_line_scan.h"
 #include "catalog/catalog_line_writer.h"
+#include "platform/run_each.h"
 #include "platform/stored_text.h"
 #include "platform/string_sink.h"
 #include "platform/utf8_text.h"
@@ -26,23 +26,6 @@ constexpr size_t kPiece = size_t(1) << 20;
 constexpr size_t kPage = 4096;
 // The rest of a line this long is given back to the system once taken.
 constexpr size_t kLongLine = size_t(1) << 20;
-
-// Runs work(0) to work(n - 1), each on a thread of its own, the first on the
-// caller's; work for which no thread can be started runs on the caller's too.
-void RunEach(size_t n, const std::function<void(size_t)>& work) {
-    std::vector<std::thread> threads;
-    std::vector<size_t> left;
-    for (size_t i = 1; i < n; ++i) {
-        try {
-            threads.emplace_back(work, i);
-        } catch (const std::system_error&) {
-            left.push_back(i);
-        }
-    }
-    if (n > 0) work(0);
-    for (size_t i : left) work(i);
-    for (std::thread& thread : threads) thread.join();
-}
 
 // Whether the stored line that ended in CR LF is exactly what the writer
 // writes for its text, so that a save may copy it.
