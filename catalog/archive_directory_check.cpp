@@ -285,10 +285,14 @@ Verdict JudgeSevenZip(int fd, long long fileBytes, uint64_t maxEntries) {
     const uint64_t afterStart = static_cast<uint64_t>(fileBytes) - kSignatureBytes;
     const uint64_t headerOffset = Little64(start + 12);
     const uint64_t headerBytes = Little64(start + 20);
-    if (headerOffset > afterStart || headerBytes > afterStart - headerOffset) return Verdict::kUnknown;
+    if (headerOffset > afterStart) return Verdict::kUnknown;
     if (headerBytes == 0) return Verdict::kFits;
-    if (headerBytes > kMaxDirectoryBytes) return Verdict::kTooMany;
-    ArchiveHeaderBytes header(fd, kSignatureBytes + headerOffset, headerBytes);
+    // libarchive reads as much of a header cut by the end of the file as the
+    // file holds, and believes its counts: that part is judged.
+    const uint64_t present = std::min(headerBytes, afterStart - headerOffset);
+    if (present == 0) return Verdict::kUnknown;
+    if (present > kMaxDirectoryBytes) return Verdict::kTooMany;
+    ArchiveHeaderBytes header(fd, kSignatureBytes + headerOffset, present);
     uint8_t id;
     if (!header.Byte(id)) return Verdict::kUnknown;
     if (id == kHeader) return ReadHeader(header, maxEntries);

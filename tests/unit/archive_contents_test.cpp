@@ -316,6 +316,13 @@ TEST_F(ArchiveContents, HostileArchivesAreRefusedWithTheirReason) {
         "\"write('huge-header.7z', 3, claim=1 << 40)\" "
         "\"write('million-plain.7z', 0, 'plain', raw=b'\\x01\\x05' + number(10**6) + b'\\0\\0')\" "
         "\"write('folders.7z', 0, 'plain', raw=b'\\x01\\x04\\x07\\x0b' + number(10**6) + b'\\0' * 9)\""));
+    // A header cut by the end of the file that counts 76 924 610 folders.
+    ASSERT_TRUE(
+        Shell("(echo "
+              "'N3q8ryccAATSMhy/agAAAAAAAAAgAAAAAAAAAAoQd/0BAARhCmJiCgAAAIEzB64AABAA7UE+AAAAZC/6Vcx0HYlwsX4a/"
+              "8bI/Njrq/G5KOQN4OaKapaK/vypXoOPwAMxUK/6fXNjHxofMzeqtGyf0xluD9aENLXLGfF+c+QQyyf5g9jaOv/"
+              "uAAAAFwYJAQlhAAcL5MLGlQAA' | base64 -d > '" +
+              at + "/cut-header.7z')"));
     ASSERT_EQ(mkfifo((at + "/pipe.tar").c_str(), 0644), 0);
 
     const struct {
@@ -331,6 +338,7 @@ TEST_F(ArchiveContents, HostileArchivesAreRefusedWithTheirReason) {
         {"huge-header.7z", "it holds too many entries"},
         {"million-plain.7z", "it holds too many entries"},
         {"folders.7z", "it holds too many entries"},
+        {"cut-header.7z", "it holds too many entries"},
         {"encrypted.zip", "it is encrypted"},
         {"encrypted.7z", "it is encrypted"},
         {"headers.7z", "it is encrypted"},
