@@ -1231,8 +1231,24 @@ OK speichert, sobald es fertig ist, Abbrechen bricht ab.</translation>
         <translation>Suche...</translation>
     </message>
     <message>
-        <source>%1 hits in %2 discs (%3 ms)</source>
-        <translation>%1 Treffer auf %2 Datenträgern (%3 ms)</translation>
+        <source>1 hit</source>
+        <translation>1 Treffer</translation>
+    </message>
+    <message>
+        <source>%1 hits</source>
+        <translation>%1 Treffer</translation>
+    </message>
+    <message>
+        <source>in 1 disc</source>
+        <translation>auf 1 Datenträger</translation>
+    </message>
+    <message>
+        <source>in %1 discs</source>
+        <translation>auf %1 Datenträgern</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3 ms)</source>
+        <translation>%1 %2 (%3 ms)</translation>
     </message>
     <message>
         <source>Saving &apos;%s&apos; was cut off before it ended; a complete copy of what was being saved was kept as &apos;%s&apos;.

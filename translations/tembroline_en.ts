@@ -1231,8 +1231,24 @@ Press OK to save once it has finished, or Cancel.</translation>
         <translation>Searching...</translation>
     </message>
     <message>
-        <source>%1 hits in %2 discs (%3 ms)</source>
-        <translation>%1 hits in %2 discs (%3 ms)</translation>
+        <source>1 hit</source>
+        <translation>1 hit</translation>
+    </message>
+    <message>
+        <source>%1 hits</source>
+        <translation>%1 hits</translation>
+    </message>
+    <message>
+        <source>in 1 disc</source>
+        <translation>in 1 disc</translation>
+    </message>
+    <message>
+        <source>in %1 discs</source>
+        <translation>in %1 discs</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3 ms)</source>
+        <translation>%1 %2 (%3 ms)</translation>
     </message>
     <message>
         <source>Saving &apos;%s&apos; was cut off before it ended; a complete copy of what was being saved was kept as &apos;%s&apos;.

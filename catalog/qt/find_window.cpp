@@ -154,7 +154,9 @@ void TFindWindow::Restart() {
 
 void TFindWindow::Finished(int64_t hits, int64_t discs, int64_t milliseconds) {
     model_->Resort();
-    SetStatus(UiText::tr("%1 hits in %2 discs (%3 ms)").arg(hits).arg(discs).arg(milliseconds));
+    const QString found = hits == 1 ? UiText::tr("1 hit") : UiText::tr("%1 hits").arg(hits);
+    const QString where = discs == 1 ? UiText::tr("in 1 disc") : UiText::tr("in %1 discs").arg(discs);
+    SetStatus(UiText::tr("%1 %2 (%3 ms)").arg(found, where).arg(milliseconds));
 }
 
 bool TFindWindow::ShowHit(int row) {

@@ -19,7 +19,8 @@ class TCatalogWindow;
 // "Find results": the hits of the frame's Find field over every open
 // catalogue and the recent ones (unless "Open catalogues only" is checked),
 // found on a worker thread while the user types. The status line says "N
-// hits in M discs (T ms)", or what is wrong with the query. Enter or a double
+// hits in M discs (T ms)" (one hit, one disc in the singular), or what is
+// wrong with the query. Enter or a double
 // click on a hit shows it in its disc's structure window, opening its
 // catalogue first when it is a recent one not open.
 class TFindWindow : public TBaseMDIChild {

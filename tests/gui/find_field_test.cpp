@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(window->Query(), QStringLiteral("son"));
         QVERIFY(QTest::qWaitFor([window] { return !window->Searching(); }, 5000));
         // The recent catalogue that is not open is searched all the same.
-        QVERIFY2(window->StatusText().startsWith(QStringLiteral("1 hits in 1 discs")),
+        QVERIFY2(window->StatusText().startsWith(QStringLiteral("1 hit in 1 disc")),
                  qPrintable(window->StatusText()));
         QTest::keyClick(field, Qt::Key_Escape);
         QCOMPARE(field->text(), QString());

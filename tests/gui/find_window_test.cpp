@@ -119,8 +119,9 @@ private slots:
             QStringList cli = CliRows(QString::fromUtf8(query), &exitCode);
             QCOMPARE(WindowRows(*window->Model()), cli);
             QCOMPARE(exitCode, cli.isEmpty() ? 1 : 0);
-            QVERIFY2(window->StatusText().startsWith(QStringLiteral("%1 hits in ").arg(cli.size())),
-                     qPrintable(window->StatusText()));
+            const QString found =
+                cli.size() == 1 ? QStringLiteral("1 hit in ") : QStringLiteral("%1 hits in ").arg(cli.size());
+            QVERIFY2(window->StatusText().startsWith(found), qPrintable(window->StatusText()));
         }
         TFindWindow* window = Find(QStringLiteral("song"));
         QCOMPARE(window->StatusText().section(' ', 0, 4), QStringLiteral("3 hits in 3 discs"));
