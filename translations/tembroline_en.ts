@@ -1390,5 +1390,21 @@ Update &quot;%1&quot; from it instead? (No adds it as a new disc.)</translation>
         <source>%1 and %2 more</source>
         <translation>%1 and %2 more</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Catalogue</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
 </context>
 </TS>

@@ -6,12 +6,16 @@
 
 #include "catalog/entry_list.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/ui_text.h"
 #include "platform/utf8_text.h"
 #include "search/find_hit_text.h"
 
 namespace {
 
-const char* const kTitles[FindHitText::kColumns] = {"Name", "Folder", "Disc", "Catalogue", "Size", "Date"};
+const char* const kTitles[FindHitText::kColumns] = {
+    QT_TRANSLATE_NOOP("UiText", "Name"), QT_TRANSLATE_NOOP("UiText", "Folder"),
+    QT_TRANSLATE_NOOP("UiText", "Disc"), QT_TRANSLATE_NOOP("UiText", "Catalogue"),
+    QT_TRANSLATE_NOOP("UiText", "Size"), QT_TRANSLATE_NOOP("UiText", "Date")};
 
 std::string BaseName(const std::string& path) {
     size_t slash = path.rfind('/');
@@ -68,7 +72,7 @@ QVariant FindResultModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= FindHitText::kColumns)
         return {};
-    return QString::fromLatin1(kTitles[section]);
+    return UiText::tr(kTitles[section]);
 }
 
 void FindResultModel::Resort() {

@@ -23,6 +23,7 @@
 #include "platform/qt/ui_text.h"
 #include "platform/qt/ui_translation.h"
 #include "resources/string_table.h"
+#include "search/qt/find_result_model.h"
 #include "tests/gui/gui_test_main.h"
 #include "tests/gui/scripted_prompter.h"
 #include "ui/qt/command_ids.h"
@@ -82,23 +83,27 @@ private slots:
         QTest::addColumn<QString>("dateColumn");
         QTest::addColumn<QString>("saveQuestion");
         QTest::addColumn<QString>("newCatalog");
+        QTest::addColumn<QString>("findColumns");
         const QString german = QStringLiteral("Wollen Sie die Einstellungen speichern ?");
         QTest::newRow("C") << "C"
                            << "&File"
                            << "&Cut\tStrg+X"
                            << "&Cascade\tUmschalt+F4"
-                           << "Date" << german << "new.cat";
+                           << "Date" << german << "new.cat"
+                           << "Name Folder Disc Catalogue Size Date";
         QTest::newRow("en") << "en_US"
                             << "&File"
                             << "&Cut\tCtrl+X"
                             << "&Cascade\tShift+F4"
                             << "Date"
                             << "Do you want to save the settings ?"
-                            << "new.cat";
+                            << "new.cat"
+                            << "Name Folder Disc Catalogue Size Date";
         QTest::newRow("de") << "de_DE"
                             << "&Datei"
                             << "&Ausschneiden\tStrg+X" << QString::fromUtf8("Ü&berlappend\tUmschalt+F4")
-                            << "Datum" << german << "new.cat";
+                            << "Datum" << german << "new.cat"
+                            << QString::fromUtf8("Name Ordner Datenträger Katalog Größe Datum");
     }
 
     // The frame's menus, the string table and the messages speak the language;
@@ -118,6 +123,10 @@ private slots:
         QTEST(UiText::FromMarked("Wollen Sie die Einstellungen speichern ?"), "saveQuestion");
         // A file name stays what it is.
         QTEST(FromCoreText(ResourceString(StringId::NewCatalogName)), "newCatalog");
+        FindResultModel hits;
+        QStringList columns;
+        for (int c = 0; c < hits.columnCount(); ++c) columns << hits.headerData(c, Qt::Horizontal).toString();
+        QTEST(columns.join(QLatin1Char(' ')), "findColumns");
     }
 
     // Help pages follow the language where a page is translated, else stay English.
