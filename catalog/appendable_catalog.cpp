@@ -3,13 +3,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 
 #include "catalog/catalog_format.h"
 #include "catalog/catalog_head.h"
 #include "catalog/catalog_line_reader.h"
 #include "platform/atomic_file.h"
 #include "platform/page_cache_dropper.h"
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -25,13 +25,7 @@ constexpr uint64_t kCopyPiece = uint64_t(8) << 20;
 // Bytes [offset, offset + size) of fd, or false when they cannot all be read.
 bool ReadAt(int fd, uint64_t offset, size_t size, std::string& out) {
     out.resize(size);
-    for (size_t got = 0; got < size;) {
-        const ssize_t n = ::pread(fd, out.data() + got, size - got, static_cast<off_t>(offset + got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        got += static_cast<size_t>(n);
-    }
-    return true;
+    return ReadFullyAt(fd, out.data(), size, offset) == 0;
 }
 
 // The length of the magic line and the disc lines with the section end after

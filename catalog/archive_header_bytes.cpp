@@ -1,9 +1,9 @@
 #include "catalog/archive_header_bytes.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
+
+#include "platform/regular_file.h"
 
 ArchiveHeaderBytes::ArchiveHeaderBytes(int fd, uint64_t offset, uint64_t size)
     : fd_(fd), offset_(offset), stored_(size), remaining_(size), bytes_(new unsigned char[kChunk]) {}
@@ -45,12 +45,7 @@ bool ArchiveHeaderBytes::Unpack(const std::string& method, const std::string& pr
 
 bool ArchiveHeaderBytes::Fill(unsigned char* to, size_t count) {
     if (count > stored_) return false;
-    size_t done = 0;
-    while (done < count) {
-        const ssize_t got = pread(fd_, to + done, count - done, static_cast<off_t>(offset_ + done));
-        if (got <= 0) return false;
-        done += static_cast<size_t>(got);
-    }
+    if (ReadFullyAt(fd_, reinterpret_cast<char*>(to), count, offset_) != 0) return false;
     offset_ += count;
     stored_ -= count;
     return true;

@@ -18,6 +18,7 @@
 #include "catalog/catalog_line_scan.h"
 #include "catalog/catalog_section_scan.h"
 #include "platform/file_problem.h"
+#include "platform/regular_file.h"
 #include "platform/run_each.h"
 #include "platform/stored_text.h"
 #include "platform/utf8_text.h"
@@ -156,14 +157,8 @@ bool CatalogLineReader::Open(const std::string& path, Content content) {
 void CatalogLineReader::FillWhole() {
     if (eof_) return;
     const size_t to = std::min(fileSize_, (end_ / kChunk + 1) * kChunk);
-    int error = 0;
-    for (size_t at = end_; at < to && !error;) {
-        ssize_t n = ::pread(fd_, buffer_.get() + at, to - at, static_cast<off_t>(at));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) error = errno;
-        if (n == 0) error = ENODATA;  // the file is shorter than it was
-        if (n > 0) at += static_cast<size_t>(n);
-    }
+    // ENODATA: the file is shorter than it was.
+    const int error = to > end_ ? ReadFullyAt(fd_, buffer_.get() + end_, to - end_, end_) : 0;
     if (error) {
         failed_ = true;
         eof_ = true;
@@ -401,12 +396,11 @@ int CatalogLineReader::FillRange(size_t at, size_t size) const {
             if (holeAt >= 0) dataEnd = std::min(end, std::max(data, static_cast<size_t>(holeAt)));
         }
         hole(at, data);
-        for (at = data; at < dataEnd;) {
-            const ssize_t n = ::pread(fd_, buffer + at, dataEnd - at, static_cast<off_t>(at));
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) return errno;
-            if (n == 0) return ENODATA;  // the file is shorter than it was
-            at += static_cast<size_t>(n);
+        at = data;
+        if (at < dataEnd) {
+            // ENODATA: the file is shorter than it was.
+            if (const int error = ReadFullyAt(fd_, buffer + at, dataEnd - at, at)) return error;
+            at = dataEnd;
         }
     }
     return 0;

@@ -1,9 +1,6 @@
 #include "catalog/entry_section_check.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -15,6 +12,7 @@
 
 #include "catalog/catalog_format.h"
 #include "catalog/catalog_line_writer.h"
+#include "platform/regular_file.h"
 #include "platform/stored_text.h"
 #include "platform/string_sink.h"
 #include "platform/utf8_text.h"
@@ -133,12 +131,8 @@ void EntrySectionCheck::Run(int fd, uint64_t from, uint64_t size, int32_t sectio
     int32_t found = 0;
     for (uint64_t at = from; at < size;) {
         const size_t want = static_cast<size_t>(std::min<uint64_t>(kPiece, size - at));
-        for (size_t got = 0; got < want;) {
-            const ssize_t n = ::pread(fd, piece + got, want - got, static_cast<off_t>(at + got));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return Report(lineStart, true);  // unreadable, or cut meanwhile
-            got += static_cast<size_t>(n);
-        }
+        if (ReadFullyAt(fd, piece, want, at) != 0)
+            return Report(lineStart, true);  // unreadable, or cut meanwhile
         std::memset(piece + want, 0, 64);
         for (size_t block = 0; block < want; block += 64) {
             ByteMasks m = MasksOf(piece + block);

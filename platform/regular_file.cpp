@@ -94,3 +94,14 @@ bool ReadRegularFile(const std::string& path, size_t limit, std::string& content
     if (identity) *identity = id;
     return true;
 }
+
+int ReadFullyAt(int fd, char* to, size_t size, unsigned long long offset) {
+    for (size_t at = 0; at < size;) {
+        const ssize_t n = ::pread(fd, to + at, size - at, static_cast<off_t>(offset + at));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return ENODATA;
+        at += static_cast<size_t>(n);
+    }
+    return 0;
+}

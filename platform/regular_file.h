@@ -32,6 +32,10 @@ bool SameFile(const std::string& a, const std::string& b);
 // "path: reason". identity, when given, receives the opened file's identity.
 int OpenRegularFile(const std::string& path, std::string& problem, FileIdentity* identity = nullptr);
 
+// Reads bytes [offset, offset + size) of fd into to, resuming after signals:
+// 0, the errno of a failed read, or ENODATA when the file ends before them.
+int ReadFullyAt(int fd, char* to, size_t size, unsigned long long offset);
+
 // Reads a whole regular file of at most limit bytes into content; false with
 // problem set when it is no regular file, is larger or cannot be read.
 bool ReadRegularFile(const std::string& path, size_t limit, std::string& content, std::string& problem,
